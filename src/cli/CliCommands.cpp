@@ -1,0 +1,162 @@
+#include "cli/CliCommands.h"
+
+#include "cli/ContactJson.h"
+#include "core/model/FolderContactBlock.h"
+#include "core/storage/ContactFile.h"
+
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace CliCommands {
+
+namespace {
+
+const char kHelp[] =
+    "Usage: quorvin-cli [--password-stdin] COMMAND ARGS\n"
+    "\n"
+    "Commands:\n"
+    "  new FILE          create a new, empty contact file\n"
+    "  info FILE         print the folder tree with folder ids and contact counts\n"
+    "  dump FILE         print the whole file as JSON\n"
+    "  check FILE        exit 0 when the file is sound, 1 with the reason when it is not\n"
+    "  resave IN OUT     read IN and write it again as OUT (repairs and normalises)\n"
+    "\n"
+    "Options:\n"
+    "  --password-stdin  read the password of a protected file from standard input\n"
+    "  --help            show this text\n"
+    "\n"
+    "Exit codes: 0 ok, 1 unreadable or damaged, 2 usage, 3 wrong password.\n";
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+int fail(int code, const QString& message) {
+    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
+    return code;
+}
+
+struct Options {
+    bool passwordFromStdin = false;
+    QStringList words;
+};
+
+ContactFile::PasswordPrompt promptFor(const Options& options) {
+    return [fromStdin = options.passwordFromStdin]() -> std::optional<QString> {
+        if (!fromStdin)
+            return std::nullopt;
+        std::string line;
+        std::getline(std::cin, line);
+        return QString::fromStdString(line);
+    };
+}
+
+// Reads a file; on refusal prints the reason and gives the exit code in *code.
+bool load(const QString& path, FolderTree& tree, const Options& options, QByteArray* password, int* code) {
+    const ContactFile::ReadResult result = ContactFile::read(path, tree, promptFor(options));
+    switch (result.status) {
+    case ContactFile::ReadStatus::Ok:
+        *password = result.passwordHash;
+        return true;
+    case ContactFile::ReadStatus::WrongPassword:
+        *code = fail(WrongPassword, result.message);
+        return false;
+    case ContactFile::ReadStatus::Cancelled:
+        *code = fail(WrongPassword, QStringLiteral("%1 is password protected; give the password with --password-stdin").arg(path));
+        return false;
+    case ContactFile::ReadStatus::NotContactFile:
+        *code = fail(Unreadable, QStringLiteral("%1 is not a contact file").arg(path));
+        return false;
+    case ContactFile::ReadStatus::NotFound:
+        *code = fail(Unreadable, QStringLiteral("%1: %2").arg(path, result.message));
+        return false;
+    case ContactFile::ReadStatus::Damaged:
+        *code = fail(Unreadable, QStringLiteral("%1 is damaged: %2").arg(path, result.message));
+        return false;
+    }
+    return false;
+}
+
+int commandNew(const QString& path) {
+    FolderTree tree;
+    tree.buildNewFile();
+    const SafeFileWriter::Result saved = ContactFile::save(path, tree, {}, false);
+    return saved.ok ? Ok : fail(Unreadable, saved.error);
+}
+
+int commandInfo(const FolderTree& tree) {
+    for (const Folder* f = tree.first(); f; f = tree.next(f)) {
+        const int count = FolderContactBlock::countContacts(f->contacts);
+        out() << QString(f->depth() * 2, QLatin1Char(' ')) << f->record.name() << "  [id " << f->record.folderId()
+              << ", " << count << (count == 1 ? " contact" : " contacts") << "]"
+              << (f == tree.focused() ? "  (focused)" : "") << '\n';
+    }
+    return Ok;
+}
+
+int commandDump(const FolderTree& tree) {
+    out() << QString::fromUtf8(QJsonDocument(ContactJson::fromTree(tree)).toJson(QJsonDocument::Indented));
+    return Ok;
+}
+
+int commandCheck(const QString& path, const FolderTree& tree) {
+    for (const Folder* f = tree.first(); f; f = tree.next(f)) {
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts);
+        if (!unpacked.damage.isEmpty())
+            return fail(Unreadable, QStringLiteral("%1 is damaged: folder \"%2\": %3").arg(path, f->record.name(), unpacked.damage));
+    }
+    return Ok;
+}
+
+Options parse(const QStringList& arguments) {
+    Options options;
+    for (const QString& a : arguments) {
+        if (a == QLatin1String("--password-stdin"))
+            options.passwordFromStdin = true;
+        else
+            options.words << a;
+    }
+    return options;
+}
+
+} // namespace
+
+int run(const QStringList& arguments) {
+    const Options options = parse(arguments);
+    const QStringList& w = options.words;
+    if (w.isEmpty() || w.contains(QLatin1String("--help")) || w.contains(QLatin1String("-h"))) {
+        out() << kHelp;
+        return w.isEmpty() ? Usage : Ok;
+    }
+    const QString command = w.first();
+    const int wanted = command == QLatin1String("resave") ? 3 : 2;
+    const bool known = QStringList{QStringLiteral("new"), QStringLiteral("info"), QStringLiteral("dump"),
+                                   QStringLiteral("check"), QStringLiteral("resave")}
+                           .contains(command);
+    if (!known || w.size() != wanted)
+        return fail(Usage, known ? QStringLiteral("wrong number of arguments for %1 (see --help)").arg(command)
+                                 : QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
+    if (command == QLatin1String("new"))
+        return commandNew(w[1]);
+
+    FolderTree tree;
+    QByteArray password;
+    int code = Ok;
+    if (!load(w[1], tree, options, &password, &code))
+        return code;
+    if (command == QLatin1String("info"))
+        return commandInfo(tree);
+    if (command == QLatin1String("dump"))
+        return commandDump(tree);
+    if (command == QLatin1String("check"))
+        return commandCheck(w[1], tree);
+    const SafeFileWriter::Result saved = ContactFile::save(w[2], tree, password, false);
+    return saved.ok ? Ok : fail(Unreadable, saved.error);
+}
+
+} // namespace CliCommands

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/model/FolderTree.h"
+#include "core/storage/SafeFileWriter.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The contact file: magic, password field, focused folder id, then every folder's record and block
+// in tree order.
+namespace ContactFile {
+
+inline constexpr char kMagic[] = "Lorq - AddrBook v1.7 - ";
+constexpr int kMagicSize = 23;
+constexpr int kPasswordFieldSize = 129;
+constexpr int kHeaderSize = kMagicSize + kPasswordFieldSize + 4; // 156
+constexpr int kMinimumSize = kMagicSize + 4 + 132;                // 159
+
+enum class ReadStatus { Ok, NotFound, NotContactFile, WrongPassword, Cancelled, Damaged };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::NotFound;
+    QString message;        // what is wrong, for Damaged (and the platform's words for NotFound)
+    QByteArray passwordHash; // the password in force after a successful read
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+// Asks the user for the password of a protected file; nullopt when cancelled.
+using PasswordPrompt = std::function<std::optional<QString>()>;
+
+// Reads into `tree`, which should be a fresh tree: the caller swaps it in only on success, so a
+// refused or damaged file never touches what is open. The focused folder is restored without
+// telling any observer; the caller runs the focus handling.
+ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& prompt);
+ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt);
+
+// Writes the whole tree; sets each record's Level and Expanded from the tree first. The focused
+// folder's block must already be packed.
+bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak);
+
+const char* statusName(ReadStatus status);
+
+} // namespace ContactFile

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The contact file stores 8-bit text in Windows-1252 on every machine, so files move between
+// machines unchanged. Characters outside the code page are stored as "?".
+namespace Cp1252 {
+
+QString toUnicode(const char* bytes, qsizetype length);
+inline QString toUnicode(const QByteArray& bytes) { return toUnicode(bytes.constData(), bytes.size()); }
+QByteArray fromUnicode(const QString& text);
+
+// The code page's single-byte upper-case table (letters with accents included).
+unsigned char upper(unsigned char c);
+QByteArray upper(const QByteArray& text);
+
+// Folds a..z to A..Z and leaves every other byte alone; sorting and the duplicate-name rule use it.
+inline unsigned char foldAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+QByteArray foldAsciiLetters(const QByteArray& text);
+
+} // namespace Cp1252
