@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/settings/RecentFiles.h"
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+// The main window's settings, kept in the settings file (SettingsFile) under the names shown beside
+// each value. Every value starts at its default; read() takes what the file holds and write() stores
+// it again. Names, types and defaults are listed once, in the value table of SettingsStore.cpp.
+class SettingsStore {
+public:
+    static constexpr int kHorizontalView = 0; // "ViewButton.tag" 0: horizontal normal view
+    static constexpr int kVerticalView = 1;   // 1: vertical small view
+    static constexpr int kContactListColumnCount = 9;
+    static constexpr int kNoSortColumn = -1;
+
+    // What the main window remembers of one view.
+    struct ViewGeometry {
+        int clientWidth = 0;         // "LastHClientWidth" / "LastVClientWidth"
+        int clientHeight = 0;        // "LastHClientHeight" / "LastVClientHeight"
+        int left = 0;                // "LastHX" / "LastVX"
+        int top = 0;                 // "LastHY" / "LastVY"
+        int mainSplitter = 0;        // "LastVstPositionW" / "LastVstPositionH": navigator side against the rest
+        int navigatorSplitter = 0;   // "LastSplitter4Position{W,H}": navigator against the lower left panes
+        int pageListSplitter = 0;    // "LastSplitter5Position{W,H}": page list against the image pane
+        int contactListSplitter = 0; // "LastSplitter1Position{W,H}": contact list against the record card
+        bool operator==(const ViewGeometry&) const = default;
+    };
+
+    // One column of the contact list: "vdt.ListViewColWid.N", "vdt.ListViewColPos.N", "vdt.ListViewColVis.N".
+    struct ContactListColumn {
+        int width = 0;
+        int position = 0; // display position
+        bool visible = true;
+        bool operator==(const ContactListColumn&) const = default;
+    };
+
+    SettingsStore();
+
+    // General
+    bool runAtStartUp;            // "RunAtStartUp": the autostart entry exists while this is on
+    bool onlyAllowOneInstance;    // "OnlyAllowOneInstance": shown and kept, nothing depends on it
+    bool warnIfDeleting;          // "WarnIfDeleting"
+    bool showAppTipsOnStartup;    // "ShowAppTipsOnStartup"
+    bool useCustomCurrencySymbol; // "UseCustomCurrencySymbol": money in the contact's own currency
+    QString defCurrencySymbol;    // "Def_CurrencySymbol": currency of new contacts
+    // Navigator
+    bool autoSortTree;              // "AutoSortTree"
+    bool canAllowDupTreeNames;      // "CanAllowDupTreeNames"
+    bool autoScrollNavigatorOnDrag; // "AutoScrollNavigatorOnDrag"
+    // Opening and saving
+    bool makeBakFile;        // "MakeBakFile"
+    bool openLastFile;       // "OpenLastFile"
+    bool saveFileOnExit;     // "SaveFileOnExit"
+    bool saveFileOnMinimize; // "SaveFileOnMinimize": shown and kept, nothing depends on it
+    bool enableAutoSave;     // "EnableAutoSave"
+    int autoSaveMinutes;     // "AutoSaveMinutes"
+    bool hidePathExtension;  // "HidePathExtension": recent files shown by file name only
+    // Window
+    bool minimizeToTray;    // "MinimizeToTray": the tray icon is shown exactly while this is on
+    bool snapToDesk;        // "SnapToDesk"
+    int snapThreshold;      // "SnapThreshold"
+    bool keepInsideDesktop; // "KeepInsideDesktop"
+    bool allowFullResizing; // "AllowFullResizing"
+    bool showHints;         // "showhints": tooltips of the whole application
+    bool wantSplashGraphic; // "WantSplashGraphic": read at start, never written
+    // Document
+    QString themeName;        // "ThemeName": record card theme
+    QString lastOpenFileName; // "LastOpenFileName": the current file name at the next start
+    RecentFiles recentFiles;  // "MRU.MaxItems", "MRU.Count", "MRU0", "MRU1", ...
+    // Main window geometry
+    bool mainWindowMaximized;          // "MainWindow.Maximized"
+    int mainWindowLeft;                // "MainWindow.Left"; the bounds are written only while not maximized
+    int mainWindowTop;                 // "MainWindow.Top"
+    int mainWindowWidth;               // "MainWindow.Width"
+    int mainWindowHeight;              // "MainWindow.Height"
+    int viewButtonTag;                 // "ViewButton.tag": kHorizontalView or kVerticalView
+    std::array<ViewGeometry, 2> views; // indexed by view
+    // Contact list
+    std::array<ContactListColumn, kContactListColumnCount> contactListColumns;
+    int contactListSortColumn;    // "vdt.Header.SortColumn": a column number or kNoSortColumn
+    int contactListSortDirection; // "vdt.Header.SortDirection": 0 ascending, 1 descending
+
+    // Run-time settings: edited in the settings dialog, never stored, reset at each start.
+    bool launchInNewBrowserWindow; // false: try the running browser
+    int dateTimeStyle;             // 0..11
+
+    // Every value back to its default.
+    void resetToDefaults();
+
+    // Replaces every value by the file's, or by the default where the file has none or holds
+    // something that cannot be read as the value's type. A missing file is no error. False (with
+    // errorString()) when the file exists but cannot be read; the values not read keep their default.
+    bool read();
+    // Writes or removes the autostart entry, then stores every value but "WantSplashGraphic". The
+    // window bounds are left as they were while the window is maximized. False (with errorString())
+    // when the settings file cannot be written; a refused autostart entry never stops the rest.
+    bool write();
+    QString errorString() const { return m_error; }
+
+    // The program the autostart entry starts; the running program unless set.
+    void setProgramPath(const QString& path) { m_programPath = path; }
+    QString programPath() const;
+
+    ViewGeometry& currentView() { return views[viewButtonTag == kVerticalView ? kVerticalView : kHorizontalView]; }
+    const ViewGeometry& currentView() const {
+        return views[viewButtonTag == kVerticalView ? kVerticalView : kHorizontalView];
+    }
+
+    // The main window's minimum size: none with full resizing, else 150 x 150 pixels.
+    QSize mainWindowMinimumSize() const;
+
+    bool operator==(const SettingsStore&) const = default;
+
+private:
+    QString m_programPath;
+    QString m_error;
+};
