@@ -1,5 +1,4 @@
 #include "core/shell/ToolsCatalogue.h"
-#include "core/shell/HelpTopics.h"
 
 #include "TestSupport.h"
 
@@ -41,15 +40,4 @@ TEST(ToolsCatalogue, ListsOnlyOtherInstalledProgramsWithAName) {
     EXPECT_EQ(tools[0].displayName, QStringLiteral("Lorq NoteKeeper"));
     EXPECT_EQ(tools[0].path, other);
     EXPECT_TRUE(ToolsCatalogue::read(home.path(QStringLiteral("missing.ini")), self).isEmpty());
-}
-
-TEST(HelpTopics, TopicFilesStayInsideTheHelpFolder) {
-    const QString help = QStringLiteral("/data/Help");
-    EXPECT_EQ(helpTopicFile(help, HelpTopics::deleting()),
-              QStringLiteral("/data/Help/Application Dialog Messages/Deleting.htm"));
-    EXPECT_EQ(helpTopicFile(help, QStringLiteral("::/Application Dialog Messages\\Deleting.htm")),
-              QStringLiteral("/data/Help/Application Dialog Messages/Deleting.htm"));
-    EXPECT_EQ(helpTopicFile(help, QStringLiteral("..\\..\\etc\\passwd")), QString());
-    EXPECT_EQ(helpTopicFile(help, QStringLiteral("/etc/passwd")), QString());
-    EXPECT_EQ(helpTopicFile(help, QString()), QString());
 }

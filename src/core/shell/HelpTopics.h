@@ -3,7 +3,7 @@
 #include <QString>
 
 // The help topics the program asks for, as paths inside the help folder with "\" between folders.
-// The help folder keeps those paths with "/" (see helpTopicFile).
+// The help folder keeps them with "/" (AppPaths::helpTopic).
 namespace HelpTopics {
 
 inline QString welcome() {
@@ -73,7 +73,3 @@ inline QString searchedItemNotFound() {
 }
 
 } // namespace HelpTopics
-
-// The file of a topic under the help folder. A leading "::/" (as some callers write it) is dropped,
-// and the topic may not climb out of the help folder: an empty string is returned for such a topic.
-QString helpTopicFile(const QString& helpFolder, const QString& topic);
