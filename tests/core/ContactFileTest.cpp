@@ -1,0 +1,250 @@
+#include "ContactFixtures.h"
+#include "TestSupport.h"
+
+#include "core/storage/ContactFile.h"
+#include "core/storage/PasswordHash.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray fileBytes(FolderTree& tree, const QByteArray& password = {}) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ContactFile::write(buffer, tree, password));
+    return buffer.data();
+}
+
+ContactFile::ReadResult readBytes(const QByteArray& bytes, FolderTree& tree,
+                                  const ContactFile::PasswordPrompt& prompt = {}) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ContactFile::read(buffer, tree, prompt);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A file with a few folders and contacts, focused on "Work".
+void buildSample(FolderTree& tree) {
+    tree.buildNewFile();
+    Folder* home = tree.first();
+    Folder* work = addFolder(tree, home, QStringLiteral("Work"), tree.takeNextFolderId(),
+                             {makeContact(QStringLiteral("Ann"), true), makeContact(QStringLiteral("Bob"))});
+    addFolder(tree, work, QStringLiteral("Clients"), tree.takeNextFolderId(), {makeContact(QStringLiteral("Cy"))});
+    work->record.setFlagIndex(3);
+    work->record.setTextColor(0x0000FF);
+    tree.setExpanded(work, true);
+    tree.setFocused(work);
+}
+
+QStringList shape(const FolderTree& tree) {
+    QStringList out;
+    tree.forEach([&](Folder& f) { out << QString(f.depth(), QLatin1Char('-')) + f.record.name(); });
+    return out;
+}
+
+} // namespace
+
+TEST(ContactFile, HomeWithOneChildAndNoContactsIs428Bytes) {
+    FolderTree tree;
+    tree.buildNewFile();
+    const QByteArray bytes = fileBytes(tree);
+    EXPECT_EQ(bytes.size(), 428);
+    EXPECT_EQ(bytes.left(23), QByteArray("Lorq - AddrBook v1.7 - "));
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 152), 0) << "the home folder was focused";
+}
+
+TEST(ContactFile, RoundTripsByteForByteWithFocusExpansionAndIds) {
+    FolderTree tree;
+    buildSample(tree);
+    const QByteArray written = fileBytes(tree);
+
+    FolderTree read;
+    ASSERT_TRUE(readBytes(written, read).ok());
+    EXPECT_EQ(shape(read), shape(tree));
+    EXPECT_EQ(read.focused()->record.name(), QStringLiteral("Work"));
+    EXPECT_TRUE(read.focused()->isSelected());
+    EXPECT_TRUE(read.focused()->isExpanded());
+    EXPECT_EQ(read.lastFolderId(), 103);
+    EXPECT_EQ(fileBytes(read), written);
+}
+
+TEST(ContactFile, LevelsRebuildTheTree) {
+    struct Case {
+        std::vector<qint32> levels;
+        QStringList shape;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1, 2, 1, 0}, {"A", "-B", "--C", "-D", "E"}},
+        {{0, 3, 1}, {"A", "-B", "-C"}},        // too deep: a child of the folder before
+        {{0, 1, -4, 1}, {"A", "-B", "C", "-D"}}, // negative: a top-level folder
+        {{2, 2}, {"A", "-B"}},                 // the first is top-level whatever its level; then one deeper
+    };
+    for (const Case& c : cases) {
+        FolderTree source;
+        QByteArray bytes = fileBytes(source);
+        for (size_t i = 0; i < c.levels.size(); ++i) {
+            FolderRecord r;
+            r.setName(QString(QLatin1Char(char('A' + i))));
+            r.setFolderId(static_cast<qint32>(i + 1));
+            r.setLevel(c.levels[i]);
+            bytes.append(r.bytes(), FolderRecord::kSize).append(4, '\0');
+        }
+        FolderTree read;
+        ASSERT_TRUE(readBytes(bytes, read).ok());
+        EXPECT_EQ(shape(read), c.shape);
+        EXPECT_EQ(read.folderCount(), static_cast<int>(c.levels.size())) << "no folder is lost";
+    }
+}
+
+TEST(ContactFile, HomeFolderIconIsForcedToZero) {
+    FolderTree tree;
+    tree.buildNewFile();
+    tree.first()->record.setIconIndex(7);
+    FolderTree read;
+    ASSERT_TRUE(readBytes(fileBytes(tree), read).ok());
+    EXPECT_EQ(read.first()->record.iconIndex(), 0);
+}
+
+TEST(ContactFile, FocusedIdThatNamesNoFolderFocusesNothing) {
+    FolderTree tree;
+    tree.buildNewFile();
+    QByteArray bytes = fileBytes(tree);
+    qToLittleEndian<qint32>(999, bytes.data() + 152);
+    FolderTree read;
+    ASSERT_TRUE(readBytes(bytes, read).ok());
+    EXPECT_EQ(read.focused(), nullptr);
+}
+
+TEST(ContactFile, RefusesWhatIsNotAContactFile) {
+    FolderTree tree;
+    tree.buildNewFile();
+    const QByteArray good = fileBytes(tree);
+    QByteArray wrongMagic = good;
+    wrongMagic[5] = 'x';
+    for (const QByteArray& bad : {good.left(156), good.left(158), wrongMagic, QByteArray()}) {
+        FolderTree read;
+        EXPECT_EQ(readBytes(bad, read).status, ContactFile::ReadStatus::NotContactFile);
+        EXPECT_TRUE(read.isEmpty());
+    }
+    FolderTree read;
+    EXPECT_EQ(ContactFile::read(QStringLiteral("/nonexistent/x.qrv"), read, {}).status, ContactFile::ReadStatus::NotFound);
+}
+
+TEST(ContactFile, TruncatedFileIsDamagedAndTheOpenTreeStaysAsItWas) {
+    FolderTree sample;
+    buildSample(sample);
+    const QByteArray good = fileBytes(sample);
+    FolderTree open;
+    open.buildNewFile();
+    const QByteArray before = fileBytes(open);
+    for (int cut : {200, 156 + 132 + 2, static_cast<int>(good.size()) - 1}) {
+        FolderTree fresh;
+        const ContactFile::ReadResult result = readBytes(good.left(cut), fresh);
+        EXPECT_EQ(result.status, ContactFile::ReadStatus::Damaged) << cut;
+        EXPECT_TRUE(result.message.contains(QStringLiteral("ends inside"))) << qPrintable(result.message);
+        EXPECT_FALSE(fresh.isUpdating());
+    }
+    EXPECT_EQ(fileBytes(open), before);
+}
+
+TEST(ContactFile, PasswordIsStoredAsAHashAndChecked) {
+    FolderTree tree;
+    tree.buildNewFile();
+    const QByteArray hash = PasswordHash::hash(QStringLiteral("s3cret"));
+    const QByteArray bytes = fileBytes(tree, hash);
+    EXPECT_FALSE(bytes.contains("s3cret"));
+    EXPECT_TRUE(hash.startsWith("$argon2id$"));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[23]), hash.size());
+    EXPECT_LE(hash.size(), 127);
+
+    const auto answer = [](const char* text) { return [=] { return std::optional<QString>(QString::fromLatin1(text)); }; };
+    FolderTree a, b, c;
+    const auto ok = readBytes(bytes, a, answer("s3cret"));
+    EXPECT_TRUE(ok.ok());
+    EXPECT_EQ(ok.passwordHash, hash);
+    EXPECT_EQ(readBytes(bytes, b, answer("S3cret")).status, ContactFile::ReadStatus::WrongPassword);
+    EXPECT_EQ(readBytes(bytes, c, [] { return std::optional<QString>(); }).status, ContactFile::ReadStatus::Cancelled);
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_TRUE(c.isEmpty());
+    EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
+}
+
+TEST(ContactFileSaving, KeepsTheBackupOnlyOnceTheNewFileIsComplete) {
+    TestHome home;
+    const QString path = home.path(QStringLiteral("contacts.qrv"));
+    FolderTree tree;
+    tree.buildNewFile();
+    ASSERT_TRUE(ContactFile::save(path, tree, {}, true).ok);
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("contacts.bak"))));
+    const QByteArray first = readFile(path);
+    addFolder(tree, tree.first(), QStringLiteral("More"), 7);
+    ASSERT_TRUE(ContactFile::save(path, tree, {}, true).ok);
+    EXPECT_EQ(readFile(home.path(QStringLiteral("contacts.bak"))), first);
+    const QByteArray second = readFile(path);
+    EXPECT_EQ(second.size(), first.size() + 136);
+    ASSERT_TRUE(ContactFile::save(path, tree, {}, false).ok);
+    EXPECT_EQ(readFile(home.path(QStringLiteral("contacts.bak"))), first) << "no backup without the setting";
+}
+
+TEST(ContactFileSaving, FailedSaveLeavesFileAndBackupUntouchedAndSaysWhy) {
+    TestHome home;
+    const QString path = home.path(QStringLiteral("c.qrv"));
+    writeFile(path, "old content");
+    writeFile(home.path(QStringLiteral("c.bak")), "old backup");
+    FolderTree tree;
+    tree.buildNewFile();
+    const auto failing = [](QIODevice& device) { return device.write("partial") > 0 && false; };
+    const SafeFileWriter::Result result = SafeFileWriter::write(path, failing, true);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("old content"));
+    EXPECT_EQ(readFile(home.path(QStringLiteral("c.bak"))), QByteArray("old backup"));
+    EXPECT_EQ(QDir(home.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+
+    const SafeFileWriter::Result noFolder = ContactFile::save(home.path(QStringLiteral("missing/x.qrv")), tree, {}, false);
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_TRUE(noFolder.error.contains(QStringLiteral("missing"))) << qPrintable(noFolder.error);
+}
+
+TEST(ContactFileSaving, KillBetweenTempWriteAndRenameLeavesTheOldFile) {
+    TestHome home;
+    const QString path = home.path(QStringLiteral("k.qrv"));
+    FolderTree tree;
+    tree.buildNewFile();
+    ASSERT_TRUE(ContactFile::save(path, tree, {}, true).ok);
+    const QByteArray before = readFile(path);
+    addFolder(tree, tree.first(), QStringLiteral("Never saved"), 9);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SafeFileWriter::setBeforeReplaceHook([] { ::kill(::getpid(), SIGKILL); });
+        ContactFile::save(path, tree, {}, true);
+        ::_exit(0); // not reached
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("k.bak"))));
+    FolderTree read;
+    EXPECT_TRUE(ContactFile::read(path, read, {}).ok());
+}

@@ -1,0 +1,136 @@
+#include "core/model/ContactRecord.h"
+#include "core/model/FocusedContactDetails.h"
+#include "core/model/MoneyCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+const RecordLayout* const kAllLayouts[] = {&Layouts::contactRecord,  &Layouts::addressEntry, &Layouts::phoneEntry,
+                                           &Layouts::icqEntry,       &Layouts::emailEntry,   &Layouts::urlEntry,
+                                           &Layouts::specialDateEntry, &Layouts::holidayEntry, &Layouts::childEntry,
+                                           &Layouts::ownershipEntry, &Layouts::imageEntry};
+} // namespace
+
+TEST(FieldTable, FieldsFitTheirLayoutWithoutOverlap) {
+    for (const RecordLayout* layout : kAllLayouts) {
+        std::set<int> used;
+        for (const FieldDef& f : layout->fields) {
+            EXPECT_LE(f.offset + f.size, layout->size) << f.name;
+            for (int b = f.offset; b < f.offset + f.size; ++b)
+                EXPECT_TRUE(used.insert(b).second) << layout->name << " byte " << b << " in " << f.name;
+        }
+    }
+    EXPECT_EQ(Layouts::contactRecord.field("NumOfNotes").offset, 4032);
+    EXPECT_EQ(Layouts::contactRecord.field("CompanyLogoFileName").capacity(), 128);
+}
+
+TEST(ContactRecord, TextIsCutToCapacityAndStoredInTheCodePage) {
+    ContactRecord r;
+    r.setText("Currency", QStringLiteral("€").repeated(25));
+    EXPECT_EQ(r.text("Currency"), QStringLiteral("€").repeated(20));
+    EXPECT_EQ(static_cast<unsigned char>(r.image()[235]), 20);
+    EXPECT_EQ(static_cast<unsigned char>(r.image()[236]), 0x80);
+    r.setText("Currency", QStringLiteral("$"));
+    EXPECT_EQ(r.image()[237], 0) << "bytes after a shorter text are cleared";
+}
+
+TEST(ContactRecord, StoredImageIsReadFieldByField) {
+    ContactRecord source;
+    source.setText("Name", QStringLiteral("Ada"));
+    source.setInteger("Height", 170);
+    char image[ContactRecord::kImageSize];
+    std::memcpy(image, source.image(), sizeof image);
+    image[12] = 120;      // a length beyond the capacity of Name is read as the capacity
+    image[1] = 'x';       // padding
+    image[4036] = 'y';    // the list slot
+    const ContactRecord read = ContactRecord::fromStoredImage(image);
+    EXPECT_EQ(read.text("Name").size(), 100);
+    EXPECT_EQ(read.integer("Height"), 170);
+    EXPECT_EQ(read.image()[1], 0);
+    EXPECT_EQ(read.image()[4036], 0);
+}
+
+TEST(MoneyCodec, StoresTheExtendedFloatBytes) {
+    char stored[10];
+    MoneyCodec::encode(1.0L, stored);
+    const unsigned char one[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F};
+    EXPECT_EQ(std::memcmp(stored, one, 10), 0);
+    for (long double v : {0.0L, -2.5L, 1234567.89L, 1e-4000L, 3.3L}) {
+        MoneyCodec::encode(v, stored);
+        EXPECT_EQ(MoneyCodec::decode(stored), v);
+    }
+}
+
+TEST(ContactRecord, ShortLastEntryIsCompletedWithZeros) {
+    ContactRecord r;
+    ListEntry holiday(Layouts::holidayEntry);
+    holiday.setText("LabelName", QStringLiteral("Summer"));
+    holiday.setDate("DateFrom", 45000.0);
+    holiday.setDate("DateTo", 45010.0);
+    r.appendEntry(ListSlot::Holidays, holiday);
+    r.appendEntry(ListSlot::Holidays, holiday);
+    r.list(ListSlot::Holidays).chop(4); // cut inside the second DateTo
+    const auto entries = r.entries(ListSlot::Holidays);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], holiday);
+    EXPECT_EQ(entries[1].text("LabelName"), QStringLiteral("Summer"));
+    EXPECT_EQ(entries[1].bytes().right(4), QByteArray(4, '\0'));
+    EXPECT_NE(entries[1].date("DateTo"), 45010.0);
+}
+
+TEST(ContactRecord, RewriteReplacesTheWholeList) {
+    ContactRecord r;
+    ListEntry mail(Layouts::emailEntry);
+    mail.setText("EMailAddress", QStringLiteral("a@b.c"));
+    r.rewriteList(ListSlot::EMails, {mail, mail, mail});
+    r.rewriteList(ListSlot::EMails, {mail});
+    EXPECT_EQ(r.list(ListSlot::EMails).size(), 196);
+}
+
+TEST(ContactRecord, DefaultEntriesMatchTheDefFieldsExactly) {
+    ContactRecord r;
+    r.setText("DefCountryCode", QStringLiteral("44"));
+    r.setText("DefAreaCode", QStringLiteral("20"));
+    r.setText("DefTelephoneNumber", QStringLiteral("7946 0000"));
+    ListEntry phone(Layouts::phoneEntry);
+    phone.setText("CountryCode", QStringLiteral("44"));
+    phone.setText("AreaCode", QStringLiteral("20"));
+    phone.setText("TelephoneNumber", QStringLiteral("7946 0000"));
+    EXPECT_TRUE(r.isDefaultEntry(ListSlot::Telephone, phone));
+    phone.setText("AreaCode", QStringLiteral("21"));
+    EXPECT_FALSE(r.isDefaultEntry(ListSlot::Telephone, phone));
+
+    r.setText("DefICQNumber", QStringLiteral("12345"));
+    ListEntry icq(Layouts::icqEntry);
+    icq.setText("Description", QStringLiteral("12345"));
+    ListEntry other = icq;
+    other.setText("LabelName", QStringLiteral("second"));
+    EXPECT_TRUE(r.isDefaultEntry(ListSlot::ICQs, icq));
+    EXPECT_TRUE(r.isDefaultEntry(ListSlot::ICQs, other));
+
+    r.setText("DefEMailAddress", QStringLiteral("Ann@x.org"));
+    ListEntry mail(Layouts::emailEntry);
+    mail.setText("EMailAddress", QStringLiteral("ann@x.org"));
+    EXPECT_FALSE(r.isDefaultEntry(ListSlot::EMails, mail)) << "case-sensitive";
+    EXPECT_FALSE(r.isDefaultEntry(ListSlot::Home, ListEntry(Layouts::addressEntry)));
+}
+
+TEST(FocusedContactDetails, SumsOwnershipsInExtendedPrecision) {
+    ContactRecord r;
+    for (long double v : {1.10L, 2.20L, 3.30L}) {
+        ListEntry e(Layouts::ownershipEntry);
+        e.setMoney("Value", v);
+        r.appendEntry(ListSlot::Ownerships, e);
+    }
+    FocusedContactDetails details;
+    details.load(r);
+    EXPECT_EQ(details.totalOwnerships, 1.10L + 2.20L + 3.30L);
+    EXPECT_NEAR(static_cast<double>(details.totalOwnerships), 6.6, 1e-12);
+    EXPECT_EQ(details.list(ListSlot::Ownerships).size(), 3u);
+    details.load(ContactRecord());
+    EXPECT_EQ(details.totalOwnerships, 0);
+    EXPECT_TRUE(details.list(ListSlot::Ownerships).empty());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+// A temporary home for a test: the data root and the XDG folders point into it, so no test touches
+// the user's own files.
+class TestHome {
+public:
+    TestHome() {
+        ::setenv("QUORVIN_HOME", qPrintable(dir.filePath(QStringLiteral("home"))), 1);
+        ::setenv("XDG_CONFIG_HOME", qPrintable(dir.filePath(QStringLiteral("config"))), 1);
+        ::setenv("XDG_DATA_HOME", qPrintable(dir.filePath(QStringLiteral("data"))), 1);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
