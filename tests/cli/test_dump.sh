@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# quorvin-cli against a file made by an independent writer of the format, and its exit codes.
+set -euo pipefail
+cli=$1 tests=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QUORVIN_HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+
+python3 "$tests/cli/independent_writer.py" "$work/f.qrv" "$work/expected.json"
+"$cli" dump "$work/f.qrv" > "$work/dump.json"
+python3 "$tests/cli/compare_dump.py" "$work/dump.json" "$work/expected.json"
+"$cli" check "$work/f.qrv"
+"$cli" info "$work/f.qrv" | grep -q "Café  \[id 9, 0 contacts\]"
+
+# Resave normalises nothing in a sound file: the bytes come back unchanged.
+"$cli" resave "$work/f.qrv" "$work/g.qrv"
+cmp "$work/f.qrv" "$work/g.qrv"
+
+expect_exit() {
+    local want=$1; shift
+    set +e; "$@" >/dev/null 2>"$work/err"; local got=$?; set -e
+    [ "$got" -eq "$want" ] || { echo "expected exit $want, got $got: $*"; cat "$work/err"; exit 1; }
+}
+expect_exit 2 "$cli"
+expect_exit 2 "$cli" frobnicate x
+expect_exit 2 "$cli" dump
+expect_exit 1 "$cli" check "$work/missing.qrv"
+head -c 156 "$work/f.qrv" > "$work/short.qrv"
+expect_exit 1 "$cli" check "$work/short.qrv"
+head -c 5000 "$work/f.qrv" > "$work/cut.qrv"
+expect_exit 1 "$cli" check "$work/cut.qrv"
+grep -q "damaged" "$work/err"
+
+# A damaged block: the file reads, check reports it, resave keeps every byte.
+python3 - "$work/f.qrv" "$work/dmg.qrv" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+# The Friends folder's block starts after header (156), home entry (136) and its record (132 + 4).
+start = 156 + 136 + 132 + 4
+struct.pack_into("<i", data, start + 4040, 1 << 30)
+open(sys.argv[2], "wb").write(data)
+PY
+expect_exit 1 "$cli" check "$work/dmg.qrv"
+"$cli" resave "$work/dmg.qrv" "$work/dmg2.qrv"
+cmp "$work/dmg.qrv" "$work/dmg2.qrv"
+
+# A protected file: the password comes from standard input; a wrong one exits 3.
+python3 - "$work/f.qrv" "$work/locked.qrv" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[23] = 10
+data[24:34] = b"not-a-hash"
+open(sys.argv[2], "wb").write(data)
+PY
+echo wrong | expect_exit 3 "$cli" --password-stdin check "$work/locked.qrv"
+expect_exit 3 "$cli" check "$work/locked.qrv"
+
+"$cli" new "$work/new.qrv"
+[ "$(stat -c %s "$work/new.qrv")" -eq 428 ]
+echo "cli dump: all checks passed"
