@@ -57,6 +57,7 @@ void append(QByteArray& block, const ContactRecord& record) {
 
 Unpacked unpack(const QByteArray& block) {
     Unpacked result;
+    result.contacts.reserve(block.size() / kEmptyContactSize);
     qsizetype at = 0;
     while (at < block.size()) {
         const qsizetype end = contactEnd(block, at, &result.damage);

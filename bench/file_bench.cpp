@@ -1,0 +1,97 @@
+// Measures the contact file at 100,000 contacts in 200 folders: reading, unpacking every folder,
+// packing every folder and the safe write. Modes:
+//   file_bench generate FILE        write the generated file
+//   file_bench peak-read FILE       read and unpack everything once, print "peak-rss-bytes N"
+//   file_bench [benchmark flags]    the timed benchmarks on $QUORVIN_BENCH_FILE
+#include "BenchContacts.h"
+
+#include "core/storage/ContactFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+QString benchFile() { return QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_FILE")); }
+
+void readAndUnpack(const QString& path, benchmark::State* state = nullptr) {
+    FolderTree tree;
+    const ContactFile::ReadResult result = ContactFile::read(path, tree, {});
+    if (!result.ok()) {
+        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), ContactFile::statusName(result.status));
+        std::exit(1);
+    }
+    size_t contacts = 0;
+    for (Folder* f = tree.first(); f; f = tree.next(f)) {
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts);
+        contacts += unpacked.contacts.size();
+        benchmark::DoNotOptimize(unpacked.contacts.data());
+    }
+    if (state)
+        state->counters["contacts"] = static_cast<double>(contacts);
+}
+
+void BM_ReadAndUnpackAll(benchmark::State& state) {
+    for (auto _ : state)
+        readAndUnpack(benchFile(), &state);
+}
+
+void BM_PackAll(benchmark::State& state) {
+    FolderTree tree;
+    ContactFile::read(benchFile(), tree, {});
+    std::vector<FolderContactBlock::Unpacked> unpacked;
+    for (Folder* f = tree.first(); f; f = tree.next(f))
+        unpacked.push_back(FolderContactBlock::unpack(f->contacts));
+    for (auto _ : state) {
+        for (const auto& folder : unpacked) {
+            QByteArray block = FolderContactBlock::pack(folder.contacts);
+            benchmark::DoNotOptimize(block.data());
+        }
+    }
+}
+
+void BM_Write(benchmark::State& state) {
+    FolderTree tree;
+    ContactFile::read(benchFile(), tree, {});
+    const QString out = benchFile() + QStringLiteral(".written");
+    for (auto _ : state) {
+        if (!ContactFile::save(out, tree, {}, false).ok)
+            state.SkipWithError("write failed");
+    }
+    QFile::remove(out);
+}
+
+// One iteration per repetition: the script takes the best repetition, as it does for cat and cp.
+BENCHMARK(BM_ReadAndUnpackAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PackAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "generate") == 0) {
+        FolderTree tree;
+        BenchContacts().fill(tree, 200, 100000);
+        const auto saved = ContactFile::save(QString::fromLocal8Bit(argv[2]), tree, {}, false);
+        return saved.ok ? 0 : 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "peak-read") == 0) {
+        readAndUnpack(QString::fromLocal8Bit(argv[2]));
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak-rss-bytes %ld\n", usage.ru_maxrss * 1024L);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
