@@ -49,8 +49,10 @@ QStringList themeFolders(const QString& themesFolder) {
         if (!sameName(entry, defaultThemeName()) && QFileInfo(dir.filePath(entry + u'/' + kThemeMarkerFile)).isFile())
             kept << entry;
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b; // names equal but for letter case: capitals first, always
+    });
     return kept;
 }
 
