@@ -266,12 +266,6 @@ bool SettingsStore::read() {
     if (!QFileInfo::exists(SettingsFile::path()))
         return true;
     const std::unique_ptr<QSettings> settings = SettingsFile::open();
-    if (settings->status() != QSettings::NoError) {
-        m_error = QCoreApplication::translate("SettingsStore", "The settings file \"%1\" could not be read; "
-                                                               "the default settings are used.")
-                      .arg(SettingsFile::path());
-        return false;
-    }
     readStep(*this, *settings, Step::View);
     if (viewButtonTag != kVerticalView)
         viewButtonTag = kHorizontalView;
@@ -282,6 +276,13 @@ bool SettingsStore::read() {
     readRecentFiles(*this, *settings);
     readStep(*this, *settings, Step::Document);
     readContactList(*this, *settings);
+    if (settings->status() != QSettings::NoError) {
+        m_error = QCoreApplication::translate("SettingsStore", "The settings file \"%1\" is damaged or cannot be "
+                                                               "read; the values it does not give have their "
+                                                               "defaults.")
+                      .arg(SettingsFile::path());
+        return false;
+    }
     return true;
 }
 

@@ -93,7 +93,7 @@ public:
 
     // Replaces every value by the file's, or by the default where the file has none or holds
     // something that cannot be read as the value's type. A missing file is no error. False (with
-    // errorString()) when the file exists but cannot be read; the values not read keep their default.
+    // errorString()) when the file is damaged or unreadable; what could be read is still taken.
     bool read();
     // Writes or removes the autostart entry, then stores every value but "WantSplashGraphic". The
     // window bounds are left as they were while the window is maximized. False (with errorString())
