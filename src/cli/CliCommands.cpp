@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/CardCommand.h"
 #include "cli/ContactJson.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
@@ -24,6 +25,10 @@ const char kHelp[] =
     "  dump FILE         print the whole file as JSON\n"
     "  check FILE        exit 0 when the file is sound, 1 with the reason when it is not\n"
     "  resave IN OUT     read IN and write it again as OUT (repairs and normalises)\n"
+    "  card FILE --folder ID --contact N --page PAGE [--theme NAME]\n"
+    "                    print a contact's record card page as HTML: the first folder with that\n"
+    "                    id, the contact's place in it from 1, the page 0..10 or its file name\n"
+    "                    without .htm (Home, WorkAddress, ...), the theme (default: the setting)\n"
     "\n"
     "Options:\n"
     "  --password-stdin  read the password of a protected file from standard input\n"
@@ -134,6 +139,11 @@ int run(const QStringList& arguments) {
         return w.isEmpty() ? Usage : Ok;
     }
     const QString command = w.first();
+    if (command == QLatin1String("card"))
+        return CardCommand::run(w.mid(1), [&](const QString& path, FolderTree& tree, int* code) {
+            QByteArray password;
+            return load(path, tree, options, &password, code);
+        });
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
     const bool known = QStringList{QStringLiteral("new"), QStringLiteral("info"), QStringLiteral("dump"),
                                    QStringLiteral("check"), QStringLiteral("resave")}

@@ -102,4 +102,12 @@ int textLength(const QTextDocument& document) {
     return length;
 }
 
+std::optional<int> measure(const QByteArray& buffer) {
+    if (buffer.isEmpty())
+        return std::nullopt;
+    QTextDocument document;
+    load(buffer, document);
+    return textLength(document);
+}
+
 } // namespace NotesDocument

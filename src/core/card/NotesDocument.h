@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 class QTextDocument;
 
 // The contact's notes buffer: the whole rich-text document with its formats and its background colour,
@@ -43,5 +45,9 @@ void setBackground(QTextDocument& document, const QColor& colour);
 // The measure of the notes kept in NumOfNotes: over every text run of the document, the length of its
 // text without leading and trailing blanks and control characters. Pictures count nothing.
 int textLength(const QTextDocument& document);
+
+// What showing the contact sets NumOfNotes to: the text length of the loaded notes (0 when they cannot
+// be read); nullopt for an empty buffer, which leaves NumOfNotes as it is.
+std::optional<int> measure(const QByteArray& buffer);
 
 } // namespace NotesDocument
