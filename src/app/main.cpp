@@ -1,6 +1,8 @@
+#include "ui/shell/QuorvinApp.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    return QuorvinApp::run(app);
 }

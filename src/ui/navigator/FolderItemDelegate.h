@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Paints a navigator row: the folder icon, the flag, the caption in its own colour and, for every
+// folder but home folders, the contact count in navy.
+class FolderItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static const QColor kCountColour;           // navy
+    static const QColor kDropFolderColour;      // the caption of the folder that last received contacts
+    static const QColor kInactiveSelectionFill; // a selected folder of a navigator without the focus
+    static const QColor kInactiveSelectionFrame;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The caption and count colours as painted; exposed so the rules are tested without pixels.
+    static QColor captionColour(const QStyleOptionViewItem& option, const QModelIndex& index);
+    static QColor countColour(const QStyleOptionViewItem& option, const QModelIndex& index);
+    static QString countText(const QModelIndex& index); // "(n)", empty for home folders
+
+private:
+    static bool isFocusedWithKeyboard(const QStyleOptionViewItem& option, const QModelIndex& index);
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/shell/MessageKind.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's pictures, drawn once when first asked for and kept.
+namespace Icons {
+
+enum class Name {
+    Application,
+    NewFile,
+    OpenFile,
+    Save,
+    SaveAs,
+    Password,
+    Import,
+    Print,
+    PrinterSetup,
+    Exit,
+    Cut,
+    Copy,
+    Paste,
+    Settings,
+    Tooltips,
+    HorizontalView,
+    VerticalView,
+    Help,
+    Website,
+    Email,
+    Tips,
+    About,
+    AddFolder,
+    AddSubFolder,
+    RenameFolder,
+    DeleteFolder,
+    FolderIcon,
+    FolderFlag,
+    FolderColour,
+    AddContact,
+    EditContact,
+    DeleteContact,
+    ComposeMail,
+    MoveUp,
+    MoveDown,
+    Details,
+    Columns,
+    FirstImage,
+    PreviousImage,
+    NextImage,
+    LastImage,
+    AddImage,
+    RemoveImage,
+    ImageViewer,
+    Search,
+    FindFirst,
+    FindNext,
+    ClearSearch,
+    Theme,
+    Page,
+    Notes,
+    Contacts,
+    Tools,
+};
+
+QIcon icon(Name name);
+
+// Folder icon 0 (home folders) to 79.
+QIcon folder(int index);
+constexpr int kFolderIconCount = 80;
+// Flag picture 0 to 39 (flag N uses picture N - 1).
+QIcon flag(int picture);
+constexpr int kFlagCount = 40;
+
+// The numbered pictures of the main window's shared image list that other windows name: 43 next,
+// 44 previous, 46 insert logo, 47 blank logo, 48 add, 49 delete, 58 viewer, 59 notes, 60 set as
+// default, 61 move up, 62 move down, 63 edit, 64 clear default, 65 lookup, 66 default marker,
+// 67 yesterday, 68 today. Other numbers give a null icon.
+QIcon listImage(int index);
+
+// The large picture of a message kind.
+QPixmap messageKind(MessageKind kind, int size = 48);
+
+} // namespace Icons

@@ -1,0 +1,179 @@
+#include "ui/shell/InputForm.h"
+
+#include "core/shell/HelpTopics.h"
+#include "core/storage/PasswordHash.h"
+#include "ui/resources/Icons.h"
+#include "ui/shell/DynaMess.h"
+#include "ui/shell/HelpWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString designHeading() {
+    return QStringLiteral("Please enter the required password to access this file.");
+}
+QString changeHeading() {
+    return QStringLiteral("Please enter the required password to access this Quorvin File.");
+}
+QString passwordSetHeading() {
+    return QStringLiteral("A password is set for this Quorvin File. Enter a new password in both boxes, or leave "
+                          "both boxes empty to remove it.");
+}
+
+QLineEdit* passwordField(QWidget* parent, const QString& name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(InputForm::kMaxLength);
+    field->setEchoMode(QLineEdit::Password);
+    return field;
+}
+
+} // namespace
+
+InputForm::InputForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("InputForm"));
+    build();
+    setUpPrompt(QString(), QString(), QString(), true);
+}
+
+void InputForm::build() {
+    heading_ = new QLabel(designHeading(), this);
+    heading_->setObjectName(QStringLiteral("HeadingLabel"));
+    heading_->setWordWrap(true);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(Icons::icon(Icons::Name::Password).pixmap(32, 32));
+    promptLabel_ = new QLabel(this);
+    promptLabel_->setObjectName(QStringLiteral("PromptLabel"));
+    valueEdit_ = passwordField(this, QStringLiteral("ValueEdit"));
+    valueEdit_->installEventFilter(this);
+    reEnterLabel_ = new QLabel(QStringLiteral("Re-enter the password"), this);
+    reEnterEdit_ = passwordField(this, QStringLiteral("ReEnterEdit"));
+    warningPanel_ = new QLabel(QStringLiteral("Please remember your password. It is impossible to get to your data "
+                                              "without the correct password."),
+                               this);
+    warningPanel_->setObjectName(QStringLiteral("WarningPanel"));
+    warningPanel_->setWordWrap(true);
+    warningPanel_->setFrameShape(QFrame::StyledPanel);
+    warningPanel_->setMargin(6);
+
+    auto* help = new QPushButton(tr("Help"), this);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, [] { HelpWindow::showTopic(HelpTopics::passwordProtection()); });
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_->setObjectName(QStringLiteral("OkButton"));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &InputForm::accept);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &InputForm::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addWidget(heading_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(top);
+    form->addWidget(promptLabel_);
+    form->addWidget(new QLabel(QStringLiteral("Enter the password"), this));
+    form->addWidget(valueEdit_);
+    form->addWidget(reEnterLabel_);
+    form->addWidget(reEnterEdit_);
+    form->addWidget(warningPanel_);
+    form->addLayout(buttons);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+    heading_->setMinimumWidth(300);
+}
+
+void InputForm::setUpPrompt(const QString& caption, const QString& prompt, const QString& initialText, bool masked) {
+    setWindowTitle(caption);
+    heading_->setText(designHeading());
+    promptLabel_->setText(prompt);
+    promptLabel_->hide();
+    valueEdit_->setText(initialText.left(kMaxLength));
+    valueEdit_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    reEnterLabel_->hide();
+    reEnterEdit_->hide();
+    reEnterEdit_->clear();
+    warningPanel_->hide();
+    valueEdit_->setFocus();
+}
+
+void InputForm::setUpChangePassword(bool passwordInForce, bool showHints) {
+    setWindowTitle(QStringLiteral("Quorvin - Change Password"));
+    heading_->setText(passwordInForce ? passwordSetHeading() : changeHeading());
+    promptLabel_->hide();
+    valueEdit_->clear();
+    valueEdit_->setEchoMode(QLineEdit::Password);
+    reEnterEdit_->clear();
+    reEnterLabel_->show();
+    reEnterEdit_->show();
+    warningPanel_->show();
+    valueEdit_->setToolTip(showHints ? QStringLiteral("Enter the password") : QString());
+    reEnterEdit_->setToolTip(showHints ? QStringLiteral("Re-enter the password") : QString());
+    valueEdit_->setFocus();
+}
+
+QString InputForm::value() const {
+    return valueEdit_->text();
+}
+
+QString InputForm::headingText() const {
+    return heading_->text();
+}
+
+void InputForm::accept() {
+    if (!reEnterEdit_->isHidden() && reEnterEdit_->text() != valueEdit_->text()) {
+        DynaMess::notice(MessageKind::Error, QStringLiteral("You must enter the same password in both boxes."),
+                         HelpTopics::passwordsDiffer());
+        return;
+    }
+    QDialog::accept();
+}
+
+bool InputForm::eventFilter(QObject* watched, QEvent* event) {
+    // In the first field Enter and Escape act when released, and the keys go no further.
+    if (watched == valueEdit_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter || key == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+                if (enter)
+                    accept();
+                else
+                    reject();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<QString> InputForm::askPassword(QWidget* parent) {
+    InputForm form(parent);
+    form.setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"), QString(),
+                     true);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.value();
+}
+
+std::optional<QByteArray> InputForm::changePassword(QWidget* parent, bool passwordInForce, bool showHints) {
+    InputForm form(parent);
+    form.setUpChangePassword(passwordInForce, showHints);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PasswordHash::hash(form.value());
+}

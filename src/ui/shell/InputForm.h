@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The password dialog. In prompt mode it asks for one text (the password of a file being opened);
+// in change mode it asks for a new password twice. Passwords are kept only as hashes, so the change
+// dialog never shows the password in force: it opens empty, and says so when one is set.
+class InputForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLength = 100;
+
+    explicit InputForm(QWidget* parent = nullptr);
+
+    // Prompt mode: the caller's caption and prompt text, the first field holding `initialText`,
+    // masked on request; the second field and the warning stay hidden, so OK closes at once.
+    void setUpPrompt(const QString& caption, const QString& prompt, const QString& initialText, bool masked);
+    // Change mode: both fields empty and masked, the second field and the warning shown.
+    void setUpChangePassword(bool passwordInForce, bool showHints);
+
+    QString value() const;
+    QLineEdit* valueEdit() const { return valueEdit_; }
+    QLineEdit* reEnterEdit() const { return reEnterEdit_; }
+    QString headingText() const;
+
+    // The prompt shown when a protected file is opened; nullopt when cancelled.
+    static std::optional<QString> askPassword(QWidget* parent);
+    // "Set or change password for this file": the hash of the new password, empty to remove the
+    // password; nullopt when cancelled.
+    static std::optional<QByteArray> changePassword(QWidget* parent, bool passwordInForce, bool showHints);
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+
+    QLabel* heading_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    QLabel* reEnterLabel_ = nullptr;
+    QLineEdit* reEnterEdit_ = nullptr;
+    QLabel* warningPanel_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "ui/shell/QuorvinApp.h"
+
+#include "core/settings/AppPaths.h"
+#include "core/settings/SettingsFile.h"
+#include "core/shell/StartupOptions.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/AttachedParts.h"
+#include "ui/shell/DynaMess.h"
+#include "ui/shell/MenuLook.h"
+#include "ui/shell/SingleInstance.h"
+#include "ui/shell/SplashForm.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+bool splashWanted(const StartupOptions& options) {
+    bool wanted = true;
+    if (const std::unique_ptr<QSettings> settings = SettingsFile::open())
+        wanted = SettingsFile::readBool(*settings, QStringLiteral("WantSplashGraphic"), true);
+    return wanted && !options.noSplash;
+}
+
+} // namespace
+
+int QuorvinApp::run(QApplication& app) {
+    app.setApplicationName(QStringLiteral("Quorvin"));
+    app.setOrganizationName(QStringLiteral("Lorq"));
+    app.setApplicationVersion(QStringLiteral("1.70"));
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0; // the first copy comes to the front instead
+    const StartupOptions options = StartupOptions::parse(app.arguments().mid(1));
+    applyMenuLook(app, options.look);
+    if (AppPaths::dataRootIsReadOnly()) {
+        DynaMess::notice(MessageKind::Error, QStringLiteral("Quorvin cannot be run directly from a read-only drive."));
+        return 1;
+    }
+    AppPaths::installSharedResources();
+    std::unique_ptr<SplashForm> splash;
+    if (splashWanted(options)) {
+        splash = std::make_unique<SplashForm>(AppPaths::splashPicture());
+        splash->showNow();
+    }
+    app.setApplicationDisplayName(QStringLiteral("Lorq - Quorvin"));
+    AddressBookForm form;
+    attachParts(form);
+    form.startUp();
+    QObject::connect(&instance, &SingleInstance::secondCopyStarted, &form, &AddressBookForm::secondCopyStarted);
+    if (splash) {
+        splash->finish();
+        splash.reset();
+    }
+    form.show();
+    return app.exec();
+}

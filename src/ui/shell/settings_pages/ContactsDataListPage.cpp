@@ -1,0 +1,79 @@
+#include "ui/shell/settings_pages/ContactsDataListPage.h"
+
+#include "core/settings/SettingsStore.h"
+#include "core/util/DateStyles.h"
+#include "core/util/DayNumber.h"
+#include "ui/shell/settings_pages/ChoiceGroup.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kCurrencySymbolLength = 20;
+}
+
+ContactsDataListPage::ContactsDataListPage(QWidget* parent)
+    : SettingsPage(parent), m_dateTimeStyle(new QComboBox(this)),
+      m_currencyDisplay(new ChoiceGroup(tr(" Currency Display for Monetary Unit "),
+                                        tr("Always show the Windows system default") + QStringLiteral(" (") +
+                                            QLocale::system().currencySymbol() + QStringLiteral(")"),
+                                        tr("Show the currency from the Contact record"), this)),
+      m_defaultCurrency(new QComboBox(m_currencyDisplay)) {
+    m_dateTimeStyle->setObjectName(QStringLiteral("dateTimeStyle"));
+    m_currencyDisplay->setObjectName(QStringLiteral("currencyDisplay"));
+    m_defaultCurrency->setObjectName(QStringLiteral("defaultCurrency"));
+
+    // The styles are shown by example: the present moment in each of them.
+    const double now = DayNumber::fromDateTime(QDateTime::currentDateTime());
+    for (int style = 0; style < DateStyles::kCount; ++style)
+        m_dateTimeStyle->addItem(DateStyles::formatDateTime(style, now));
+
+    m_defaultCurrency->setEditable(true);
+    m_defaultCurrency->setInsertPolicy(QComboBox::NoInsert);
+    m_defaultCurrency->lineEdit()->setMaxLength(kCurrencySymbolLength);
+    m_defaultCurrency->addItems({QStringLiteral("AUD"), QStringLiteral("BRL"), QStringLiteral("CAD"),
+                                 QStringLiteral("CNY"), QStringLiteral("CHF"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP"), QStringLiteral("IEP"), QStringLiteral("NZD"),
+                                 QStringLiteral("RUR"), QStringLiteral("USD"), QStringLiteral("YEN")});
+    auto* currencyRow = new QHBoxLayout;
+    currencyRow->setContentsMargins(20, 4, 0, 0);
+    currencyRow->addWidget(new QLabel(tr("Default for new Contacts"), m_currencyDisplay));
+    currencyRow->addWidget(m_defaultCurrency);
+    currencyRow->addStretch();
+    static_cast<QVBoxLayout*>(m_currencyDisplay->layout())->addLayout(currencyRow);
+    connect(m_currencyDisplay->secondButton(), &QRadioButton::toggled, this,
+            &ContactsDataListPage::enableDefaultCurrency);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* styleLabel = new QLabel(tr("Format of date and time display"), this);
+    styleLabel->setBuddy(m_dateTimeStyle);
+    layout->addWidget(styleLabel);
+    layout->addWidget(m_dateTimeStyle);
+    layout->addSpacing(8);
+    layout->addWidget(m_currencyDisplay);
+    layout->addStretch();
+}
+
+void ContactsDataListPage::load(const SettingsStore& store) {
+    m_dateTimeStyle->setCurrentIndex(store.dateTimeStyle);
+    m_currencyDisplay->chooseFirst(!store.useCustomCurrencySymbol);
+    m_defaultCurrency->setEditText(store.defCurrencySymbol.left(kCurrencySymbolLength));
+    enableDefaultCurrency();
+}
+
+void ContactsDataListPage::save(SettingsStore& store) const {
+    if (m_dateTimeStyle->currentIndex() >= 0)
+        store.dateTimeStyle = m_dateTimeStyle->currentIndex();
+    store.useCustomCurrencySymbol = !m_currencyDisplay->firstChosen();
+    store.defCurrencySymbol = m_defaultCurrency->currentText();
+}
+
+// The default currency only matters while contacts show their own currency.
+void ContactsDataListPage::enableDefaultCurrency() {
+    m_defaultCurrency->setEnabled(m_currencyDisplay->secondButton()->isChecked());
+}

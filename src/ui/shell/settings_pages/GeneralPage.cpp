@@ -1,0 +1,40 @@
+#include "ui/shell/settings_pages/GeneralPage.h"
+
+#include "core/settings/SettingsStore.h"
+#include "ui/shell/settings_pages/ChoiceGroup.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+GeneralPage::GeneralPage(QWidget* parent)
+    : SettingsPage(parent), m_runAtStartUp(new QCheckBox(tr("Run Quorvin when Windows starts"), this)),
+      m_onlyAllowOneInstance(new QCheckBox(tr("Only allow one Quorvin application to run"), this)),
+      m_warnIfDeleting(new QCheckBox(tr("Confirm deletes"), this)),
+      m_browserMode(new ChoiceGroup(tr(" On launching a Website URL "), tr("Launch in a new browser window"),
+                                    tr("Try to use the currently running browser"), this)) {
+    m_runAtStartUp->setObjectName(QStringLiteral("runAtStartUp"));
+    m_onlyAllowOneInstance->setObjectName(QStringLiteral("onlyAllowOneInstance"));
+    m_warnIfDeleting->setObjectName(QStringLiteral("warnIfDeleting"));
+    m_browserMode->setObjectName(QStringLiteral("browserMode"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_runAtStartUp);
+    layout->addWidget(m_onlyAllowOneInstance);
+    layout->addWidget(m_warnIfDeleting);
+    layout->addSpacing(8);
+    layout->addWidget(m_browserMode);
+    layout->addStretch();
+}
+
+void GeneralPage::load(const SettingsStore& store) {
+    m_runAtStartUp->setChecked(store.runAtStartUp);
+    m_onlyAllowOneInstance->setChecked(store.onlyAllowOneInstance);
+    m_warnIfDeleting->setChecked(store.warnIfDeleting);
+    m_browserMode->chooseFirst(store.launchInNewBrowserWindow);
+}
+
+void GeneralPage::save(SettingsStore& store) const {
+    store.runAtStartUp = m_runAtStartUp->isChecked();
+    store.onlyAllowOneInstance = m_onlyAllowOneInstance->isChecked();
+    store.warnIfDeleting = m_warnIfDeleting->isChecked();
+    store.launchInNewBrowserWindow = m_browserMode->firstChosen();
+}
