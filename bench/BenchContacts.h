@@ -53,8 +53,10 @@ public:
             folder->record.setFolderId(tree.takeNextFolderId());
             folder->record.setName(QStringLiteral("Folder %1").arg(f + 1));
             const int count = contacts / folders + (f < contacts % folders ? 1 : 0);
+            QByteArray block;
             for (int c = 0; c < count; ++c)
-                FolderContactBlock::append(folder->contacts, contact(f * 1000 + c));
+                FolderContactBlock::append(block, contact(f * 1000 + c));
+            folder->setContacts(std::move(block));
             folder->record.setContactCount(count);
         }
     }

@@ -6,6 +6,7 @@
 #include "BenchContacts.h"
 
 #include "core/storage/ContactFile.h"
+#include "core/system/AllocatorPolicy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +31,7 @@ void readAndUnpack(const QString& path, benchmark::State* state = nullptr) {
     }
     size_t contacts = 0;
     for (Folder* f = tree.first(); f; f = tree.next(f)) {
-        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts);
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts());
         contacts += unpacked.contacts.size();
         benchmark::DoNotOptimize(unpacked.contacts.data());
     }
@@ -48,7 +49,7 @@ void BM_PackAll(benchmark::State& state) {
     ContactFile::read(benchFile(), tree, {});
     std::vector<FolderContactBlock::Unpacked> unpacked;
     for (Folder* f = tree.first(); f; f = tree.next(f))
-        unpacked.push_back(FolderContactBlock::unpack(f->contacts));
+        unpacked.push_back(FolderContactBlock::unpack(f->contacts()));
     for (auto _ : state) {
         for (const auto& folder : unpacked) {
             QByteArray block = FolderContactBlock::pack(folder.contacts);
@@ -76,6 +77,7 @@ BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3
 } // namespace
 
 int main(int argc, char** argv) {
+    AllocatorPolicy::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "generate") == 0) {
         FolderTree tree;

@@ -96,7 +96,7 @@ int commandNew(const QString& path) {
 
 int commandInfo(const FolderTree& tree) {
     for (const Folder* f = tree.first(); f; f = tree.next(f)) {
-        const int count = FolderContactBlock::countContacts(f->contacts);
+        const int count = FolderContactBlock::countContacts(f->contacts());
         out() << QString(f->depth() * 2, QLatin1Char(' ')) << f->record.name() << "  [id " << f->record.folderId()
               << ", " << count << (count == 1 ? " contact" : " contacts") << "]"
               << (f == tree.focused() ? "  (focused)" : "") << '\n';
@@ -111,7 +111,7 @@ int commandDump(const FolderTree& tree) {
 
 int commandCheck(const QString& path, const FolderTree& tree) {
     for (const Folder* f = tree.first(); f; f = tree.next(f)) {
-        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts);
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts());
         if (!unpacked.damage.isEmpty())
             return fail(Unreadable, QStringLiteral("%1 is damaged: folder \"%2\": %3").arg(path, f->record.name(), unpacked.damage));
     }

@@ -248,3 +248,23 @@ TEST(ContactFileSaving, KillBetweenTempWriteAndRenameLeavesTheOldFile) {
     FolderTree read;
     EXPECT_TRUE(ContactFile::read(path, read, {}).ok());
 }
+
+TEST(ContactFileSaving, BlocksLeftInTheOpenFileSurviveSavingOverIt) {
+    TestHome home;
+    const QString path = home.path(QStringLiteral("same.qrv"));
+    FolderTree sample;
+    buildSample(sample);
+    ASSERT_TRUE(ContactFile::save(path, sample, {}, true).ok);
+    const QByteArray original = readFile(path);
+
+    FolderTree open;
+    ASSERT_TRUE(ContactFile::read(path, open, {}).ok());
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(ContactFile::save(path, open, {}, true).ok);
+    EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(readFile(home.path(QStringLiteral("same.bak"))), original);
+    Folder* work = open.first()->child(1);
+    EXPECT_EQ(FolderContactBlock::unpack(work->contacts()).contacts.size(), 2u);
+    work->appendContacts(blockOf({makeContact(QStringLiteral("Dee"))}));
+    EXPECT_EQ(FolderContactBlock::countContacts(work->contacts()), 3);
+}

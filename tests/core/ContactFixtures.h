@@ -33,6 +33,6 @@ inline Folder* addFolder(FolderTree& tree, Folder* parent, const QString& name, 
     f->record.setName(name);
     f->record.setFolderId(id);
     f->record.setContactCount(static_cast<qint32>(contacts.size()));
-    f->contacts = blockOf(contacts);
+    f->setContacts(blockOf(contacts));
     return f;
 }

@@ -1,5 +1,7 @@
 #include "core/model/Folder.h"
 
+#include <algorithm>
+
 int Folder::depth() const {
     int d = 0;
     for (const Folder* p = parent_; p; p = p->parent_)
@@ -12,4 +14,44 @@ bool Folder::isInside(const Folder* ancestor) const {
         if (f == ancestor)
             return true;
     return false;
+}
+
+QByteArray Folder::contacts() const {
+    if (!source_)
+        return contacts_;
+    QByteArray block(sourceLength_, Qt::Uninitialized);
+    if (!source_->read(sourceOffset_, sourceLength_, block.data()))
+        return {};
+    return block;
+}
+
+void Folder::setContacts(QByteArray block) {
+    source_.reset();
+    contacts_ = std::move(block);
+}
+
+void Folder::appendContacts(const QByteArray& bytes) {
+    if (source_)
+        setContacts(contacts());
+    contacts_.append(bytes);
+}
+
+bool Folder::writeContacts(QIODevice& device) const {
+    if (!source_)
+        return device.write(contacts_) == contacts_.size();
+    QByteArray chunk(std::min<qint64>(sourceLength_, 1 << 20), Qt::Uninitialized);
+    for (qint64 done = 0; done < sourceLength_;) {
+        const qint64 n = std::min<qint64>(chunk.size(), sourceLength_ - done);
+        if (!source_->read(sourceOffset_ + done, n, chunk.data()) || device.write(chunk.constData(), n) != n)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+void Folder::setContactsInFile(std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length) {
+    contacts_.clear();
+    source_ = std::move(source);
+    sourceOffset_ = offset;
+    sourceLength_ = length;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/model/BlockSource.h"
 #include "core/model/FolderRecord.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 #include <memory>
 #include <vector>
@@ -13,8 +15,19 @@ class FolderTree;
 class Folder {
 public:
     FolderRecord record;
-    // The folder's FolderContactBlock. Out of date while the folder's contacts are in the list.
-    QByteArray contacts;
+
+    // The folder's FolderContactBlock; out of date while the folder's contacts are in the list. A block
+    // still in the file it was read from is read again on each call, so visiting every folder never
+    // holds the whole file in memory.
+    QByteArray contacts() const;
+    void setContacts(QByteArray block);
+    void appendContacts(const QByteArray& bytes);
+    qint64 contactsSize() const { return source_ ? sourceLength_ : contacts_.size(); }
+    // Copies the block to a file being written without holding it in memory.
+    bool writeContacts(QIODevice& device) const;
+    // Leaves the block where it lies in an open file.
+    void setContactsInFile(std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length);
+
     // Bytes of a damaged block that could not be read as contacts while the folder is unpacked;
     // packing writes them back after the contacts so the user's bytes are never dropped.
     QByteArray unreadableRest;
@@ -35,4 +48,8 @@ private:
     bool expanded_ = false;
     bool selected_ = false;
     std::vector<std::unique_ptr<Folder>> children_;
+    QByteArray contacts_;
+    std::shared_ptr<const BlockSource> source_;
+    qint64 sourceOffset_ = 0;
+    qint64 sourceLength_ = 0;
 };

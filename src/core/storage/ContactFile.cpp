@@ -1,5 +1,6 @@
 #include "core/storage/ContactFile.h"
 
+#include "core/storage/FileBlockSource.h"
 #include "core/storage/PasswordHash.h"
 
 #include <QFile>
@@ -42,6 +43,9 @@ void restoreViewState(FolderTree& tree, qint32 focusedId) {
 
 ReadResult damaged(QString message) { return {ReadStatus::Damaged, std::move(message), {}}; }
 
+ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
+                    const std::shared_ptr<const BlockSource>& blocksInFile);
+
 } // namespace
 
 ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& prompt) {
@@ -50,10 +54,22 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
         return {ReadStatus::NotFound, QStringLiteral("The file does not exist."), {}};
     if (!file.open(QIODevice::ReadOnly))
         return {ReadStatus::NotFound, file.errorString(), {}};
-    return read(file, tree, prompt);
+    const std::shared_ptr<const BlockSource> blocks = FileBlockSource::open(path);
+    if (!blocks)
+        return {ReadStatus::NotFound, file.errorString(), {}};
+    return readFrom(file, tree, prompt, blocks);
 }
 
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt) {
+    return readFrom(device, tree, prompt, nullptr);
+}
+
+namespace {
+
+// Reads the header and every folder record. Blocks are read into memory, or with `blocksInFile`
+// only located and left in the open file.
+ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
+                    const std::shared_ptr<const BlockSource>& blocksInFile) {
     tree.setLastFolderId(1);
     char header[kHeaderSize];
     if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize) ||
@@ -90,10 +106,16 @@ ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& promp
                                .arg(entry)
                                .arg(folder->record.name()));
         }
-        folder->contacts.resize(length);
-        if (length > 0 && !readExactly(device, folder->contacts.data(), length)) {
-            tree.endUpdate();
-            return damaged(QStringLiteral("The contacts of folder %1 could not be read.").arg(entry));
+        if (blocksInFile && length > 0) {
+            folder->setContactsInFile(blocksInFile, device.pos(), length);
+            device.seek(device.pos() + length);
+        } else {
+            QByteArray block(length, Qt::Uninitialized);
+            if (length > 0 && !readExactly(device, block.data(), length)) {
+                tree.endUpdate();
+                return damaged(QStringLiteral("The contacts of folder %1 could not be read.").arg(entry));
+            }
+            folder->setContacts(std::move(block));
         }
         tree.setLastFolderId(std::max(tree.lastFolderId(), folder->record.folderId()));
         const qint32 level = folder->record.level();
@@ -103,6 +125,8 @@ ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& promp
     tree.endUpdate();
     return {ReadStatus::Ok, {}, stored};
 }
+
+} // namespace
 
 bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) {
     char header[kHeaderSize] = {};
@@ -118,9 +142,9 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
         f->record.setLevel(f->depth());
         f->record.setExpanded(f->isExpanded());
         char length[4];
-        qToLittleEndian<qint32>(static_cast<qint32>(f->contacts.size()), length);
+        qToLittleEndian<qint32>(static_cast<qint32>(f->contactsSize()), length);
         if (device.write(f->record.bytes(), FolderRecord::kSize) != FolderRecord::kSize || device.write(length, 4) != 4 ||
-            device.write(f->contacts) != f->contacts.size())
+            !f->writeContacts(device))
             return false;
     }
     return true;
