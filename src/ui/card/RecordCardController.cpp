@@ -1,0 +1,79 @@
+#include "ui/card/RecordCardController.h"
+
+#include "core/card/CardContext.h"
+#include "core/card/CardPageRenderer.h"
+#include "core/card/CardPages.h"
+#include "core/model/ContactRecord.h"
+#include "core/settings/AppPaths.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/card/NotesView.h"
+#include "ui/card/RecordCardPane.h"
+#include "ui/card/RecordCardView.h"
+
+RecordCardController::RecordCardController(RecordCardPane& pane, SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_pane(pane), m_settings(settings) {}
+
+QString RecordCardController::themeName() const {
+    return m_settings.themeName;
+}
+
+QString RecordCardController::currentPageFile() const {
+    return m_pane.cardView()->currentPageFile();
+}
+
+CardSettings RecordCardController::cardSettings() const {
+    CardSettings settings;
+    settings.useCustomCurrencySymbol = m_settings.useCustomCurrencySymbol;
+    settings.locale = QLocale();
+    settings.today = QDate::currentDate();
+    settings.imagesFolder = AppPaths::imagesFolder();
+    return settings;
+}
+
+void RecordCardController::showContact(ContactRecord* record) {
+    if (!record)
+        return;
+    m_details.load(*record);
+    m_pane.notesView()->showNotes(*record);
+    showCard(*record);
+    emit contactShown(record);
+}
+
+void RecordCardController::showCard(const ContactRecord& record) {
+    if (m_page == CardPages::kNotesPage) {
+        m_pane.showCardView(false);
+        return;
+    }
+    m_pane.showCardView(true);
+    const CardSettings settings = cardSettings();
+    const CardInputs inputs{record, m_details, settings};
+    RecordCardView& view = *m_pane.cardView();
+    view.setImagesFolder(settings.imagesFolder);
+    view.showPage(CardPageRenderer::render(AppPaths::themesFolder(), themeName(), m_page, inputs));
+}
+
+void RecordCardController::showEmptyCard(EmptyCardReason reason) {
+    m_details.clear();
+    m_pane.notesView()->clearNotes();
+    m_pane.cardView()->showEmptyCard(reason);
+    emit emptyCardShown(reason);
+}
+
+void RecordCardController::setCurrentPage(int page) {
+    if (page < 0 || page >= CardPages::kCount || page == m_page)
+        return;
+    m_page = page;
+    emit currentPageChanged(page);
+    showFocusedContactAgain();
+}
+
+void RecordCardController::setThemeName(const QString& name) {
+    m_settings.themeName = name;
+    emit themeChanged(name);
+    showFocusedContactAgain();
+}
+
+void RecordCardController::showFocusedContactAgain() {
+    if (m_focused)
+        showContact(m_focused());
+}

@@ -1,0 +1,103 @@
+#include "ui/card/RecordCardView.h"
+
+#include "core/card/CardPageRenderer.h"
+#include "core/card/CardPictureSource.h"
+#include "core/settings/AppPaths.h"
+#include "core/util/AddressLauncher.h"
+#include "ui/card/EmptyCardPictures.h"
+
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+namespace {
+
+// What the view shows where a page sets nothing of its own.
+void setRenderingDefaults(RecordCardView& view) {
+    QFont font(QStringLiteral("Verdana"), 10);
+    font.setStyleHint(QFont::SansSerif);
+    view.setFont(font);
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Link, Qt::blue);
+    palette.setColor(QPalette::LinkVisited, Qt::blue);
+    view.setPalette(palette);
+    view.document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: #0000ff; text-decoration: underline; }"
+                       "pre, tt, code, kbd, samp { font-family: 'Courier New', monospace; font-size: 10pt; }"));
+    view.document()->setDocumentMargin(0);
+}
+
+struct ImageTag {
+    QString source; // as written in the tag
+    QSize size;     // as written in the tag; 0 where absent
+};
+
+// The <img> tag behind an image request: the document keeps each tag's source and size in its format.
+ImageTag imageTagOf(const QTextDocument& document, const QUrl& name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QTextImageFormat image = format.toImageFormat();
+            if (QUrl(image.name()) == name)
+                return {image.name(), QSize(qRound(image.width()), qRound(image.height()))};
+        }
+    }
+    return {name.toString(), QSize()};
+}
+
+} // namespace
+
+RecordCardView::RecordCardView(QWidget* parent) : QTextBrowser(parent), m_imagesFolder(AppPaths::imagesFolder()) {
+    setObjectName(QStringLiteral("fv2"));
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setUndoRedoEnabled(false);
+    setFrameShape(QFrame::NoFrame);
+    setRenderingDefaults(*this);
+    viewport()->setCursor(Qt::IBeamCursor);
+    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& link) { AddressLauncher::open(link.toString()); });
+}
+
+void RecordCardView::showPage(const RenderedCardPage& page) {
+    if (page.found)
+        m_pageFile = page.pageFilePath;
+    else
+        clear();
+    showHtml(page.html);
+}
+
+void RecordCardView::showEmptyCard(EmptyCardReason reason) {
+    showHtml(CardTexts::emptyCardHtml(reason));
+}
+
+void RecordCardView::showHtml(const QString& html) {
+    // Each rendering replaces the whole content; the document forgets the pictures of the last one.
+    setHtml(html);
+    document()->setDocumentMargin(0);
+}
+
+QImage RecordCardView::pictureFor(const QUrl& name) const {
+    const ImageTag tag = imageTagOf(*document(), name);
+    const QString pageFolder = m_pageFile.isEmpty() ? QString() : QFileInfo(m_pageFile).absolutePath();
+    const CardPictureSource source = CardPictureSources::resolve(tag.source, pageFolder, {pageFolder, m_imagesFolder});
+    if (source.kind == CardPictureSource::Kind::BuiltIn)
+        return EmptyCardPictures::builtIn(source.builtIn);
+    if (source.kind == CardPictureSource::Kind::File) {
+        QImage picture;
+        if (picture.load(source.filePath, source.format.constData()))
+            return picture;
+    }
+    return EmptyCardPictures::placeholder(tag.size);
+}
+
+QVariant RecordCardView::loadResource(int type, const QUrl& name) {
+    // Never hand a request on: the document would read any file it names by itself.
+    if (type != QTextDocument::ImageResource)
+        return QString();
+    return pictureFor(name);
+}
