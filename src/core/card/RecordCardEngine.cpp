@@ -64,6 +64,12 @@ public:
     explicit PageBuilder(const CardInputs& inputs) : in_(inputs) {}
 
     void addLine(const QString& line) {
+        // Every marker starts with "|": most lines of a page have none.
+        if (!inBlock_ && !line.contains(QLatin1Char('|'))) {
+            out_ += line;
+            out_ += kLineEnd;
+            return;
+        }
         if (containsWord(line, kListStart))
             openBlock(line);
         const bool endsBlock = containsWord(line, kListEnd);
