@@ -42,10 +42,13 @@ def contact(fields, lists):
         out += struct.pack("<i", len(data)) + data
     return out
 
+# Notes in the program's own format: "  Hello " and "world" measure 5 + 5.
+html = b"<html><body><p style='font-family:Verdana; font-size:14pt'>  Hello <b>world</b> </p><p> </p></body></html>"
+notes = b"QRVNOTES" + struct.pack("<III", 1, 0xFFFFEECC, len(html)) + html
 ann = contact([(12, text("Ann <b>&", 100)), (113, text("a|~Field=Name|", 60)), (235, text("€", 20)),
                (256, text("44", 20)), (277, text("20", 20)), (298, text("7946 0000", 60)),
                (3752, money(1234.5))],
-              {3: phone("Home", "44", "20", "7946 0000") + phone("Work", "44", "21", "7946 0000")})
+              {3: phone("Home", "44", "20", "7946 0000") + phone("Work", "44", "21", "7946 0000"), 11: notes})
 bob = contact([(12, text("Bob", 100))], {})
 block = ann + bob
 
@@ -69,6 +72,7 @@ touch "$themes/Check/Theme.def" "$themes/Other/Theme.def"
 printf '<p>|~Field=Name|;|~Field=Nickname|;|~Field=Currency| |~Field=Salary|;\xe9</p>\r\n|~ListStart.Telephone~|<li>|~Field=RecNum| |~Field=LabelName| |~Field=Default|</li>|~ListEnd~|\n' \
     > "$themes/Check/ContactTel.htm"
 printf 'other theme |~Field=Name|\n' > "$themes/Other/ContactTel.htm"
+printf '|~Field=NumOfNotes|' > "$themes/Check/Home.htm"
 
 card "$work/f.qrv" --folder 7 --contact 1 --page ContactTel --theme Check > "$work/page.html"
 printf '<p>Ann &lt;b&gt;&amp;;a|~Field=Name|;€ 1.234,50;é</p>\r\n<li>1 Home Yes</li>\r\n<li>2 Work &nbsp;</li>\r\n' \
@@ -80,6 +84,8 @@ mkdir -p "$XDG_CONFIG_HOME/Quorvin"
 printf '[General]\nThemeName=Check\n' > "$XDG_CONFIG_HOME/Quorvin/Quorvin 1.70.ini"
 card "$work/f.qrv" --folder 7 --contact 1 --page 4 | cmp - "$work/expected.html"
 card "$work/f.qrv" --folder 7 --contact 2 --page 4 --theme Other | grep -q "other theme Bob"
+# The notes are measured again, as when the program shows the contact (the record says 0).
+[ "$(card "$work/f.qrv" --folder 7 --contact 1 --page Home)" = $'10\r' ]
 
 # Every page of every shipped theme renders, with no marker left over.
 cp -r "$shipped/." "$themes/"
