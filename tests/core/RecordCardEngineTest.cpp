@@ -1,7 +1,7 @@
 #include "core/card/RecordCardEngine.h"
 #include "core/card/CardFieldValue.h"
+#include "core/card/CardLine.h"
 #include "core/card/CardListKind.h"
-#include "core/card/CardMarkerReader.h"
 #include "core/util/DayNumber.h"
 
 #include <gtest/gtest.h>
@@ -321,7 +321,7 @@ TEST_F(RecordCardEngineTest, fieldValueByListAndIndex) {
     EXPECT_EQ(cardFieldValue(true, CardListKinds::kUnknown, 0, QStringLiteral("Name"), inputs()), QString());
 }
 
-TEST(CardMarkerReaderTest, readsKeys) {
+TEST(CardLineTest, readsKeys) {
     const struct {
         const char* marker;
         const char* key;
@@ -336,7 +336,7 @@ TEST(CardMarkerReaderTest, readsKeys) {
         {"|~Field=\u00e9t\u00e9|", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CardMarkerReader::readKey(QString::fromUtf8(c.marker)), QString::fromUtf8(c.key)) << c.marker;
+        EXPECT_EQ(CardLine::readKey(QString::fromUtf8(c.marker)), QString::fromUtf8(c.key)) << c.marker;
 }
 
 } // namespace

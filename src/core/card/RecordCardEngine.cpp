@@ -1,8 +1,8 @@
 #include "core/card/RecordCardEngine.h"
 
 #include "core/card/CardFieldValue.h"
+#include "core/card/CardLine.h"
 #include "core/card/CardListKind.h"
-#include "core/card/CardMarkerReader.h"
 
 #include <vector>
 

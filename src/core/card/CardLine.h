@@ -18,6 +18,11 @@ public:
     // line as written. A marker written again on the line (in any letter case) takes the first one's key.
     static CardLine parse(const QString& line);
 
+    // The key of a whole marker text: after "Field" and the first "=" following it, blanks skipped; a key
+    // starting with a quote runs to the next quote of either kind, any other key is the longest run of
+    // letters, digits and "-", ".", "/", ":", "\", "_".
+    static QString readKey(QStringView marker);
+
     const std::vector<Piece>& pieces() const { return pieces_; }
 
     // Applies `edit` to every piece of template text, leaving the markers alone.
@@ -38,12 +43,3 @@ public:
 private:
     std::vector<Piece> pieces_;
 };
-
-namespace CardMarkerReader {
-
-// The key of a whole marker text: after "Field" and the first "=" following it, blanks skipped; a key
-// starting with a quote runs to the next quote of either kind, any other key is the longest run of
-// letters, digits and "-", ".", "/", ":", "\", "_".
-QString readKey(QStringView marker);
-
-} // namespace CardMarkerReader

@@ -1,4 +1,4 @@
-#include "core/card/CardMarkerReader.h"
+#include "core/card/CardLine.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ struct SeenMarker {
 
 } // namespace
 
-namespace CardMarkerReader {
-
-QString readKey(QStringView marker) {
+QString CardLine::readKey(QStringView marker) {
     const qsizetype field = marker.indexOf(QLatin1String("Field"), 0, Qt::CaseInsensitive);
     if (field < 0)
         return {};
@@ -46,8 +44,6 @@ QString readKey(QStringView marker) {
     return marker.mid(at, end - at).toString();
 }
 
-} // namespace CardMarkerReader
-
 namespace {
 
 // A marker written again on a line gets the value of its first appearance, even when its key differs
@@ -56,7 +52,7 @@ QString keyOf(const QString& marker, std::vector<SeenMarker>& seen) {
     for (const SeenMarker& earlier : seen)
         if (earlier.text.compare(marker, Qt::CaseInsensitive) == 0)
             return earlier.key;
-    seen.push_back({marker, CardMarkerReader::readKey(marker)});
+    seen.push_back({marker, CardLine::readKey(marker)});
     return seen.back().key;
 }
 
