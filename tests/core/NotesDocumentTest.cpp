@@ -12,25 +12,26 @@
 
 namespace {
 
-// Text documents need a GUI application for their fonts; the tests run it on the offscreen platform.
-class GuiApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
+// Text documents need a GUI application for their fonts; these tests start one on the offscreen
+// platform unless the program already has an application.
+class NotesDocumentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
         if (QCoreApplication::instance())
             return;
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char name[] = "core_tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
+        app = new QGuiApplication(argc, argv);
     }
-    void TearDown() override { delete app_; }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
 
-private:
-    QGuiApplication* app_ = nullptr;
+    static inline QGuiApplication* app = nullptr;
 };
-
-const auto* const kGuiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiApplicationEnvironment);
 
 // Notes with a heading in bold red, a highlighted centred paragraph and a background colour.
 void writeSampleNotes(QTextDocument& doc) {
@@ -58,7 +59,7 @@ QTextCharFormat formatAt(const QTextDocument& doc, int position) {
     return cursor.charFormat();
 }
 
-TEST(NotesDocumentTest, roundTripKeepsTextFormatsAndBackground) {
+TEST_F(NotesDocumentTest, roundTripKeepsTextFormatsAndBackground) {
     QTextDocument written;
     writeSampleNotes(written);
     const QByteArray buffer = NotesDocument::save(written);
@@ -83,7 +84,7 @@ TEST(NotesDocumentTest, roundTripKeepsTextFormatsAndBackground) {
     EXPECT_EQ(NotesDocument::save(read), buffer); // a second round gives the same bytes
 }
 
-TEST(NotesDocumentTest, emptyDocumentSavesAsADocumentWithoutBackground) {
+TEST_F(NotesDocumentTest, emptyDocumentSavesAsADocumentWithoutBackground) {
     QTextDocument empty;
     const QByteArray buffer = NotesDocument::save(empty);
     EXPECT_FALSE(buffer.isEmpty());
@@ -104,7 +105,7 @@ QByteArray withU32(QByteArray buffer, int at, quint32 value) {
     return buffer;
 }
 
-TEST(NotesDocumentTest, unreadableBuffersGiveAnEmptyDocument) {
+TEST_F(NotesDocumentTest, unreadableBuffersGiveAnEmptyDocument) {
     QTextDocument sample;
     writeSampleNotes(sample);
     const QByteArray good = NotesDocument::save(sample);
@@ -129,7 +130,7 @@ TEST(NotesDocumentTest, unreadableBuffersGiveAnEmptyDocument) {
     }
 }
 
-TEST(NotesDocumentTest, textLengthCountsTextRunsWithoutOuterBlanks) {
+TEST_F(NotesDocumentTest, textLengthCountsTextRunsWithoutOuterBlanks) {
     const struct {
         const char* html;
         int length;
