@@ -1,0 +1,43 @@
+#include "core/contacts/ContactListColumns.h"
+
+namespace ContactListColumns {
+
+const std::array<Column, kCount>& all() {
+    static const std::array<Column, kCount> columns{{
+        {"Num", 45, 5, true, {}, ""},
+        {"", 21, 21, false, {}, "Notes icon"},
+        {"Name", 70, 40, false, "Name", "Name"},
+        {"Nickname", 40, 40, false, "Nickname", "Nickname"},
+        {"E-mail address", 105, 40, false, "DefEMailAddress", "Default E-mail address"},
+        // The telephone column shows the whole number but sorts by the country code alone.
+        {"Telephone num", 84, 40, false, "DefCountryCode", "Default telephone number"},
+        {"URL address", 45, 40, false, "DefURLAddress", "Default URL address"},
+        {"ICQ number", 40, 40, false, "DefICQNumber", "Default ICQ number"},
+        {"Description", 40, 40, false, "Description", "Description"},
+    }};
+    return columns;
+}
+
+QString numHint() {
+    return QStringLiteral("Has notes or not");
+}
+
+QString cellText(const ContactRecord& record, int column, int row) {
+    switch (column) {
+    case kNum:
+        return QString::number(row + 1);
+    case kNotes:
+        return {};
+    case kTelephone:
+        return record.text("DefCountryCode") + QLatin1Char(' ') + record.text("DefAreaCode") + QLatin1Char(' ') +
+               record.text("DefTelephoneNumber");
+    default:
+        return record.text(all()[column].sortField);
+    }
+}
+
+bool hasNotes(const ContactRecord& record) {
+    return record.integer("NumOfNotes") > 0;
+}
+
+} // namespace ContactListColumns

@@ -1,0 +1,78 @@
+#include "core/contacts/ContactListOrder.h"
+
+#include "core/contacts/ContactListColumns.h"
+#include "core/text/Cp1252.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace ContactListOrder {
+
+namespace {
+
+const FieldDef* sortField(int column) {
+    if (column < 0 || column >= ContactListColumns::kCount)
+        return nullptr;
+    const std::string_view name = ContactListColumns::column(column).sortField;
+    return name.empty() ? nullptr : &Layouts::contactRecord.field(name);
+}
+
+QByteArray sortKey(const ContactRecord& record, const FieldDef& field) {
+    return Cp1252::foldAsciiLetters(FieldAccess::textBytes(record.image(), field));
+}
+
+} // namespace
+
+bool SortState::clickHeader(int clickedColumn) {
+    if (clickedColumn < 0 || clickedColumn > 6 || clickedColumn == ContactListColumns::kNotes)
+        return false;
+    if (clickedColumn == column)
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    column = clickedColumn;
+    return true;
+}
+
+int compare(const ContactRecord& a, const ContactRecord& b, int column) {
+    const FieldDef* field = sortField(column);
+    return field ? sortKey(a, *field).compare(sortKey(b, *field)) : 0;
+}
+
+std::vector<int> sortedOrder(std::span<const ContactRecord* const> rows, const SortState& sort) {
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const FieldDef* field = sortField(sort.column);
+    if (!field)
+        return order;
+    // The keys are folded once per row rather than once per comparison.
+    std::vector<QByteArray> keys;
+    keys.reserve(rows.size());
+    for (const ContactRecord* row : rows)
+        keys.push_back(sortKey(*row, *field));
+    if (sort.order == Qt::AscendingOrder)
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[b] < keys[a]; });
+    return order;
+}
+
+int focusAfterDelete(const std::vector<bool>& selected) {
+    const auto firstSelected = std::find(selected.begin(), selected.end(), true);
+    if (firstSelected == selected.end())
+        return -1;
+    const int first = static_cast<int>(firstSelected - selected.begin());
+    // Every row between the first selected one and the next unselected one goes, so that row
+    // lands where the first selected one was.
+    if (std::find(firstSelected, selected.end(), false) != selected.end())
+        return first;
+    // Nothing unselected follows: the last remaining row is the one just before the first selected.
+    return first - 1;
+}
+
+int dropDestination(int from, int target, DropPlace place) {
+    int destination = place == DropPlace::Below ? target + 1 : target;
+    if (from < destination)
+        --destination;
+    return destination;
+}
+
+} // namespace ContactListOrder

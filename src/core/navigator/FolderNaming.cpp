@@ -1,0 +1,45 @@
+#include "core/navigator/FolderNaming.h"
+
+#include "core/text/Cp1252.h"
+
+namespace FolderNaming {
+
+namespace {
+
+// The name as FolderRecord::setName stores it: code-page bytes cut to the capacity.
+QByteArray storedForm(const QString& name) {
+    return Cp1252::fromUnicode(name).left(FolderRecord::kNameCapacity);
+}
+
+} // namespace
+
+bool sameName(const QByteArray& a, const QByteArray& b) {
+    return Cp1252::foldAsciiLetters(a) == Cp1252::foldAsciiLetters(b);
+}
+
+bool isDuplicate(const FolderTree& tree, const Folder* parent, const QString& name) {
+    const QByteArray wanted = storedForm(name);
+    for (int i = 0; i < tree.childCount(parent); ++i)
+        if (sameName(tree.child(parent, i)->record.nameBytes(), wanted))
+            return true;
+    return false;
+}
+
+QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNumber, bool allowDuplicates) {
+    int n = firstNumber;
+    auto name = [&n] { return QStringLiteral("New Folder ") + QString::number(n); };
+    if (!allowDuplicates)
+        while (n < kLastNewFolderNumber && isDuplicate(tree, parent, name()))
+            ++n;
+    return name();
+}
+
+FolderTree::Compare sortOrder(bool autoSortTree) {
+    if (!autoSortTree)
+        return [](const Folder&, const Folder&) { return false; };
+    return [](const Folder& a, const Folder& b) {
+        return Cp1252::foldAsciiLetters(a.record.nameBytes()) < Cp1252::foldAsciiLetters(b.record.nameBytes());
+    };
+}
+
+} // namespace FolderNaming

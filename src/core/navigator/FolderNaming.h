@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/model/FolderTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Folder names: the duplicate rule among siblings, the "New Folder n" names of added folders and the
+// order of the AutoSortTree sort.
+namespace FolderNaming {
+
+constexpr int kLastNewFolderNumber = 100000;
+
+// Names compared case-insensitively with only A-Z and a-z folded.
+bool sameName(const QByteArray& a, const QByteArray& b);
+// True when a child of `parent` (nullptr: the top level) bears the name as it would be stored. The
+// folder being renamed counts among them.
+bool isDuplicate(const FolderTree& tree, const Folder* parent, const QString& name);
+
+// "New Folder n", counting up from `firstNumber` while a child of `parent` bears the name, unless
+// duplicates are allowed; the count stops at 100000.
+QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNumber, bool allowDuplicates);
+
+// The comparison the tree is sorted by: names in ascending order by the same folding when
+// AutoSortTree is on; every pair equal (the order kept) when it is off.
+FolderTree::Compare sortOrder(bool autoSortTree);
+
+} // namespace FolderNaming
