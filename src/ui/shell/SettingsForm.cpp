@@ -99,8 +99,7 @@ SettingsForm::SettingsForm(SettingsStore& store, const ShownBars& bars, QWidget*
     layout->addLayout(content, 1);
     layout->addLayout(buttons);
     setFixedSize(545, 425);
-
-    m_sections->setCurrentItem(m_sections->topLevelItem(0));
+    m_pages->setCurrentIndex(General);
 }
 
 QWidget* SettingsForm::buildSectionSide() {
