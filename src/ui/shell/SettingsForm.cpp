@@ -106,7 +106,7 @@ QWidget* SettingsForm::buildSectionSide() {
     m_sections->setObjectName(QStringLiteral("sectionTree"));
     m_sections->setHeaderHidden(true);
     m_sections->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_sections->setFixedWidth(150);
+    m_sections->setFixedWidth(160);
     QTreeWidgetItem* general = addSection(nullptr, tr("General"), General);
     addSection(general, tr("Minimizing"), Minimizing);
     addSection(general, tr("Toolbars"), Toolbars);

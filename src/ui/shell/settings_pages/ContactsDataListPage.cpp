@@ -14,14 +14,21 @@
 #include <QVBoxLayout>
 
 namespace {
+
 constexpr int kCurrencySymbolLength = 20;
+
+// Names the system's currency symbol; a locale without one gets no empty brackets.
+QString systemCurrencyCaption() {
+    const QString caption = ContactsDataListPage::tr("Always show the Windows system default");
+    const QString symbol = QLocale::system().currencySymbol();
+    return symbol.isEmpty() ? caption : caption + QStringLiteral(" (") + symbol + QStringLiteral(")");
 }
+
+} // namespace
 
 ContactsDataListPage::ContactsDataListPage(QWidget* parent)
     : SettingsPage(parent), m_dateTimeStyle(new QComboBox(this)),
-      m_currencyDisplay(new ChoiceGroup(tr(" Currency Display for Monetary Unit "),
-                                        tr("Always show the Windows system default") + QStringLiteral(" (") +
-                                            QLocale::system().currencySymbol() + QStringLiteral(")"),
+      m_currencyDisplay(new ChoiceGroup(tr(" Currency Display for Monetary Unit "), systemCurrencyCaption(),
                                         tr("Show the currency from the Contact record"), this)),
       m_defaultCurrency(new QComboBox(m_currencyDisplay)) {
     m_dateTimeStyle->setObjectName(QStringLiteral("dateTimeStyle"));
@@ -36,6 +43,7 @@ ContactsDataListPage::ContactsDataListPage(QWidget* parent)
     m_defaultCurrency->setEditable(true);
     m_defaultCurrency->setInsertPolicy(QComboBox::NoInsert);
     m_defaultCurrency->lineEdit()->setMaxLength(kCurrencySymbolLength);
+    m_defaultCurrency->setMinimumWidth(m_defaultCurrency->fontMetrics().horizontalAdvance(QStringLiteral("EURO")) * 3);
     m_defaultCurrency->addItems({QStringLiteral("AUD"), QStringLiteral("BRL"), QStringLiteral("CAD"),
                                  QStringLiteral("CNY"), QStringLiteral("CHF"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP"), QStringLiteral("IEP"), QStringLiteral("NZD"),
