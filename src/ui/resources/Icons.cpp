@@ -26,18 +26,21 @@ QPixmap render(const Draw& draw, int size) {
     return pixmap;
 }
 
-QIcon makeIcon(const Draw& draw) {
+QIcon makeIcon(const Draw& draw, bool large = false) {
     QIcon icon;
     for (int size : {16, 20, 24, 32, 48, 64})
         icon.addPixmap(render(draw, size));
+    if (large) // the window and splash picture
+        for (int size : {128, 256})
+            icon.addPixmap(render(draw, size));
     return icon;
 }
 
-QIcon cached(int key, const Draw& draw) {
+QIcon cached(int key, const Draw& draw, bool large = false) {
     static QHash<int, QIcon> cache;
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(key, makeIcon(draw));
+        it = cache.insert(key, makeIcon(draw, large));
     return *it;
 }
 

@@ -103,8 +103,11 @@ QWidget* MainPanes::buildNavigatorSide(MainActions& actions) {
     navigatorSplitter = splitter(Qt::Vertical, "navigatorSplitter");
     navigatorSplitter->addWidget(navigatorBox);
     navigatorSplitter->addWidget(pageListSplitter);
-    navigatorSplitter->setStretchFactor(0, 1);
-    navigatorSplitter->setStretchFactor(1, 0);
+    navigatorSplitter->setStretchFactor(0, 0);
+    navigatorSplitter->setStretchFactor(1, 1);
+    // Lower panes may be dragged down to a sliver; past the fold share they close (ViewLayout).
+    pageListSplitter->setMinimumHeight(1);
+    imagePane->setMinimumHeight(1);
     return navigatorSplitter;
 }
 
@@ -189,6 +192,7 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
     contactListSplitter = splitter(Qt::Vertical, "contactListSplitter");
     contactListSplitter->addWidget(vdt);
     contactListSplitter->addWidget(cardArea);
+    cardArea->setMinimumHeight(1);
     contactListSplitter->setStretchFactor(0, 0);
     contactListSplitter->setStretchFactor(1, 1);
 

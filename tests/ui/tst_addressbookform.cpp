@@ -1,0 +1,287 @@
+#include "core/settings/SettingsFile.h"
+#include "ui/navigator/FolderTreeModel.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/DynaMess.h"
+#include "ui/shell/SingleInstance.h"
+#include "ui/shell/ToolsMenu.h"
+#include "ui/shell/TrayIcon.h"
+#include "ui/shell/ViewLayout.h"
+#include "ui/shell/WelcomePanel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+class AddressBookFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartGivesEveryDefault();
+    void closingWritesTheSettings();
+    void cancelledCloseWritesNothing();
+    void homeFolderDisablesFolderAndContactCommands();
+    void verticalViewAndBackRestoresTheHorizontalGeometry();
+    void panesDraggedNearlyShutFold();
+    void viewItemsShowAndHide();
+    void secondCopyBringsTheWindowBack();
+    void secondStartIsHandedToTheFirst();
+    void toolsMenuTellsOfAVanishedProgram();
+    void refusedLastFileLeavesAnEmptyNavigator();
+
+private:
+    std::unique_ptr<AddressBookForm> startForm();
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void AddressBookFormTest::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("QUORVIN_HOME", m_home->filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
+    QDir::setCurrent(m_home->path());
+    DynaMess::clearQueuedAnswers();
+    DynaMess::clearAskedMessages();
+}
+
+void AddressBookFormTest::cleanup() {
+    DynaMess::clearQueuedAnswers();
+    QDir::setCurrent(QDir::tempPath());
+    m_home.reset();
+}
+
+std::unique_ptr<AddressBookForm> AddressBookFormTest::startForm() {
+    auto form = std::make_unique<AddressBookForm>();
+    form->startUp();
+    return form;
+}
+
+void AddressBookFormTest::firstStartGivesEveryDefault() {
+    auto form = startForm();
+    SettingsStore defaults;
+    QVERIFY(form->settings() == defaults);
+    QCOMPARE(form->currentFileName(), QStringLiteral("untitled.qrv"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Lorq - Quorvin / untitled.qrv"));
+    QVERIFY(!form->viewLayout()->isVertical());
+    QCOMPARE(form->panes().mainSplitter->orientation(), Qt::Horizontal);
+    QCOMPARE(form->actions().switchView->text(), QStringLiteral("Switch to Vertical Small View"));
+    FolderTreeModel* model = form->folderModel();
+    QCOMPARE(model->rowCount(), 1);
+    const QModelIndex home = model->index(0, 0);
+    QCOMPARE(home.data().toString(), QStringLiteral("Quorvin"));
+    QCOMPARE(model->rowCount(home), 1);
+    QCOMPARE(model->index(0, 0, home).data().toString(), QStringLiteral("Folder 1"));
+    QCOMPARE(form->panes().vst->model(), model);
+    QCOMPARE(form->panes().vst->currentIndex(), home);
+    QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().welcome);
+    QCOMPARE(form->panes().statusContacts->text(), QStringLiteral(" Contacts: 0"));
+    QVERIFY(!form->actions().save->isEnabled());
+    QVERIFY(QDir(m_home->filePath(QStringLiteral("home/Data/Contacts"))).exists());
+}
+
+void AddressBookFormTest::closingWritesTheSettings() {
+    auto form = startForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form->close());
+    QVERIFY(QFileInfo::exists(SettingsFile::path()));
+    QSettings written(SettingsFile::path(), QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("LastOpenFileName")).toString(), QStringLiteral("untitled.qrv"));
+    QCOMPARE(written.value(QStringLiteral("ViewButton.tag")).toInt(), 0);
+    QCOMPARE(written.value(QStringLiteral("SnapThreshold")).toInt(), 8);
+    QCOMPARE(written.value(QStringLiteral("MainWindow.Maximized")).toInt(), 0);
+    QCOMPARE(written.value(QStringLiteral("LastHClientWidth")).toInt(), form->width());
+    QVERIFY(!written.contains(QStringLiteral("WantSplashGraphic")));
+}
+
+void AddressBookFormTest::cancelledCloseWritesNothing() {
+    auto form = startForm();
+    form->show();
+    form->setModified(true);
+    DynaMess::queueAnswer(ResultCancel);
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    QVERIFY(!QFileInfo::exists(SettingsFile::path()));
+    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].text, QStringLiteral("Do you want to save changes to untitled.qrv"));
+    QCOMPARE(asked[0].helpTopic, QStringLiteral("Application Dialog Messages\\Close without saving.htm"));
+    DynaMess::queueAnswer(ResultNo);
+    QVERIFY(form->close());
+    QVERIFY(QFileInfo::exists(SettingsFile::path()));
+}
+
+void AddressBookFormTest::homeFolderDisablesFolderAndContactCommands() {
+    auto form = startForm();
+    MainActions& a = form->actions();
+    FolderTree& tree = form->folderTree();
+    QVERIFY(tree.focused()->record.isHome());
+    for (QAction* off : {a.contactsMenu->menuAction(), a.cut, a.copy, a.renameFolder, a.deleteFolder,
+                         a.folderIconMenu->menuAction(), a.searchMenu->menuAction(), a.addContact})
+        QVERIFY2(!off->isEnabled(), qPrintable(off->text()));
+    for (QAction* on : {a.folderFlagMenu->menuAction(), a.folderColour, a.paste, a.addFolder, a.addSubFolder})
+        QVERIFY2(on->isEnabled(), qPrintable(on->text()));
+    tree.setFocused(tree.firstChild(tree.first()));
+    for (QAction* on : {a.contactsMenu->menuAction(), a.cut, a.copy, a.renameFolder, a.deleteFolder,
+                        a.folderIconMenu->menuAction(), a.addContact})
+        QVERIFY2(on->isEnabled(), qPrintable(on->text()));
+    QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().contactPane);
+    QVERIFY(!a.editContact->isEnabled()); // no contact focused
+}
+
+void AddressBookFormTest::verticalViewAndBackRestoresTheHorizontalGeometry() {
+    auto form = startForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(700, 500); // inside the offscreen screen's 800 x 600
+    form->move(60, 40);
+    QTest::qWait(50);
+    ViewLayout::setSplitterPosition(form->panes().mainSplitter, 230);
+    ViewLayout::setSplitterPosition(form->panes().navigatorSplitter, 210);
+    ViewLayout::setSplitterPosition(form->panes().pageListSplitter, 120);
+    ViewLayout::setSplitterPosition(form->panes().contactListSplitter, 200);
+    const SettingsStore::ViewGeometry before = form->viewLayout()->liveGeometry();
+    form->actions().switchView->trigger();
+    QVERIFY(form->viewLayout()->isVertical());
+    QCOMPARE(form->panes().mainSplitter->orientation(), Qt::Vertical);
+    QVERIFY(!form->panes().pageListSplitter->isVisible());
+    QCOMPARE(form->actions().switchView->text(), QStringLiteral("Switch to Horizontal Normal View"));
+    QCOMPARE(form->size(), QSize(350, 450));
+    form->actions().viewButton->trigger();
+    QVERIFY(!form->viewLayout()->isVertical());
+    const SettingsStore::ViewGeometry after = form->viewLayout()->liveGeometry();
+    QCOMPARE(after.clientWidth, before.clientWidth);
+    QCOMPARE(after.clientHeight, before.clientHeight);
+    QCOMPARE(after.left, before.left);
+    QCOMPARE(after.top, before.top);
+    QCOMPARE(after.mainSplitter, before.mainSplitter);
+    QCOMPARE(after.navigatorSplitter, before.navigatorSplitter);
+    QCOMPARE(after.pageListSplitter, before.pageListSplitter);
+    QCOMPARE(after.contactListSplitter, before.contactListSplitter);
+}
+
+void AddressBookFormTest::panesDraggedNearlyShutFold() {
+    auto form = startForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->folderTree().setFocused(form->folderTree().firstChild(form->folderTree().first()));
+    QSplitter* navigator = form->panes().navigatorSplitter;
+    const int total = navigator->sizes().value(0) + navigator->sizes().value(1);
+    navigator->setSizes({int(total * 0.93), total - int(total * 0.93)});
+    emit navigator->splitterMoved(navigator->sizes().value(0), 1);
+    QVERIFY(navigator->sizes().value(1) > 0);
+    navigator->setSizes({int(total * 0.96), total - int(total * 0.96)});
+    emit navigator->splitterMoved(navigator->sizes().value(0), 1);
+    QCOMPARE(navigator->sizes().value(1), 0);
+
+    QSplitter* details = form->panes().contactListSplitter;
+    const int height = details->sizes().value(0) + details->sizes().value(1);
+    details->setSizes({int(height * 0.97), height - int(height * 0.97)});
+    emit details->splitterMoved(details->sizes().value(0), 1);
+    QVERIFY(!form->actions().showDetails->isChecked());
+    QVERIFY(!form->actions().details->isChecked());
+    form->actions().showDetails->trigger();
+    QVERIFY(form->actions().details->isChecked());
+    QVERIFY(details->sizes().value(1) > 0);
+}
+
+void AddressBookFormTest::viewItemsShowAndHide() {
+    auto form = startForm();
+    form->show();
+    form->folderTree().setFocused(form->folderTree().firstChild(form->folderTree().first()));
+    MainActions& a = form->actions();
+    a.showSearchBar->trigger();
+    QVERIFY(!form->panes().searchBar->isVisible());
+    a.showSearchBar->trigger();
+    QVERIFY(form->panes().searchBar->isVisible());
+    a.showMainToolbar->trigger();
+    QVERIFY(!form->panes().mainToolBar->isVisible());
+    a.showFolders->trigger();
+    QVERIFY(!form->panes().navigatorSplitter->isVisible());
+    a.showFolders->trigger();
+    QVERIFY(form->panes().navigatorSplitter->isVisible());
+}
+
+void AddressBookFormTest::secondCopyBringsTheWindowBack() {
+    auto form = startForm();
+    form->show();
+    form->showMinimized();
+    form->trayIcon()->windowHidden();
+    form->secondCopyStarted();
+    QVERIFY(!form->isMinimized());
+    QVERIFY(form->isVisible());
+    QVERIFY(!form->trayIcon()->showItem()->isEnabled());
+    QVERIFY(form->trayIcon()->minimizeItem()->isEnabled());
+}
+
+void AddressBookFormTest::secondStartIsHandedToTheFirst() {
+    const QString name = QStringLiteral("QuorvinTest-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    QVERIFY(first.claim());
+    QSignalSpy raised(&first, &SingleInstance::secondCopyStarted);
+    QElapsedTimer clock;
+    clock.start();
+    SingleInstance second(name);
+    QVERIFY(!second.claim());
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(raised.wait(1000));
+}
+
+void AddressBookFormTest::toolsMenuTellsOfAVanishedProgram() {
+    const QString program = m_home->filePath(QStringLiteral("notekeeper"));
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString ini = m_home->filePath(QStringLiteral("config/Lorq/Tools.ini"));
+    {
+        QSettings tools(ini, QSettings::IniFormat);
+        tools.setValue(QStringLiteral("NoteKeeper/Executable"), program);
+        tools.setValue(QStringLiteral("NoteKeeper/DisplayName"), QStringLiteral("Lorq Notes Keeper"));
+    }
+    auto form = startForm();
+    QAction* item = form->actions().toolsMenu->findChild<QAction*>(QStringLiteral("tool0"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Lorq Notes Keeper"));
+    QAction* button = form->panes().otherProgramButtons.at(0); // "Notes"
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->toolTip(), QStringLiteral("Click to launch Lorq Notes Keeper"));
+    QFile::remove(program);
+    DynaMess::queueAnswer(ResultOk);
+    item->trigger();
+    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].text, QStringLiteral("Lorq Notes Keeper is no longer at the installed location: ") + program);
+    QCOMPARE(asked[0].helpTopic, QStringLiteral("Application Dialog Messages\\Not in installed locations.htm"));
+}
+
+void AddressBookFormTest::refusedLastFileLeavesAnEmptyNavigator() {
+    const QString path = m_home->filePath(QStringLiteral("friends.qrv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(400, 'x')); // not a contact file
+    file.close();
+    {
+        QDir().mkpath(QFileInfo(SettingsFile::path()).path());
+        QSettings settings(SettingsFile::path(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("LastOpenFileName"), path);
+    }
+    auto form = startForm();
+    QCOMPARE(form->currentFileName(), path);
+    QCOMPARE(form->folderModel()->rowCount(), 0);
+    QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().welcome);
+    QVERIFY(DynaMess::askedMessages().isEmpty()); // a foreign file is refused without a word
+}
+
+QTEST_MAIN(AddressBookFormTest)
+#include "tst_addressbookform.moc"

@@ -1,0 +1,100 @@
+#include "core/settings/AppPaths.h"
+#include "core/shell/HelpTopics.h"
+#include "ui/shell/HelpWindow.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyTopicHasAPage_data();
+    void everyTopicHasAPage();
+    void emptyTopicShowsNothing();
+    void missingPageShowsANote();
+    void oneWindowIsReusedAndClosed();
+    void linksBetweenPagesStayInTheWindow();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void HelpWindowTest::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QUORVIN_HOME", m_home.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+    QVERIFY(!AppPaths::sharedResourcesFolder().isEmpty());
+    QVERIFY(AppPaths::installSharedResources().ok());
+}
+
+void HelpWindowTest::everyTopicHasAPage_data() {
+    QTest::addColumn<QString>("topic");
+    for (const QString& topic : {HelpTopics::welcome(),
+                                 HelpTopics::introduction(),
+                                 HelpTopics::folders(),
+                                 HelpTopics::contacts(),
+                                 HelpTopics::organizing(),
+                                 HelpTopics::settings(),
+                                 HelpTopics::passwordProtection(),
+                                 HelpTopics::passwordsDiffer(),
+                                 HelpTopics::clearDefaultItem(),
+                                 HelpTopics::clearHistory(),
+                                 HelpTopics::closeWithoutSaving(),
+                                 HelpTopics::deletingAllContacts(),
+                                 HelpTopics::deleting(),
+                                 HelpTopics::duplicateRecords(),
+                                 HelpTopics::generalInformation(),
+                                 HelpTopics::incorrectPassword(),
+                                 HelpTopics::largeImage(),
+                                 HelpTopics::mustHaveName(),
+                                 HelpTopics::notInInstalledLocations(),
+                                 HelpTopics::searchedItemNotFound()})
+        QTest::newRow(qPrintable(topic)) << topic;
+}
+
+void HelpWindowTest::everyTopicHasAPage() {
+    QFETCH(QString, topic);
+    HelpWindow* window = HelpWindow::showTopic(topic);
+    QVERIFY(window);
+    QVERIFY(QFileInfo::exists(window->shownTopicFile()));
+    QVERIFY(!window->toPlainText().contains(QStringLiteral("Help page not found")));
+    QVERIFY(window->toPlainText().size() > 120);
+}
+
+void HelpWindowTest::emptyTopicShowsNothing() {
+    HelpWindow::closeAll();
+    QTRY_VERIFY(!HelpWindow::current());
+    QCOMPARE(HelpWindow::showTopic(QString()), nullptr);
+    QVERIFY(!HelpWindow::current());
+}
+
+void HelpWindowTest::missingPageShowsANote() {
+    HelpWindow* window = HelpWindow::showTopic(QStringLiteral("Application Dialog Messages\\No such page.htm"));
+    QVERIFY(window);
+    QVERIFY(window->toPlainText().contains(QStringLiteral("Help page not found")));
+    QVERIFY(window->toPlainText().contains(QStringLiteral("No such page.htm")));
+}
+
+void HelpWindowTest::oneWindowIsReusedAndClosed() {
+    HelpWindow* first = HelpWindow::showTopic(HelpTopics::welcome());
+    HelpWindow* second = HelpWindow::showTopic(QStringLiteral("::/") + HelpTopics::deleting());
+    QCOMPARE(first, second);
+    QVERIFY(second->shownTopicFile().endsWith(QStringLiteral("Application Dialog Messages/Deleting.htm")));
+    HelpWindow::closeAll();
+    QTRY_VERIFY(!HelpWindow::current());
+}
+
+void HelpWindowTest::linksBetweenPagesStayInTheWindow() {
+    HelpWindow* window = HelpWindow::showTopic(HelpTopics::welcome());
+    const QUrl before = window->source();
+    window->setSource(before.resolved(QUrl(QStringLiteral("Using%20quorvin/Settings.htm"))));
+    QVERIFY(window->toPlainText().contains(QStringLiteral("Settings and preferences")));
+    window->backward();
+    QCOMPARE(window->source(), before);
+    HelpWindow::closeAll();
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "tst_helpwindow.moc"
