@@ -343,6 +343,9 @@ struct ExecCase {
     const char* path;
     const char* exec;
 };
+void PrintTo(const ExecCase& c, std::ostream* os) {
+    *os << '[' << c.path << ']';
+}
 class AutostartExecLine : public testing::TestWithParam<ExecCase> {};
 
 TEST_P(AutostartExecLine, QuotesThePathAsOneArgument) {
