@@ -33,6 +33,20 @@ void briefcase(QPainter& p) {
     p.drawRoundedRect(QRectF(14, 15.5, 4, 4), 1, 1);
 }
 
+void letter(QPainter& p) {
+    const QColor blue = Palette::blue;
+    QPainterPath body;
+    body.addRoundedRect(QRectF(3.5, 7.5, 25, 18), 2, 2);
+    shaded(p, body, blue.lighter(165));
+    p.setPen(QPen(blue.darker(110), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath flap;
+    flap.moveTo(4.5, 9);
+    flap.lineTo(16, 18);
+    flap.lineTo(27.5, 9);
+    p.drawPath(flap);
+}
+
 void coins(QPainter& p) {
     const QColor gold(236, 180, 40);
     for (int i = 0; i < 3; ++i) {
@@ -55,7 +69,7 @@ void draw(QPainter& p, Look look) {
         briefcase(p);
         break;
     case Look::Contact:
-        envelope(p, QRectF(3, 7, 26, 19));
+        letter(p);
         break;
     case Look::Profile:
         person(p, QRectF(6, 3, 20, 26), Palette::blue);

@@ -24,10 +24,11 @@ void setRenderingDefaults(RecordCardView& view) {
     palette.setColor(QPalette::Link, Qt::blue);
     palette.setColor(QPalette::LinkVisited, Qt::blue);
     view.setPalette(palette);
-    view.document()->setDefaultStyleSheet(
+    QTextDocument& document = *view.document();
+    document.setDefaultStyleSheet(
         QStringLiteral("a { color: #0000ff; text-decoration: underline; }"
                        "pre, tt, code, kbd, samp { font-family: 'Courier New', monospace; font-size: 10pt; }"));
-    view.document()->setDocumentMargin(0);
+    document.setDocumentMargin(0);
 }
 
 struct ImageTag {
@@ -66,8 +67,6 @@ RecordCardView::RecordCardView(QWidget* parent) : QTextBrowser(parent), m_images
 void RecordCardView::showPage(const RenderedCardPage& page) {
     if (page.found)
         m_pageFile = page.pageFilePath;
-    else
-        clear();
     showHtml(page.html);
 }
 
@@ -76,9 +75,12 @@ void RecordCardView::showEmptyCard(EmptyCardReason reason) {
 }
 
 void RecordCardView::showHtml(const QString& html) {
-    // Each rendering replaces the whole content; the document forgets the pictures of the last one.
+    // Each rendering replaces the whole content, pictures included. Emptying and refilling the document
+    // would hide and show the scroll bar again, laying the card out two or three times and making moves
+    // through the list lag; holding the bar in place while the page goes in lays it out once.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHtml(html);
-    document()->setDocumentMargin(0);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QImage RecordCardView::pictureFor(const QUrl& name) const {
