@@ -1,5 +1,7 @@
 #include "ui/shell/AddressBookForm.h"
 
+#include "ui/shell/CaptionBar.h"
+
 #include "core/settings/AppPaths.h"
 #include "core/shell/CommandState.h"
 #include "core/shell/HelpTopics.h"
@@ -11,6 +13,7 @@
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/MainMenus.h"
 #include "ui/shell/NavigatorSync.h"
+#include "ui/shell/SettingsForm.h"
 #include "ui/shell/ToolsMenu.h"
 #include "ui/shell/TooltipSwitch.h"
 #include "ui/shell/TrayIcon.h"
@@ -29,6 +32,7 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTreeView>
 
 AddressBookForm::AddressBookForm(QWidget* parent) : QMainWindow(parent), m_fileName(QLatin1String(kUntitled)) {
@@ -65,10 +69,11 @@ void AddressBookForm::connectCommands() {
         m_tooltips->setEnabled(on);
     });
     connect(m_actions.settings, &QAction::triggered, this, [this] {
-        if (!m_hooks.showSettings)
-            return;
         m_timer.stop();
-        m_hooks.showSettings();
+        if (m_hooks.showSettings)
+            m_hooks.showSettings();
+        else
+            showSettingsDialog();
         m_timer.start();
     });
     for (QAction* help :
@@ -92,6 +97,30 @@ void AddressBookForm::connectCommands() {
     });
     connect(m_panes.welcome, &WelcomePanel::helpRequested, m_actions.helpOnQuorvin, &QAction::trigger);
     connect(m_panes.welcome, &WelcomePanel::supportMailRequested, m_actions.supportMail, &QAction::trigger);
+}
+
+void AddressBookForm::showSettingsDialog() {
+    const ShownBars shown{!m_panes.mainToolBar->isHidden(), !m_panes.navigatorCaption->isHidden(),
+                          !m_panes.contactListCaption->isHidden(), !m_panes.searchBar->isHidden()};
+    SettingsForm dialog(m_settings, shown, this);
+    connect(&dialog, &SettingsForm::helpRequested, this, [](const QString& topic) { HelpWindow::showTopic(topic); });
+    connect(&dialog, &SettingsForm::applied, this, [this, &dialog] {
+        const ShownBars bars = dialog.shownBars();
+        m_panes.mainToolBar->setVisible(bars.mainToolbar);
+        m_actions.showMainToolbar->setChecked(bars.mainToolbar);
+        m_panes.navigatorCaption->setVisible(bars.navigatorBar);
+        m_panes.contactListCaption->setVisible(bars.contactListBar);
+        m_panes.searchBar->setVisible(bars.searchBar);
+        m_actions.showSearchBar->setChecked(bars.searchBar);
+        if (!m_settings.errorString().isEmpty())
+            DynaMess::notice(MessageKind::Error, m_settings.errorString());
+        applySettings();
+        m_panes.vst->viewport()->update();
+        if (m_hooks.settingsApplied)
+            m_hooks.settingsApplied();
+        refreshCommandState();
+    });
+    dialog.exec();
 }
 
 void AddressBookForm::helpCommand(int tag) {
@@ -159,6 +188,7 @@ void AddressBookForm::applySettings() {
     m_actions.tooltips->setChecked(m_settings.showHints);
     m_tooltips->setEnabled(m_settings.showHints);
     setMinimumSize(m_settings.mainWindowMinimumSize());
+    m_panes.vst->setAutoScroll(m_settings.autoScrollNavigatorOnDrag);
 }
 
 bool AddressBookForm::readContactFile(const QString& path) {
@@ -372,4 +402,11 @@ void AddressBookForm::changeEvent(QEvent* event) {
         m_tray->windowHidden();
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
+}
+
+void AddressBookForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The maker's buttons show their captions beside their pictures when the menu bar has room.
+    const bool roomy = width() >= 980;
+    m_panes.menuBarButtons->setToolButtonStyle(roomy ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
 }

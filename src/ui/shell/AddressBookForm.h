@@ -46,7 +46,8 @@ public:
         std::function<ContactState()> contactState;        // the contact list's focus, selection and images
         std::function<void()> showTips;                    // the tips window
         std::function<void()> showAbout;                   // the about box
-        std::function<void()> showSettings;                // the settings dialog
+        std::function<void()> showSettings;                // replaces the settings dialog (tests)
+        std::function<void()> settingsApplied;             // the settings dialog stored new values
         std::function<void()> showFirstPage;               // focus the first row of the page list
         std::function<void(SettingsStore&)> storeSettings; // put the panes' own values into the store before writing
         std::function<void()> settingsRead;                // the store was read: panes take their values
@@ -110,9 +111,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectCommands();
+    void showSettingsDialog();
     void helpCommand(int tag);
     bool askToCloseFile();
     bool saveFile();

@@ -22,7 +22,11 @@ CaptionBar::CaptionBar(const QString& caption, QWidget* parent) : QWidget(parent
     m_toolBar = new QToolBar(this);
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 1px; }"));
+    m_toolBar->setStyleSheet(
+        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; padding: 0px; }"
+                       "QToolBar::separator { background: rgba(255, 255, 255, 90); width: 1px; margin: 4px 3px; }"
+                       "QToolButton { padding: 1px; color: white; }"
+                       "QToolButton:disabled { color: rgba(255, 255, 255, 110); }"));
     row->addWidget(m_toolBar);
     setFixedHeight(26);
 }

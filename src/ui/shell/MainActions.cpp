@@ -39,9 +39,14 @@ QAction* tagged(QAction* action, int tag) {
     return action;
 }
 
-QMenu* makeMenu(QWidget* owner, const char* objectName, const QString& title, Name icon) {
+QMenu* makeMenu(QWidget* owner, const char* objectName, const QString& title) {
     auto* menu = new QMenu(title, owner);
     menu->setObjectName(QLatin1String(objectName));
+    return menu;
+}
+
+QMenu* makeMenu(QWidget* owner, const char* objectName, const QString& title, Name icon) {
+    QMenu* menu = makeMenu(owner, objectName, title);
     menu->setIcon(Icons::icon(icon));
     return menu;
 }
@@ -130,7 +135,7 @@ void MainActions::create(QWidget* o) {
     viewButton = make(o, "actionViewButton", QStringLiteral("View"), Name::VerticalView,
                       QStringLiteral("Switch to vert or horiz view"));
     // Search
-    searchMenu = makeMenu(o, "searchMenu", QStringLiteral("&Search"), Name::Search);
+    searchMenu = makeMenu(o, "searchMenu", QStringLiteral("&Search"));
     searchForText = make(o, "actionSearchForText", QStringLiteral("&Search for text"), Name::Search, {},
                          QKeySequence(QStringLiteral("Ctrl+F")));
     findFirst = make(o, "actionFindFirst", QStringLiteral("&Find first match"), Name::FindFirst,
@@ -161,7 +166,7 @@ void MainActions::create(QWidget* o) {
     buildFlagMenu(folderFlagMenu, folderFlags);
     folderColour = make(o, "actionFolderColour", QStringLiteral("Change folder text color..."), Name::FolderColour);
     // Contacts
-    contactsMenu = makeMenu(o, "contactsMenu", QStringLiteral("&Contacts"), Name::Contacts);
+    contactsMenu = makeMenu(o, "contactsMenu", QStringLiteral("&Contacts"));
     addContact = make(o, "actionAddContact", QStringLiteral("Add a &new contact"), Name::AddContact,
                       QStringLiteral("Add a new contact"));
     editContact = make(o, "actionEditContact", QStringLiteral("&Edit contact"), Name::EditContact,
@@ -209,7 +214,7 @@ void MainActions::create(QWidget* o) {
     }
     themeMenu = makeMenu(o, "themeMenu", QStringLiteral("Theme"), Name::Theme);
     // Tools
-    toolsMenu = makeMenu(o, "toolsMenu", QStringLiteral("&Tools"), Name::Tools);
+    toolsMenu = makeMenu(o, "toolsMenu", QStringLiteral("&Tools"));
     settings = make(o, "actionSettings", QStringLiteral("&Settings and preferences"), Name::Settings,
                     QStringLiteral("Settings and preferences"), QKeySequence(QStringLiteral("Ctrl+T")));
     tooltips =

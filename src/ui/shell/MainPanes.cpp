@@ -107,7 +107,6 @@ QWidget* MainPanes::buildNavigatorSide(MainActions& actions) {
     navigatorSplitter->setStretchFactor(1, 1);
     // Lower panes may be dragged down to a sliver; past the fold share they close (ViewLayout).
     pageListSplitter->setMinimumHeight(1);
-    imagePane->setMinimumHeight(1);
     return navigatorSplitter;
 }
 
@@ -117,6 +116,13 @@ QWidget* MainPanes::buildImagePane(MainActions& actions) {
     auto* layout = new QVBoxLayout(imagePane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    imageToolBar = new QToolBar;
+    imageToolBar->setObjectName(QStringLiteral("imageToolBar"));
+    imageToolBar->setIconSize(QSize(16, 16));
+    imageToolBar->addActions({actions.firstImage, actions.previousImage, actions.nextImage, actions.lastImage});
+    imageToolBar->addSeparator();
+    imageToolBar->addActions({actions.addImage, actions.removeImage, actions.showImage});
+    layout->addWidget(imageToolBar);
     imageArea = new QLabel;
     imageArea->setObjectName(QStringLiteral("imageArea"));
     imageArea->setAlignment(Qt::AlignCenter);
@@ -128,13 +134,7 @@ QWidget* MainPanes::buildImagePane(MainActions& actions) {
     imageArea->addActions({actions.firstImage, actions.previousImage, actions.nextImage, actions.lastImage,
                            actions.addImage, actions.removeImage, actions.showImage});
     layout->addWidget(imageArea, 1);
-    imageToolBar = new QToolBar;
-    imageToolBar->setObjectName(QStringLiteral("imageToolBar"));
-    imageToolBar->setIconSize(QSize(16, 16));
-    imageToolBar->addActions({actions.firstImage, actions.previousImage, actions.nextImage, actions.lastImage});
-    imageToolBar->addSeparator();
-    imageToolBar->addActions({actions.addImage, actions.removeImage, actions.showImage});
-    layout->addWidget(imageToolBar);
+    imageArea->setMinimumHeight(36);
     return imagePane;
 }
 
@@ -154,7 +154,6 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
     listTools->addAction(actions.composeMail);
     listTools->addAction(actions.moveUp);
     listTools->addAction(actions.moveDown);
-    listTools->addSeparator();
     listTools->addAction(actions.details);
     for (QAction* a : {actions.composeMail, actions.moveUp, actions.moveDown})
         if (auto* button = qobject_cast<QToolButton*>(listTools->widgetForAction(a)))

@@ -2,6 +2,7 @@
 
 #include "core/shell/WindowSnapping.h"
 #include "ui/resources/Icons.h"
+#include "ui/shell/CaptionBar.h"
 #include "ui/shell/MainActions.h"
 #include "ui/shell/MainPanes.h"
 
@@ -128,6 +129,9 @@ void ViewLayout::applyView() {
     const bool vertical = isVertical();
     const SettingsStore::ViewGeometry& view = m_settings.currentView();
     m_panes.otherProgramsBar->setVisible(!vertical);
+    // The narrow view has no room for the list toolbar's captions.
+    m_panes.contactListCaption->toolBar()->setToolButtonStyle(vertical ? Qt::ToolButtonIconOnly
+                                                                       : Qt::ToolButtonTextBesideIcon);
     const Icons::Name picture = vertical ? Icons::Name::HorizontalView : Icons::Name::VerticalView;
     const QString caption =
         vertical ? QStringLiteral("Switch to Horizontal Normal View") : QStringLiteral("Switch to Vertical Small View");

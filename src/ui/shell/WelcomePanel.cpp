@@ -3,8 +3,10 @@
 #include "ui/resources/Icons.h"
 #include "ui/shell/MainActions.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,40 +27,61 @@ QLabel* label(QWidget* parent, const QString& text, const char* name, int pixelS
 
 WelcomePanel::WelcomePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("welcomePanel"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(28, 22, 28, 16);
-    column->setSpacing(10);
-    auto* heading = label(this, QStringLiteral(" Welcome to Quorvin"), "welcomeHeading", 22, true);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 18, 24, 12);
+    column->setSpacing(9);
+
+    auto* headingRow = new QHBoxLayout;
+    auto* picture = new QLabel(content);
+    picture->setPixmap(Icons::icon(Icons::Name::Application).pixmap(48, 48));
+    headingRow->addWidget(picture);
+    auto* heading = label(content, QStringLiteral(" Welcome to Quorvin"), "welcomeHeading", 22, true);
     heading->setStyleSheet(QStringLiteral("color: #2f64b0;"));
-    column->addWidget(heading);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(Icons::icon(Icons::Name::Application).pixmap(64, 64));
-    column->addWidget(picture);
-    column->addWidget(label(this,
+    headingRow->addWidget(heading, 1);
+    column->addLayout(headingRow);
+    column->addSpacing(4);
+    column->addWidget(label(content,
                             QStringLiteral("To add a folder, choose \"Add a new folder\" from the Navigator menu or "
                                            "the navigator's toolbar. Choose the new folder, then add a contact with "
                                            "\"Add a new contact\" from the Contacts menu."),
                             "welcomeHowTo"));
-    auto* help = label(this,
+    auto* help = label(content,
                        QStringLiteral("For further help on using Quorvin, see the <a href=\"help\">built-in help "
                                       "file</a>."),
                        "welcomeHelp");
     connect(help, &QLabel::linkActivated, this, &WelcomePanel::helpRequested);
     column->addWidget(help);
-    column->addWidget(label(this, QStringLiteral("For additional help and direct customer support from Lorq, contact:"),
+    column->addWidget(label(content,
+                            QStringLiteral("For additional help and direct customer support from Lorq, contact:"),
                             "welcomeSupport"));
-    auto* mail = label(this, QStringLiteral("<a href=\"mail\">%1</a>").arg(QLatin1String(MakerAddresses::kSupportMail)),
-                       "welcomeMail");
+    auto* mail =
+        label(content, QStringLiteral("<a href=\"mail\">%1</a>").arg(QLatin1String(MakerAddresses::kSupportMail)),
+              "welcomeMail");
     connect(mail, &QLabel::linkActivated, this, &WelcomePanel::supportMailRequested);
     column->addWidget(mail);
     column->addStretch(1);
-    auto* product = label(this, QStringLiteral("Quorvin"), "welcomeProduct", 30, true);
-    product->setStyleSheet(QStringLiteral("color: #c9d6ea;"));
-    column->addWidget(product);
-    auto* word = label(this, QStringLiteral("Welcome"), "welcomeWord", 16);
+
+    auto* productRow = new QHBoxLayout;
+    auto* product = label(content, QStringLiteral("Quorvin"), "welcomeProduct", 28, true);
+    product->setStyleSheet(QStringLiteral("color: #b9cbe6;"));
+    productRow->addWidget(product);
+    auto* word = label(content, QStringLiteral("Welcome"), "welcomeWord", 16);
     word->setStyleSheet(QStringLiteral("color: #9aa8bd;"));
-    column->addWidget(word);
-    column->addWidget(label(this, QStringLiteral("Lorq Quorvin 1.70 - every contact in its place"), "welcomeSlogan"));
+    word->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    productRow->addWidget(word, 1);
+    column->addLayout(productRow);
+    auto* slogan = label(content, QStringLiteral("Lorq Quorvin 1.70 - every contact in its place"), "welcomeSlogan");
+    slogan->setStyleSheet(QStringLiteral("color: #6b7280;"));
+    column->addWidget(slogan);
 }
 
 void WelcomePanel::paintEvent(QPaintEvent*) {
