@@ -133,11 +133,12 @@ TEST(ContactListColumns, CellTextsFollowTheColumns) {
     ContactRecord r = contact(QStringLiteral("Ann"), QStringLiteral("44"), QStringLiteral("113"));
     r.setText("DefTelephoneNumber", QStringLiteral("4960000"));
     r.setText("DefEMailAddress", QStringLiteral("ann@example.org"));
-    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kNum, 4), QStringLiteral("5"));
-    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kName, 0), QStringLiteral("Ann"));
-    EXPECT_EQ(ContactListColumns::cellText(r, 4, 0), QStringLiteral("ann@example.org"));
-    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kTelephone, 0), QStringLiteral("44 113 4960000"));
-    EXPECT_EQ(ContactListColumns::cellText(ContactRecord(), ContactListColumns::kTelephone, 0), QStringLiteral("  "));
+    EXPECT_EQ(ContactListColumns::positionText(4), QStringLiteral("5"));
+    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kNum), QString());
+    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kName), QStringLiteral("Ann"));
+    EXPECT_EQ(ContactListColumns::cellText(r, 4), QStringLiteral("ann@example.org"));
+    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kTelephone), QStringLiteral("44 113 4960000"));
+    EXPECT_EQ(ContactListColumns::cellText(ContactRecord(), ContactListColumns::kTelephone), QStringLiteral("  "));
     EXPECT_FALSE(ContactListColumns::hasNotes(r));
     r.setInteger("NumOfNotes", 1);
     EXPECT_TRUE(ContactListColumns::hasNotes(r));

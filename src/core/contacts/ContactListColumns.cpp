@@ -22,10 +22,9 @@ QString numHint() {
     return QStringLiteral("Has notes or not");
 }
 
-QString cellText(const ContactRecord& record, int column, int row) {
+QString cellText(const ContactRecord& record, int column) {
     switch (column) {
     case kNum:
-        return QString::number(row + 1);
     case kNotes:
         return {};
     case kTelephone:
@@ -34,6 +33,10 @@ QString cellText(const ContactRecord& record, int column, int row) {
     default:
         return record.text(all()[column].sortField);
     }
+}
+
+QString positionText(int row) {
+    return QString::number(row + 1);
 }
 
 bool hasNotes(const ContactRecord& record) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/contacts/BulkUpdateFlag.h"
+
+#include <QObject>
+#include <QPointer>
+
+class ContactListView;
+class Folder;
+class FolderTree;
+class FolderTreeModel;
+
+// Moves contacts between the folders' blocks and the contact list as the navigator's focus moves:
+// leaving a folder packs the list into its block, gaining one unpacks its block, sorts it and
+// focuses its first selected row. Only the focused folder's contacts are ever in the list.
+class FolderFocusController : public QObject {
+    Q_OBJECT
+public:
+    FolderFocusController(FolderTree& tree, ContactListView& list, BulkUpdateFlag& bulk, QObject* parent = nullptr);
+
+    // Follows the navigator: its focus hooks, and removals and resets that take away the folder
+    // whose contacts are in the list. Also clears the navigator's last-drop mark on the folder
+    // that gains the focus.
+    void followNavigator(FolderTreeModel& navigator);
+
+    // The folder whose contacts are in the list; nullptr while a home folder or none is focused.
+    Folder* listFolder() const { return listFolder_; }
+
+    // Folder focus leaving: packs the list into the folder it came from.
+    void folderFocusLeaving(Folder* oldFolder);
+    // Folder focus gained. After a file was read (with the bulk-update flag clear again) the main
+    // window calls this for the focused folder itself.
+    void folderFocusEntered(Folder* newFolder);
+    // The folder of the list is going away (deleted, cut or the whole tree replaced): the list is
+    // emptied, nothing is packed.
+    void dropList();
+
+    // Packs the focused folder's block from the list, which stays as it is: before the file is
+    // written, before closing, and after contacts were dropped onto another folder.
+    void packFocusedFolder();
+    // "Remove all contacts...": after three questions, empties every folder.
+    void removeAllContacts();
+
+    static QString emptyFolderText() { return QStringLiteral("There are no records in this folder to display"); }
+
+signals:
+    void welcomePanelShown(bool shown);                 // a home folder is focused, or not
+    void cardPlaceholderRequested(const QString& text); // the record card shows this text instead
+    void blockDamaged(const QString& folderName, const QString& damage);
+    void commandStateChanged();
+    void contactsModified();
+
+private:
+    void pack(Folder& folder);
+    void unpackInto(Folder& folder);
+    void lowerCount(int deleted);
+    void foldersAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+
+    FolderTree& tree_;
+    ContactListView& list_;
+    BulkUpdateFlag& bulk_;
+    QPointer<FolderTreeModel> navigator_;
+    Folder* listFolder_ = nullptr;
+};
