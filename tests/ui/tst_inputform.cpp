@@ -1,0 +1,174 @@
+#include "../core/TestSupport.h"
+
+#include "core/storage/PasswordHash.h"
+#include "ui/shell/DynaMess.h"
+#include "ui/shell/HelpWindow.h"
+#include "ui/shell/InputForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Works the password dialog once it is shown modally, so the calls that open it never block.
+void whenShown(const std::function<void(InputForm&)>& work) {
+    QTimer::singleShot(0, [work] {
+        auto* form = qobject_cast<InputForm*>(QApplication::activeModalWidget());
+        QVERIFY(form);
+        work(*form);
+    });
+}
+
+void clickOk(InputForm& form) {
+    form.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+}
+
+} // namespace
+
+class TestInputForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        DynaMess::clearQueuedAnswers();
+        DynaMess::clearAskedMessages();
+    }
+
+    void promptModeShowsOneFieldAndClosesAtOnce() {
+        InputForm form;
+        form.setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"),
+                         QStringLiteral("start"), true);
+        form.show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Lorq Quorvin - Enter Password"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("PromptLabel"))->text(), QStringLiteral("Enter the password:"));
+        QCOMPARE(form.valueEdit()->text(), QStringLiteral("start"));
+        QCOMPARE(form.valueEdit()->echoMode(), QLineEdit::Password);
+        QVERIFY(form.reEnterEdit()->isHidden());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("WarningPanel"))->isHidden());
+        QCOMPARE(form.headingText(), QStringLiteral("Please enter the required password to access this file."));
+        clickOk(form);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(DynaMess::askedMessages().isEmpty());
+
+        form.setUpPrompt(QStringLiteral("Name"), QString(), QString(), false);
+        QCOMPARE(form.valueEdit()->echoMode(), QLineEdit::Normal);
+    }
+
+    void fieldsTakeAtMostOneHundredCharacters() {
+        InputForm form;
+        form.setUpChangePassword(false, true);
+        form.show();
+        QTest::keyClicks(form.valueEdit(), QString(130, QLatin1Char('x')));
+        QCOMPARE(form.value().size(), 100);
+        QCOMPARE(form.reEnterEdit()->maxLength(), 100);
+        QCOMPARE(form.reEnterEdit()->echoMode(), QLineEdit::Password);
+    }
+
+    void enterAndEscapeInTheFirstField_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void enterAndEscapeInTheFirstField() {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        InputForm form;
+        form.setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QString(), QString(), true);
+        QSignalSpy finished(&form, &QDialog::finished);
+        form.show();
+        QTest::keyClicks(form.valueEdit(), QStringLiteral("secret"));
+        QTest::keyPress(form.valueEdit(), Qt::Key(key));
+        QCOMPARE(finished.count(), 0); // acts when the key is released
+        QTest::keyRelease(form.valueEdit(), Qt::Key(key));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(form.result(), result);
+    }
+
+    void changeModeNeedsTheSamePasswordTwice() {
+        InputForm form;
+        form.setUpChangePassword(false, false);
+        form.show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorvin - Change Password"));
+        QVERIFY(!form.reEnterEdit()->isHidden());
+        QVERIFY(!form.findChild<QLabel*>(QStringLiteral("WarningPanel"))->isHidden());
+        QCOMPARE(form.headingText(), QStringLiteral("Please enter the required password to access this Quorvin File."));
+        QTest::keyClicks(form.valueEdit(), QStringLiteral("Secret"));
+        QTest::keyClicks(form.reEnterEdit(), QStringLiteral("secret"));
+        DynaMess::queueAnswer(ResultOk);
+        clickOk(form);
+        QVERIFY(form.isVisible());
+        QCOMPARE(DynaMess::askedMessages().size(), 1);
+        QCOMPARE(DynaMess::askedMessages().first().text,
+                 QStringLiteral("You must enter the same password in both boxes."));
+        QCOMPARE(DynaMess::askedMessages().first().helpTopic,
+                 QStringLiteral("Application Dialog Messages\\Both Passwords must be the same.htm"));
+        form.reEnterEdit()->setText(QStringLiteral("Secret"));
+        clickOk(form);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    void changeModeNeverShowsThePasswordInForce() {
+        InputForm form;
+        form.setUpPrompt(QStringLiteral("x"), QString(), QStringLiteral("left over"), true);
+        form.setUpChangePassword(true, true);
+        QVERIFY(form.value().isEmpty());
+        QVERIFY(form.reEnterEdit()->text().isEmpty());
+        QVERIFY(form.headingText().contains(QStringLiteral("A password is set")));
+        QVERIFY(form.headingText().contains(QStringLiteral("leave both boxes empty to remove it")));
+        QVERIFY(!form.valueEdit()->toolTip().isEmpty());
+        form.setUpChangePassword(true, false);
+        QVERIFY(form.valueEdit()->toolTip().isEmpty());
+    }
+
+    void changePasswordGivesTheNewHashOrNothing() {
+        whenShown([](InputForm& form) {
+            form.valueEdit()->setText(QStringLiteral("open sesame"));
+            form.reEnterEdit()->setText(QStringLiteral("open sesame"));
+            clickOk(form);
+        });
+        const std::optional<QByteArray> hash = InputForm::changePassword(nullptr, false, true);
+        QVERIFY(hash.has_value());
+        QVERIFY(PasswordHash::verify(*hash, QStringLiteral("open sesame")));
+        QVERIFY(!hash->contains("open sesame"));
+
+        whenShown([](InputForm& form) { clickOk(form); });
+        const std::optional<QByteArray> removed = InputForm::changePassword(nullptr, true, true);
+        QVERIFY(removed.has_value());
+        QVERIFY(removed->isEmpty());
+
+        whenShown([](InputForm& form) { form.reject(); });
+        QVERIFY(!InputForm::changePassword(nullptr, true, true).has_value());
+    }
+
+    void askPasswordReturnsTheEntryOrNothing() {
+        whenShown([](InputForm& form) {
+            QCOMPARE(form.windowTitle(), QStringLiteral("Lorq Quorvin - Enter Password"));
+            QTest::keyClicks(form.valueEdit(), QStringLiteral("pw"));
+            clickOk(form);
+        });
+        QCOMPARE(InputForm::askPassword(nullptr), std::optional<QString>(QStringLiteral("pw")));
+        whenShown([](InputForm& form) { form.reject(); });
+        QCOMPARE(InputForm::askPassword(nullptr), std::optional<QString>());
+    }
+
+    void helpButtonOpensThePasswordTopic() {
+        TestHome home;
+        InputForm form;
+        form.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+        QVERIFY(HelpWindow::current());
+        QVERIFY(
+            HelpWindow::current()->shownTopicFile().endsWith(QStringLiteral("Using quorvin/Password Protection.htm")));
+        HelpWindow::closeAll();
+    }
+};
+
+QTEST_MAIN(TestInputForm)
+#include "tst_inputform.moc"
