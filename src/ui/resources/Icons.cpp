@@ -365,7 +365,7 @@ Draw draw(Name name) {
 } // namespace
 
 QIcon icon(Name name) {
-    return cached(static_cast<int>(name), draw(name));
+    return cached(static_cast<int>(name), draw(name), name == Name::Application);
 }
 
 QIcon folder(int index) {
