@@ -30,6 +30,7 @@ private slots:
     void firstStartGivesEveryDefault();
     void closingWritesTheSettings();
     void cancelledCloseWritesNothing();
+    void tooltipsStayOffAfterARestart();
     void homeFolderDisablesFolderAndContactCommands();
     void verticalViewAndBackRestoresTheHorizontalGeometry();
     void panesDraggedNearlyShutFold();
@@ -120,6 +121,19 @@ void AddressBookFormTest::cancelledCloseWritesNothing() {
     DynaMess::queueAnswer(ResultNo);
     QVERIFY(form->close());
     QVERIFY(QFileInfo::exists(SettingsFile::path()));
+}
+
+void AddressBookFormTest::tooltipsStayOffAfterARestart() {
+    {
+        auto form = startForm();
+        form->show();
+        QVERIFY(form->actions().tooltips->isChecked());
+        form->actions().tooltips->trigger();
+        QVERIFY(form->close());
+    }
+    auto again = startForm();
+    QVERIFY(!again->settings().showHints);
+    QVERIFY(!again->actions().tooltips->isChecked());
 }
 
 void AddressBookFormTest::homeFolderDisablesFolderAndContactCommands() {

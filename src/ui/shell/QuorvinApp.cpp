@@ -44,7 +44,6 @@ int QuorvinApp::run(QApplication& app) {
         splash = std::make_unique<SplashForm>(AppPaths::splashPicture());
         splash->showNow();
     }
-    app.setApplicationDisplayName(QStringLiteral("Lorq - Quorvin"));
     AddressBookForm form;
     attachParts(form);
     form.startUp();
