@@ -36,6 +36,7 @@ private slots:
     void panesDraggedNearlyShutFold();
     void viewItemsShowAndHide();
     void secondCopyBringsTheWindowBack();
+    void movedNearTheEdgeTheWindowSnaps();
     void secondStartIsHandedToTheFirst();
     void toolsMenuTellsOfAVanishedProgram();
     void refusedLastFileLeavesAnEmptyNavigator();
@@ -237,6 +238,21 @@ void AddressBookFormTest::secondCopyBringsTheWindowBack() {
     QVERIFY(form->isVisible());
     QVERIFY(!form->trayIcon()->showItem()->isEnabled());
     QVERIFY(form->trayIcon()->minimizeItem()->isEnabled());
+}
+
+void AddressBookFormTest::movedNearTheEdgeTheWindowSnaps() {
+    auto form = startForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->move(5, 40);
+    QTRY_COMPARE(form->pos(), QPoint(0, 40));
+    form->move(8, 40);
+    QTest::qWait(300);
+    QCOMPARE(form->pos(), QPoint(8, 40));
+    form->settings().snapToDesk = false;
+    form->move(3, 40);
+    QTest::qWait(300);
+    QCOMPARE(form->pos(), QPoint(3, 40));
 }
 
 void AddressBookFormTest::secondStartIsHandedToTheFirst() {
