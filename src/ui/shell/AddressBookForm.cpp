@@ -6,10 +6,10 @@
 #include "core/shell/CommandState.h"
 #include "core/shell/HelpTopics.h"
 #include "core/shell/ToolsCatalogue.h"
-#include "core/util/AddressLauncher.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/resources/Icons.h"
 #include "ui/shell/DynaMess.h"
+#include "ui/shell/HelpMenu.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/MainMenus.h"
 #include "ui/shell/NavigatorSync.h"
@@ -79,7 +79,8 @@ void AddressBookForm::connectCommands() {
     for (QAction* help :
          {m_actions.gettingStarted, m_actions.helpOnQuorvin, m_actions.otherProducts, m_actions.supportMail,
           m_actions.website, m_actions.about, m_actions.webButton, m_actions.mailButton, m_actions.helpButton})
-        connect(help, &QAction::triggered, this, [this, help] { helpCommand(help->data().toInt()); });
+        connect(help, &QAction::triggered, this,
+                [this, help] { HelpMenu::run(help->data().toInt(), m_hooks.showAbout); });
     connect(m_actions.tips, &QAction::triggered, this, &AddressBookForm::openTips);
     connect(m_actions.reopen, &QAction::triggered, m_actions.openFile, &QAction::trigger);
     connect(m_actions.reopenMenu, &QMenu::aboutToShow, this, &AddressBookForm::fillReopenMenus);
@@ -121,33 +122,6 @@ void AddressBookForm::showSettingsDialog() {
         refreshCommandState();
     });
     dialog.exec();
-}
-
-void AddressBookForm::helpCommand(int tag) {
-    switch (tag) {
-    case 0:
-        HelpWindow::showTopic(HelpTopics::welcome());
-        break;
-    case 1:
-        HelpWindow::showTopic(HelpTopics::introduction());
-        break;
-    case 2:
-        AddressLauncher::open(QLatin1String(MakerAddresses::kProducts));
-        break;
-    case 3:
-        AddressLauncher::open(QStringLiteral("mailto:") + QLatin1String(MakerAddresses::kSupportMail) +
-                              QStringLiteral("?subject=Customer%20Support"));
-        break;
-    case 5:
-        if (m_hooks.showAbout)
-            m_hooks.showAbout();
-        break;
-    case 6:
-        AddressLauncher::open(QLatin1String(MakerAddresses::kWebsite));
-        break;
-    default:
-        break;
-    }
 }
 
 void AddressBookForm::startUp() {

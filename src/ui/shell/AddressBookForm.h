@@ -116,7 +116,6 @@ protected:
 private:
     void connectCommands();
     void showSettingsDialog();
-    void helpCommand(int tag);
     bool askToCloseFile();
     bool saveFile();
     void fillReopenMenus();
