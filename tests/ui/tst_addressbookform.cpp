@@ -32,6 +32,7 @@ private slots:
     void cancelledCloseWritesNothing();
     void tooltipsStayOffAfterARestart();
     void homeFolderDisablesFolderAndContactCommands();
+    void navigatorAndTreeFollowEachOther();
     void verticalViewAndBackRestoresTheHorizontalGeometry();
     void panesDraggedNearlyShutFold();
     void viewItemsShowAndHide();
@@ -153,6 +154,35 @@ void AddressBookFormTest::homeFolderDisablesFolderAndContactCommands() {
         QVERIFY2(on->isEnabled(), qPrintable(on->text()));
     QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().contactPane);
     QVERIFY(!a.editContact->isEnabled()); // no contact focused
+}
+
+void AddressBookFormTest::navigatorAndTreeFollowEachOther() {
+    auto form = startForm();
+    QTreeView* vst = form->panes().vst;
+    FolderTree& tree = form->folderTree();
+    FolderTreeModel* model = form->folderModel();
+    Folder* home = tree.first();
+    Folder* first = tree.firstChild(home);
+    QVERIFY(vst->isExpanded(model->indexOf(home)));
+    // The user picks a folder: the tree's focus and selection follow.
+    vst->setCurrentIndex(model->indexOf(first));
+    QCOMPARE(tree.focused(), first);
+    QVERIFY(first->isSelected());
+    QVERIFY(!home->isSelected());
+    QCOMPARE(form->panes().statusContacts->text(), QStringLiteral(" Contacts: 0"));
+    // A command moves the focus: the view follows.
+    tree.setFocused(home);
+    QCOMPARE(vst->currentIndex(), model->indexOf(home));
+    // The user collapses a folder above the focus: it takes the focus.
+    tree.setFocused(first);
+    Folder* inner = tree.addChild(first);
+    inner->record.setFolderId(tree.takeNextFolderId());
+    tree.setExpanded(first, true);
+    tree.setFocused(inner);
+    vst->collapse(model->indexOf(first));
+    QCOMPARE(tree.focused(), first);
+    QVERIFY(!first->isExpanded());
+    QVERIFY(first->isSelected());
 }
 
 void AddressBookFormTest::verticalViewAndBackRestoresTheHorizontalGeometry() {
