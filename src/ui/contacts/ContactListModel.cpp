@@ -9,6 +9,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,8 @@ ContactRecord* ContactListModel::contact(int row) const {
 }
 
 QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortState& sort) {
-    FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(folder.contacts());
+    block_ = folder.contacts();
+    FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(block_);
     std::vector<std::unique_ptr<ContactRecord>> read;
     read.reserve(unpacked.contacts.size());
     for (ContactRecord& record : unpacked.contacts)
@@ -58,18 +60,22 @@ void ContactListModel::pack(Folder& folder, const std::vector<bool>& selected) {
     qsizetype total = folder.unreadableRest.size();
     for (const auto& row : rows_)
         total += packedSize(*row);
-    QByteArray block;
+    QByteArray block = std::exchange(block_, {});
+    folder.setContacts({}); // now the old block is ours alone, unless someone else still holds it
+    block.truncate(0);      // keeps its memory when it is ours alone
     block.reserve(total);
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->setSelected(i < selected.size() && selected[i]);
         FolderContactBlock::append(block, *rows_[i]);
     }
     block.append(folder.unreadableRest);
-    folder.setContacts(std::move(block));
+    folder.setContacts(block);
+    block_ = std::move(block);
 }
 
 void ContactListModel::clear() {
     replaceRows({});
+    block_ = QByteArray();
 }
 
 void ContactListModel::replaceRows(std::vector<std::unique_ptr<ContactRecord>> rows) {

@@ -61,5 +61,8 @@ private:
     void repaintFrom(int row, int lastRow = -1);
 
     std::vector<std::unique_ptr<ContactRecord>> rows_;
+    // The block the rows came from (or were last packed into). Packing writes into its memory once
+    // the folder lets go of it: a large folder's block then needs no fresh pages at every switch.
+    QByteArray block_;
     QIcon notesIcon_;
 };

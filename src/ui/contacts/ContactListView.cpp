@@ -193,11 +193,11 @@ int ContactListView::selectRowsMarkedInRecords() {
         const int top = row;
         while (row + 1 < model_->contactCount() && model_->contact(row + 1)->selected())
             ++row;
-        marked.select(model_->index(top, 0), model_->index(row, 0));
+        marked.select(model_->index(top, 0), model_->index(row, ContactListColumns::kCount - 1));
         if (first < 0)
             first = top;
     }
-    selectionModel()->select(marked, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->select(marked, QItemSelectionModel::ClearAndSelect);
     return first;
 }
 
