@@ -1,0 +1,209 @@
+#include "../core/ContactFixtures.h"
+#include "CardTestSupport.h"
+
+#include "core/storage/ContactFile.h"
+#include "ui/card/CardPageList.h"
+#include "ui/card/RecordCardPane.h"
+#include "ui/card/RecordCardView.h"
+#include "ui/contacts/ContactListModel.h"
+#include "ui/contacts/ContactListView.h"
+#include "ui/contacts/ContactsAttachment.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/DynaMess.h"
+#include "ui/shell/WelcomePanel.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The main window with the contact list and the record card attached, over a file of a home folder
+// and the folders "Friends" (Eve, Dan, Cat, Bob, Ann; Dan and Cat stored as selected), "Work" (Zed,
+// Yan) and "Empty".
+class ContactsAttachmentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void focusingAFolderFillsTheListAndShowsTheCard();
+    void switchingFoldersPacksAndKeepsTheCounts();
+    void deletingRowsTwoAndThree_data();
+    void deletingRowsTwoAndThree();
+    void emptyFolderAndEmptiedSelectionShowTheirEmptyCards();
+    void homeFolderShowsTheWelcomePanel();
+    void notesColumnClickShowsTheNotesPage();
+
+private:
+    QString writeFile() const;
+    Folder* folder(const QString& name) const;
+    void focus(const QString& name) const;
+    ContactListView& list() const { return *qobject_cast<ContactListView*>(m_form->panes().vdt); }
+    QString cardText() const { return m_form->panes().fv2->toPlainText(); }
+    QString focusedName() const {
+        const ContactRecord* c = list().focusedContact();
+        return c ? c->text("Name") : QString();
+    }
+    QStringList names() const;
+
+    std::unique_ptr<CardTestHome> m_home;
+    std::unique_ptr<AddressBookForm> m_form;
+};
+
+void ContactsAttachmentTest::init() {
+    m_home = std::make_unique<CardTestHome>();
+    m_home->addTheme(QStringLiteral("Default"),
+                     {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
+    DynaMess::clearQueuedAnswers();
+    DynaMess::clearAskedMessages();
+    const QString path = writeFile();
+    m_form = std::make_unique<AddressBookForm>();
+    attachContactsAndCard(*m_form);
+    m_form->startUp();
+    QVERIFY(m_form->readContactFile(path));
+    QVERIFY(qobject_cast<ContactListView*>(m_form->panes().vdt));
+    m_form->resize(900, 700);
+}
+
+void ContactsAttachmentTest::cleanup() {
+    m_form.reset();
+    DynaMess::clearQueuedAnswers();
+    m_home.reset();
+}
+
+QString ContactsAttachmentTest::writeFile() const {
+    FolderTree tree;
+    Folder* home = addFolder(tree, nullptr, QStringLiteral("Quorvin"), 0);
+    addFolder(tree, home, QStringLiteral("Friends"), 101,
+              {makeContact(QStringLiteral("Eve")), makeContact(QStringLiteral("Dan"), true),
+               makeContact(QStringLiteral("Cat"), true), makeContact(QStringLiteral("Bob")),
+               makeContact(QStringLiteral("Ann"))});
+    addFolder(tree, home, QStringLiteral("Work"), 102,
+              {makeContact(QStringLiteral("Zed")), makeContact(QStringLiteral("Yan"))});
+    addFolder(tree, home, QStringLiteral("Empty"), 103);
+    tree.setLastFolderId(103);
+    const QString path = m_home->path(QStringLiteral("contacts.qrv"));
+    const SafeFileWriter::Result saved = ContactFile::save(path, tree, {}, false);
+    return saved.ok ? path : QString();
+}
+
+Folder* ContactsAttachmentTest::folder(const QString& name) const {
+    Folder* found = nullptr;
+    m_form->folderTree().forEach([&](Folder& f) {
+        if (f.record.name() == name)
+            found = &f;
+    });
+    return found;
+}
+
+void ContactsAttachmentTest::focus(const QString& name) const {
+    m_form->folderTree().setFocused(folder(name));
+}
+
+QStringList ContactsAttachmentTest::names() const {
+    QStringList out;
+    for (int row = 0; row < list().contacts()->contactCount(); ++row)
+        out << list().contacts()->contact(row)->text("Name");
+    return out;
+}
+
+void ContactsAttachmentTest::focusingAFolderFillsTheListAndShowsTheCard() {
+    focus(QStringLiteral("Friends"));
+    QCOMPARE(names(), (QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"}));
+    QCOMPARE(focusedName(), QStringLiteral("Dan")); // the first selected row
+    QCOMPARE(list().selectedRows(), (std::vector<bool>{false, true, true, false, false}));
+    QVERIFY2(cardText().contains(QStringLiteral("Name: Dan")), qPrintable(cardText()));
+    QCOMPARE(m_form->panes().contactSide->currentWidget(), m_form->panes().contactPane);
+    QVERIFY(m_form->actions().deleteContacts->isEnabled());
+
+    // Moving through the list shows each row's card.
+    list().focusRow(3);
+    QVERIFY(cardText().contains(QStringLiteral("Name: Bob")));
+}
+
+void ContactsAttachmentTest::switchingFoldersPacksAndKeepsTheCounts() {
+    focus(QStringLiteral("Friends"));
+    list().moveFocusedDown(); // Dan below Cat: a change that only packing keeps
+    focus(QStringLiteral("Work"));
+    QCOMPARE(names(), (QStringList{"Zed", "Yan"}));
+    QVERIFY(cardText().contains(QStringLiteral("Name: Zed")));
+    focus(QStringLiteral("Friends"));
+    QCOMPARE(names(), (QStringList{"Eve", "Cat", "Dan", "Bob", "Ann"}));
+    QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), 5);
+    QCOMPARE(folder(QStringLiteral("Work"))->record.contactCount(), 2);
+    QVERIFY(m_form->isModified());
+
+    // Saving packs the focused folder through the hook; the list stays as it is.
+    folder(QStringLiteral("Friends"))->setContacts({});
+    m_form->hooks().packFocusedFolder();
+    QCOMPARE(FolderContactBlock::unpack(folder(QStringLiteral("Friends"))->contacts()).contacts.size(), size_t(5));
+    QCOMPARE(names().size(), 5);
+}
+
+void ContactsAttachmentTest::deletingRowsTwoAndThree_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("namesAfter");
+    QTest::addColumn<QString>("focusedAfter");
+    QTest::addColumn<int>("countAfter");
+    QTest::newRow("yes") << int(ResultYes) << QStringList{"Eve", "Bob", "Ann"} << QStringLiteral("Bob") << 3;
+    QTest::newRow("no") << int(ResultNo) << QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"} << QStringLiteral("Dan")
+                        << 5;
+}
+
+void ContactsAttachmentTest::deletingRowsTwoAndThree() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, namesAfter);
+    QFETCH(QString, focusedAfter);
+    QFETCH(int, countAfter);
+    m_form->settings().warnIfDeleting = true;
+    focus(QStringLiteral("Friends")); // Dan and Cat, rows 2 and 3, are selected
+    DynaMess::queueAnswer(answer);
+    m_form->actions().deleteContacts->trigger();
+    QCOMPARE(DynaMess::askedMessages().size(), 1);
+    QCOMPARE(names(), namesAfter);
+    QCOMPARE(focusedName(), focusedAfter);
+    QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), countAfter);
+    QCOMPARE(m_form->isModified(), countAfter != 5);
+    QVERIFY(cardText().contains(QStringLiteral("Name: ") + focusedAfter));
+    focus(QStringLiteral("Work"));
+    focus(QStringLiteral("Friends"));
+    QCOMPARE(names(), namesAfter);
+}
+
+void ContactsAttachmentTest::emptyFolderAndEmptiedSelectionShowTheirEmptyCards() {
+    focus(QStringLiteral("Empty"));
+    QCOMPARE(names(), QStringList());
+    QVERIFY2(cardText().contains(QStringLiteral("There are no records in this folder to display")),
+             qPrintable(cardText()));
+    QVERIFY(m_form->panes().fv2->toHtml().contains(QStringLiteral("res:j2.jpg")));
+
+    focus(QStringLiteral("Work"));
+    m_form->actions().deselectAll->trigger();
+    QTRY_VERIFY(cardText().contains(QStringLiteral("No records selected to display")));
+    QVERIFY(m_form->panes().fv2->toHtml().contains(QStringLiteral("res:j1.jpg")));
+    QVERIFY(!m_form->actions().deleteContacts->isEnabled());
+}
+
+void ContactsAttachmentTest::homeFolderShowsTheWelcomePanel() {
+    focus(QStringLiteral("Friends"));
+    focus(QStringLiteral("Quorvin"));
+    QCOMPARE(m_form->panes().contactSide->currentWidget(), static_cast<QWidget*>(m_form->panes().welcome));
+    QCOMPARE(names(), QStringList());
+    QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), 5);
+    QVERIFY(!m_form->actions().selectAll->isEnabled());
+}
+
+void ContactsAttachmentTest::notesColumnClickShowsTheNotesPage() {
+    focus(QStringLiteral("Friends"));
+    auto* pane = m_form->findChild<RecordCardPane*>();
+    QVERIFY(pane);
+    emit list().notesColumnClicked();
+    QVERIFY(!pane->isCardViewShown());
+    QVERIFY(m_form->actions().pageItems.at(11)->isChecked());
+    m_form->actions().pageItems.at(0)->trigger();
+    QVERIFY(pane->isCardViewShown());
+    QVERIFY(cardText().contains(QStringLiteral("Name: Dan")));
+}
+
+QTEST_MAIN(ContactsAttachmentTest)
+#include "tst_contactsattachment.moc"
