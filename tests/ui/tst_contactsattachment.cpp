@@ -13,7 +13,9 @@
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -109,6 +111,13 @@ QStringList ContactsAttachmentTest::names() const {
 
 void ContactsAttachmentTest::focusingAFolderFillsTheListAndShowsTheCard() {
     focus(QStringLiteral("Friends"));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    // Shown, the header spans the list but for the column chooser's button at its right end.
+    const QRect header = list().header()->geometry();
+    const QRect button = list().columnChooserButton()->geometry();
+    QCOMPARE(header.width() + button.width(), list().viewport()->width());
+    QCOMPARE(button.left(), header.right() + 1);
     QCOMPARE(names(), (QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"}));
     QCOMPARE(focusedName(), QStringLiteral("Dan")); // the first selected row
     QCOMPARE(list().selectedRows(), (std::vector<bool>{false, true, true, false, false}));

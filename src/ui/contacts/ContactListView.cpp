@@ -139,10 +139,11 @@ void ContactListView::setColumnShown(int column, bool shown) {
 
 void ContactListView::updateGeometries() {
     QTreeView::updateGeometries();
-    // The column chooser's button sits at the right end of the header.
-    QRect bar = header()->geometry();
-    const int side = bar.height();
-    bar.setWidth(std::max(0, bar.width() - side));
+    // The column chooser's button sits at the right end of the header. The bar is measured from the
+    // viewport, not from the header: a nested call would otherwise narrow the header once more.
+    const int side = header()->isHidden() ? 0 : header()->geometry().height();
+    const QRect area = viewport()->geometry();
+    QRect bar(area.left(), area.top() - side, std::max(0, area.width() - side), side);
     header()->setGeometry(bar);
     chooserButton_->setGeometry(bar.right() + 1, bar.top(), side, side);
 }
