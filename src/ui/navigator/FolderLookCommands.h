@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class AddressBookForm;
+
+// How the focused folder looks: its icon (not for home folders), its flag marker and its caption
+// colour.
+class FolderLookCommands : public QObject {
+    Q_OBJECT
+public:
+    // Asks for a colour starting from `current`; nothing when the user cancels. Tests replace the
+    // system colour dialog with their own answer.
+    using ColourChooser = std::function<std::optional<QColor>(const QColor& current, QWidget* parent)>;
+
+    explicit FolderLookCommands(AddressBookForm& form);
+
+    void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
+
+    // The colour as a folder record keeps it: red in the low byte; 0 is the default text colour.
+    static quint32 recordValue(const QColor& colour);
+
+public slots:
+    void setIcon(int number); // 1..79
+    void setFlag(int number); // 0 for "Not marked", 1..40
+    void chooseCaptionColour();
+
+private:
+    AddressBookForm& m_form;
+    ColourChooser m_chooseColour;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class AddressBookForm;
+class Folder;
+
+// The navigator's folder commands: add a folder or a sub-folder, rename in place with the
+// duplicate-name message, delete with its question, and the Delete key of the navigator. The rules
+// are the core's (FolderCommands, FolderNaming); this class asks, shows and marks the file changed.
+class NavigatorCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit NavigatorCommands(AddressBookForm& form);
+
+    // Every change of a folder sets the modified flag and refreshes the command state.
+    static void markChanged(AddressBookForm& form);
+
+public slots:
+    void addFolder();
+    void addSubFolder();
+    void renameFocused(); // opens the in-place editor on the focused folder's caption
+    void deleteFocused();
+
+    // An edited caption was confirmed: the name rules, the sort and the duplicate message.
+    void finishRename(Folder* folder, const QString& text);
+    // The duplicate-name message, shown once the edit that was refused has ended; it opens the editor
+    // again so the user can type another name.
+    void showDuplicateName();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startEditing(Folder* added);
+
+    AddressBookForm& m_form;
+    QString m_rejectedName;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class AddressBookForm;
+class QMenu;
+
+// The navigator's popup menu. A right-click first makes the folder under the pointer the focused
+// and only selected folder, so the commands act on it.
+class NavigatorPopupMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit NavigatorPopupMenu(AddressBookForm& form);
+
+    QMenu* menu() const { return m_menu; }
+
+    // `position` in the navigator's viewport.
+    void popUp(const QPoint& position);
+
+private:
+    void selectFolderAt(const QPoint& position);
+
+    AddressBookForm& m_form;
+    QMenu* m_menu;
+};
