@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -191,6 +192,14 @@ void ContactsAttachmentTest::emptyFolderAndEmptiedSelectionShowTheirEmptyCards()
     QTRY_VERIFY(cardText().contains(QStringLiteral("No records selected to display")));
     QVERIFY(m_form->panes().fv2->toHtml().contains(QStringLiteral("res:j1.jpg")));
     QVERIFY(!m_form->actions().deleteContacts->isEnabled());
+    // The row menu's own edit item follows the command.
+    auto* rowMenu = m_form->findChild<QMenu*>(QStringLiteral("contactRowMenu"));
+    QVERIFY(rowMenu);
+    QAction* edit = rowMenu->actions().at(1);
+    QCOMPARE(edit->text(), QStringLiteral("&Edit selected contact"));
+    QVERIFY(!edit->isEnabled());
+    list().focusRow(1);
+    QTRY_VERIFY(edit->isEnabled());
 }
 
 void ContactsAttachmentTest::homeFolderShowsTheWelcomePanel() {

@@ -8,6 +8,7 @@
 #include "ui/card/RecordCardView.h"
 #include "ui/contacts/ContactCommands.h"
 #include "ui/contacts/ContactListView.h"
+#include "ui/contacts/ContactRowMenu.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/contacts/RecordCardParts.h"
 #include "ui/navigator/FolderTreeModel.h"
@@ -133,5 +134,7 @@ void attachContactsAndCard(AddressBookForm& form) {
     connectFolderFocus(form, *focus, *card.controller);
     connectListToCard(form, *list, card);
     ContactCommands::connect(form, *list, *focus);
+    auto* rowMenu = new ContactRowMenu(form.actions(), list);
+    QObject::connect(list, &ContactListView::rowMenuRequested, rowMenu, &ContactRowMenu::popUp);
     setHooks(form, *list, *focus, card);
 }
