@@ -13,6 +13,8 @@ void keepFreedMemoryForReuse() {
     // One arena, so that work done on another thread reuses the same freed memory.
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // A large folder's records (tens of megabytes) would otherwise still be mapped afresh each time.
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 #endif
 }
