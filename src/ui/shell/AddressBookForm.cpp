@@ -173,12 +173,12 @@ bool AddressBookForm::readContactFile(const QString& path) {
         const ContactFile::PasswordPrompt prompt =
             m_hooks.passwordPrompt ? m_hooks.passwordPrompt : [] { return std::optional<QString>(); };
         result = ContactFile::read(path, fresh, prompt);
-        if (result.ok())
+        // A refused file leaves the open folders, their password and the modified flag as they were.
+        if (result.ok()) {
             m_tree.takeContentFrom(fresh);
-        else
-            m_tree.clear();
-        m_passwordHash = result.ok() ? result.passwordHash : QByteArray();
-        m_modified = false;
+            m_passwordHash = result.passwordHash;
+            m_modified = false;
+        }
     }
     if (result.status == ContactFile::ReadStatus::WrongPassword)
         DynaMess::notice(MessageKind::Error, result.message, HelpTopics::incorrectPassword());
@@ -186,7 +186,8 @@ bool AddressBookForm::readContactFile(const QString& path) {
         DynaMess::notice(
             MessageKind::Error,
             QStringLiteral("The file \"%1\" could not be read: %2").arg(QFileInfo(path).fileName(), result.message));
-    m_model->announceFocus();
+    if (result.ok())
+        m_model->announceFocus();
     return result.ok();
 }
 

@@ -80,8 +80,8 @@ public:
     QByteArray passwordHash() const { return m_passwordHash; }
     void setPasswordHash(const QByteArray& hash) { m_passwordHash = hash; }
 
-    // Reads a contact file into the navigator. A refused or cancelled read leaves the navigator
-    // empty; a wrong password or a damaged file is told in a message.
+    // Reads a contact file into the navigator. A refused or cancelled read leaves the open folders,
+    // password and modified flag as they were; a wrong password or a damaged file is told in a message.
     bool readContactFile(const QString& path);
 
     // Title, status panels and the enabled state of every command. A refresh started during a

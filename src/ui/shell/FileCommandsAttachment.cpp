@@ -1,5 +1,10 @@
 #include "ui/shell/FileCommandsAttachment.h"
 
 #include "ui/shell/AddressBookForm.h"
+#include "ui/shell/FileCommands.h"
 
-void attachFileCommands(AddressBookForm& form) { Q_UNUSED(form); }
+FileCommands* attachFileCommands(AddressBookForm& form) {
+    auto* commands = new FileCommands(form, &form);
+    commands->connectToForm();
+    return commands;
+}

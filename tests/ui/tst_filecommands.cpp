@@ -1,0 +1,364 @@
+#include "core/settings/AppPaths.h"
+#include "core/shell/HelpTopics.h"
+#include "core/storage/ContactFile.h"
+#include "core/storage/PasswordHash.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/AutoSaveTicker.h"
+#include "ui/shell/DynaMess.h"
+#include "ui/shell/FileCommands.h"
+#include "ui/shell/FileCommandsAttachment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newAsksNothingWhenUnmodifiedAndSaveThenOpensSaveAs();
+    void cancelledQuestionBeforeOpenChangesNothing();
+    void openingARecentFileMovesItToTheTop();
+    void autoSaveCountsDownAndWritesNamedFilesOnly();
+    void refusedReadKeepsTheOpenFile_data();
+    void refusedReadKeepsTheOpenFile();
+    void failedSaveShowsTheErrorAndKeepsTheModifiedFlag();
+    void passwordIsSetAskedForAndRemoved();
+
+private:
+    void startForm();
+    QString writeFile(const QString& name, const QString& folderName, const QString& password = {});
+    QString secondFolderName() const;
+    QString messagePanel() const { return m_form->panes().statusMessage->text(); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<AddressBookForm> m_form;
+    FileCommands* m_commands = nullptr;
+    QStringList m_openAnswers;
+    QStringList m_saveAnswers;
+    QStringList m_saveStartFolders;
+    QList<std::optional<QString>> m_passwordAnswers;
+    int m_passwordPrompts = 0;
+    QList<std::optional<QByteArray>> m_changeAnswers;
+    QList<bool> m_changeInForce;
+};
+
+void FileCommandsTest::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("QUORVIN_HOME", m_home->filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
+    DynaMess::clearQueuedAnswers();
+    DynaMess::clearAskedMessages();
+    m_openAnswers.clear();
+    m_saveAnswers.clear();
+    m_saveStartFolders.clear();
+    m_passwordAnswers.clear();
+    m_passwordPrompts = 0;
+    m_changeAnswers.clear();
+    m_changeInForce.clear();
+    startForm();
+}
+
+void FileCommandsTest::cleanup() {
+    m_form.reset();
+    m_home.reset();
+}
+
+void FileCommandsTest::startForm() {
+    m_form = std::make_unique<AddressBookForm>();
+    m_commands = attachFileCommands(*m_form);
+    QVERIFY(m_commands);
+    FileDialogs dialogs;
+    dialogs.chooseFileToOpen = [this](const QString&) {
+        return m_openAnswers.isEmpty() ? QString() : m_openAnswers.takeFirst();
+    };
+    dialogs.chooseFileToSave = [this](const QString& startFolder) {
+        m_saveStartFolders << startFolder;
+        return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
+    };
+    dialogs.changePassword = [this](bool inForce, bool) {
+        m_changeInForce << inForce;
+        return m_changeAnswers.takeFirst();
+    };
+    m_commands->setDialogs(dialogs);
+    m_form->hooks().passwordPrompt = [this] {
+        ++m_passwordPrompts;
+        return m_passwordAnswers.isEmpty() ? std::nullopt : m_passwordAnswers.takeFirst();
+    };
+    m_form->startUp();
+}
+
+// A new file's tree with its first folder renamed, so tests can tell files apart by what is open.
+QString FileCommandsTest::writeFile(const QString& name, const QString& folderName, const QString& password) {
+    FolderTree tree;
+    tree.buildNewFile();
+    tree.firstChild(tree.first())->record.setName(folderName);
+    const QString path = QDir(AppPaths::contactsFolder()).filePath(name);
+    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password);
+    const SafeFileWriter::Result written = ContactFile::save(path, tree, hash, false);
+    if (!written.ok)
+        qWarning() << written.error;
+    return path;
+}
+
+QString FileCommandsTest::secondFolderName() const {
+    const FolderTree& tree = m_form->folderTree();
+    return tree.first() && tree.firstChild(tree.first()) ? tree.firstChild(tree.first())->record.name() : QString();
+}
+
+void FileCommandsTest::newAsksNothingWhenUnmodifiedAndSaveThenOpensSaveAs() {
+    QVERIFY(!m_form->isModified());
+    m_form->actions().newFile->trigger();
+    QVERIFY(DynaMess::askedMessages().isEmpty());
+    QCOMPARE(m_form->currentFileName(), QStringLiteral("untitled.qrv"));
+    QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("untitled.qrv")));
+    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->actions().save->isEnabled());
+
+    m_form->actions().save->trigger(); // Save As, cancelled
+    QCOMPARE(m_saveStartFolders, QStringList{AppPaths::contactsFolder()});
+    QCOMPARE(m_form->currentFileName(), QStringLiteral("untitled.qrv"));
+    QVERIFY(m_form->isModified());
+
+    const QString chosen = QDir(AppPaths::contactsFolder()).filePath(QStringLiteral("friends"));
+    m_saveAnswers << chosen;
+    m_form->actions().save->trigger();
+    const QString path = chosen + QStringLiteral(".qrv");
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(m_form->currentFileName(), path);
+    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->actions().save->isEnabled());
+    QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("friends.qrv")));
+    QCOMPARE(m_form->settings().recentFiles.files().value(0), path);
+}
+
+void FileCommandsTest::cancelledQuestionBeforeOpenChangesNothing() {
+    const QString path = writeFile(QStringLiteral("a.qrv"), QStringLiteral("Alpha"));
+    m_openAnswers << path;
+    m_form->actions().openFile->trigger();
+    QCOMPARE(m_form->currentFileName(), path);
+    m_form->setModified(true);
+    m_form->secondTimer()->start();
+
+    m_openAnswers << writeFile(QStringLiteral("b.qrv"), QStringLiteral("Beta"));
+    DynaMess::queueAnswer(ResultCancel);
+    m_form->actions().openFile->trigger();
+    QCOMPARE(DynaMess::askedMessages().size(), 1);
+    QCOMPARE(DynaMess::askedMessages().first().text, QStringLiteral("Do you want to save changes to ") + path);
+    QCOMPARE(m_openAnswers.size(), 1); // the dialog never opened
+    QCOMPARE(m_form->currentFileName(), path);
+    QCOMPARE(secondFolderName(), QStringLiteral("Alpha"));
+    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->secondTimer()->isActive());
+}
+
+void FileCommandsTest::openingARecentFileMovesItToTheTop() {
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths << writeFile(QStringLiteral("f%1.qrv").arg(i), QStringLiteral("Folder of %1").arg(i));
+        m_form->settings().recentFiles.add(paths.last());
+    }
+    m_openAnswers << paths.at(5);
+    m_form->actions().openFile->trigger();
+    const QStringList recent = m_form->settings().recentFiles.files();
+    QCOMPARE(recent.size(), 10);
+    QCOMPARE(recent.first(), paths.at(5));
+    QCOMPARE(recent.count(paths.at(5)), 1);
+    QCOMPARE(secondFolderName(), QStringLiteral("Folder of 5"));
+
+    emit m_form->actions().reopenMenu->aboutToShow();
+    const QList<QAction*> items = m_form->actions().reopenMenu->actions();
+    QCOMPARE(items.size(), 10);
+    QCOMPARE(items.first()->text(), QStringLiteral("&1 f5")); // "HidePathExtension" is on by default
+    QCOMPARE(items.at(9)->text(), QStringLiteral("&A ") + QFileInfo(recent.at(9)).completeBaseName());
+    m_form->settings().hidePathExtension = false;
+    emit m_form->actions().reopenMenu->aboutToShow();
+    QCOMPARE(m_form->actions().reopenMenu->actions().at(9)->text(), QStringLiteral("&A ") + recent.at(9));
+
+    m_form->actions().reopenMenu->actions().at(1)->trigger(); // the entry below the top one
+    QCOMPARE(m_form->currentFileName(), recent.at(1));
+    QCOMPARE(m_form->settings().recentFiles.files().first(), recent.at(1));
+    QVERIFY(!m_form->isModified());
+}
+
+void FileCommandsTest::autoSaveCountsDownAndWritesNamedFilesOnly() {
+    qint64 now = 1000;
+    m_commands->autoSave()->setClock([&now] { return now; });
+    m_form->settings().enableAutoSave = true;
+    m_form->settings().autoSaveMinutes = 5;
+    const QString contacts = AppPaths::contactsFolder();
+
+    m_form->actions().newFile->trigger();
+    for (now = 1000; now <= 1000 + 600; now += 60)
+        m_commands->autoSave()->tick();
+    QVERIFY(!messagePanel().contains(QStringLiteral("Autosav")));
+    QVERIFY(QDir(contacts).entryList({QStringLiteral("*.qrv")}, QDir::Files).isEmpty());
+    QVERIFY(m_form->isModified());
+
+    now = 2000;
+    const QString path = QDir(contacts).filePath(QStringLiteral("auto.qrv"));
+    m_saveAnswers << path;
+    QVERIFY(m_commands->saveAs());
+    QVERIFY(QFile::remove(path));
+    m_form->setModified(true);
+
+    now = 2000 + 239;
+    m_commands->autoSave()->tick();
+    QVERIFY(!messagePanel().contains(QStringLiteral("Autosav")));
+    now = 2000 + 240;
+    m_commands->autoSave()->tick();
+    QCOMPARE(messagePanel(), QStringLiteral(" Autosaving in 60 seconds"));
+    now = 2000 + 299;
+    m_commands->autoSave()->tick();
+    QCOMPARE(messagePanel(), QStringLiteral(" Autosaving in 1 seconds"));
+    QVERIFY(!QFileInfo::exists(path));
+    now = 2000 + 300;
+    m_commands->autoSave()->tick();
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!m_form->isModified());
+    QCOMPARE(messagePanel(), QStringLiteral(" Autosaved"));
+}
+
+void FileCommandsTest::refusedReadKeepsTheOpenFile_data() {
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<bool>("modifiedBefore");
+    QTest::addColumn<QString>("message"); // the start of the message shown; empty: none
+    QTest::addColumn<QString>("helpTopic");
+
+    const QString incorrect = QStringLiteral("The password you entered was incorrect.");
+    const QString damaged = QStringLiteral("The file \"b.qrv\" could not be read: ");
+    QTest::newRow("wrong password") << QStringLiteral("wrong password") << false << incorrect
+                                    << HelpTopics::incorrectPassword();
+    QTest::newRow("wrong password, modified")
+        << QStringLiteral("wrong password") << true << incorrect << HelpTopics::incorrectPassword();
+    QTest::newRow("cancelled prompt") << QStringLiteral("cancelled prompt") << false << QString() << QString();
+    QTest::newRow("not a contact file") << QStringLiteral("not a contact file") << true << QString() << QString();
+    QTest::newRow("damaged") << QStringLiteral("damaged") << false << damaged << QString();
+}
+
+void FileCommandsTest::refusedReadKeepsTheOpenFile() {
+    QFETCH(QString, refused);
+    QFETCH(bool, modifiedBefore);
+    QFETCH(QString, message);
+    QFETCH(QString, helpTopic);
+
+    const QString a = writeFile(QStringLiteral("a.qrv"), QStringLiteral("Alpha"), QStringLiteral("alpha"));
+    m_passwordAnswers << QStringLiteral("alpha");
+    m_openAnswers << a;
+    m_form->actions().openFile->trigger();
+    QCOMPARE(m_form->currentFileName(), a);
+    const QByteArray hash = m_form->passwordHash();
+    QVERIFY(PasswordHash::verify(hash, QStringLiteral("alpha")));
+
+    QString b = writeFile(QStringLiteral("b.qrv"), QStringLiteral("Beta"), QStringLiteral("beta"));
+    if (refused == QLatin1String("wrong password"))
+        m_passwordAnswers << QStringLiteral("Beta");
+    else if (refused == QLatin1String("cancelled prompt"))
+        m_passwordAnswers << std::nullopt;
+    QFile file(b);
+    if (refused == QLatin1String("not a contact file")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(400, 'x'));
+        file.close();
+    } else if (refused == QLatin1String("damaged")) {
+        b = writeFile(QStringLiteral("b.qrv"), QStringLiteral("Beta")); // no password
+        QVERIFY(file.resize(file.size() - 10));                         // ends inside the last folder
+    }
+    if (modifiedBefore) {
+        m_form->setModified(true);
+        DynaMess::queueAnswer(ResultNo); // open without saving
+    }
+    DynaMess::clearAskedMessages();
+    if (!message.isEmpty())
+        DynaMess::queueAnswer(ResultOk);
+
+    m_openAnswers << b;
+    m_form->actions().openFile->trigger();
+
+    QCOMPARE(m_form->currentFileName(), a);
+    QCOMPARE(m_form->isModified(), modifiedBefore);
+    QCOMPARE(m_form->passwordHash(), hash);
+    QCOMPARE(secondFolderName(), QStringLiteral("Alpha"));
+    QCOMPARE(m_form->settings().recentFiles.files().first(), a);
+    QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("a.qrv")));
+    QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    if (modifiedBefore)
+        asked.removeFirst(); // the unsaved-changes question
+    QCOMPARE(asked.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QVERIFY(asked.first().kind == MessageKind::Error);
+        if (message.endsWith(QLatin1String(": "))) // followed by what is wrong
+            QVERIFY2(asked.first().text.startsWith(message) && asked.first().text.size() > message.size() + 5,
+                     qPrintable(asked.first().text));
+        else
+            QCOMPARE(asked.first().text, message);
+        QCOMPARE(asked.first().helpTopic, helpTopic);
+    }
+}
+
+void FileCommandsTest::failedSaveShowsTheErrorAndKeepsTheModifiedFlag() {
+    // A plain file where the folder should be: no folder can be made there, whoever runs the test.
+    const QString blocker = m_home->filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = blocker + QStringLiteral("/contacts/friends.qrv");
+    m_form->setCurrentFileName(path);
+    m_form->setModified(true);
+    DynaMess::queueAnswer(ResultOk);
+
+    QVERIFY(!m_commands->save());
+    QVERIFY(m_form->isModified());
+    QCOMPARE(m_form->currentFileName(), path);
+    QVERIFY(m_form->actions().save->isEnabled());
+    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().kind == MessageKind::Error);
+    QVERIFY2(asked.first().text.contains(QStringLiteral("blocker")), qPrintable(asked.first().text));
+    QVERIFY(!m_form->settings().recentFiles.files().contains(path));
+}
+
+void FileCommandsTest::passwordIsSetAskedForAndRemoved() {
+    const QString path = QDir(AppPaths::contactsFolder()).filePath(QStringLiteral("secret.qrv"));
+    m_changeAnswers << PasswordHash::hash(QStringLiteral("gamma"));
+    m_form->actions().setPassword->trigger();
+    QCOMPARE(m_changeInForce, QList<bool>{false});
+    QVERIFY(m_form->isModified());
+    m_saveAnswers << path;
+    QVERIFY(m_commands->save());
+
+    m_form->actions().newFile->trigger();
+    m_form->setModified(false);
+    m_passwordAnswers << QStringLiteral("gamma");
+    m_openAnswers << path;
+    m_form->actions().openFile->trigger();
+    QCOMPARE(m_passwordPrompts, 1);
+    QCOMPARE(m_form->currentFileName(), path);
+
+    m_changeAnswers << QByteArray(); // both fields left empty
+    m_form->actions().setPassword->trigger();
+    QCOMPARE(m_changeInForce, (QList<bool>{false, true}));
+    QVERIFY(m_form->passwordHash().isEmpty());
+    QVERIFY(m_form->isModified());
+    QVERIFY(m_commands->save());
+    m_form->actions().newFile->trigger();
+    m_form->setModified(false);
+    m_openAnswers << path;
+    m_form->actions().openFile->trigger();
+    QCOMPARE(m_passwordPrompts, 1); // no longer asked
+    QCOMPARE(m_form->currentFileName(), path);
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"
