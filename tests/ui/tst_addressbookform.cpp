@@ -337,7 +337,7 @@ void AddressBookFormTest::refusedLastFileLeavesAnEmptyNavigator() {
         settings.setValue(QStringLiteral("LastOpenFileName"), path);
     }
     auto form = startForm();
-    QCOMPARE(form->currentFileName(), path);
+    QCOMPARE(form->currentFileName(), QStringLiteral("untitled.qrv")); // a later save cannot overwrite it
     QCOMPARE(form->folderModel()->rowCount(), 0);
     QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().welcome);
     QVERIFY(DynaMess::askedMessages().isEmpty()); // a foreign file is refused without a word

@@ -143,10 +143,14 @@ void AddressBookForm::startUp() {
     applySettings();
     if (m_hooks.settingsRead)
         m_hooks.settingsRead();
-    if (m_settings.openLastFile && QFileInfo::exists(m_fileName))
-        readContactFile(m_fileName);
-    else
+    if (m_settings.openLastFile && QFileInfo::exists(m_fileName)) {
+        // A refused file must never be overwritten by what is open instead, so the window goes on
+        // under the untitled name.
+        if (!readContactFile(m_fileName))
+            m_fileName = QLatin1String(kUntitled);
+    } else {
         m_tree.buildNewFile();
+    }
     m_view->applyView();
     if (m_settings.mainWindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
