@@ -55,14 +55,14 @@ void append(QByteArray& block, const ContactRecord& record) {
     }
 }
 
-Unpacked unpack(const QByteArray& block) {
-    Unpacked result;
-    result.contacts.reserve(block.size() / kEmptyContactSize);
+QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,
+                   QByteArray* unreadableRest) {
+    QString damage;
     qsizetype at = 0;
     while (at < block.size()) {
-        const qsizetype end = contactEnd(block, at, &result.damage);
+        const qsizetype end = contactEnd(block, at, &damage);
         if (end < 0) {
-            result.unreadableRest = block.mid(at);
+            *unreadableRest = block.mid(at);
             break;
         }
         ContactRecord record = ContactRecord::fromStoredImage(block.constData() + at);
@@ -75,9 +75,17 @@ Unpacked unpack(const QByteArray& block) {
                 pos += length;
             }
         }
-        result.contacts.push_back(std::move(record));
+        take(std::move(record));
         at = end;
     }
+    return damage;
+}
+
+Unpacked unpack(const QByteArray& block) {
+    Unpacked result;
+    result.contacts.reserve(block.size() / kEmptyContactSize);
+    result.damage = unpackEach(
+        block, [&](ContactRecord&& record) { result.contacts.push_back(std::move(record)); }, &result.unreadableRest);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The serialized contacts of one folder: per contact the 4040-byte record image, then the thirteen
@@ -31,6 +32,10 @@ QByteArray pack(const Range& records, const QByteArray& unreadableRest = {}) {
     return block;
 }
 Unpacked unpack(const QByteArray& block);
+// Hands each complete contact to `take` as it is read, so a caller that keeps its contacts elsewhere
+// copies each one once; returns the damage text (empty when the whole block was read).
+QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,
+                   QByteArray* unreadableRest);
 // Counts the complete contacts without building them.
 int countContacts(const QByteArray& block);
 

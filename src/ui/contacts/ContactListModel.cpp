@@ -36,12 +36,12 @@ ContactRecord* ContactListModel::contact(int row) const {
 
 QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortState& sort) {
     block_ = folder.contacts();
-    FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(block_);
     std::vector<std::unique_ptr<ContactRecord>> read;
-    read.reserve(unpacked.contacts.size());
-    for (ContactRecord& record : unpacked.contacts)
-        read.push_back(std::make_unique<ContactRecord>(std::move(record)));
-    unpacked.contacts = {};
+    read.reserve(block_.size() / FolderContactBlock::kEmptyContactSize);
+    QByteArray unreadableRest;
+    const QString damage = FolderContactBlock::unpackEach(
+        block_, [&](ContactRecord&& record) { read.push_back(std::make_unique<ContactRecord>(std::move(record))); },
+        &unreadableRest);
 
     std::vector<const ContactRecord*> pointers(read.size());
     std::transform(read.begin(), read.end(), pointers.begin(), [](const auto& r) { return r.get(); });
@@ -51,9 +51,9 @@ QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortSta
         sorted[i] = std::move(read[order[i]]);
 
     folder.record.setContactCount(static_cast<qint32>(sorted.size()));
-    folder.unreadableRest = std::move(unpacked.unreadableRest);
+    folder.unreadableRest = std::move(unreadableRest);
     replaceRows(std::move(sorted));
-    return unpacked.damage;
+    return damage;
 }
 
 void ContactListModel::pack(Folder& folder, const std::vector<bool>& selected) {
