@@ -327,10 +327,14 @@ bool AddressBookForm::saveFile() {
 }
 
 bool AddressBookForm::askToCloseFile() {
+    if (m_modified && m_settings.saveFileOnExit)
+        return saveFile();
+    return askToSaveChanges();
+}
+
+bool AddressBookForm::askToSaveChanges() {
     if (!m_modified)
         return true;
-    if (m_settings.saveFileOnExit)
-        return saveFile();
     switch (DynaMess::askYesNoCancel(MessageKind::Confirmation,
                                      QStringLiteral("Do you want to save changes to ") + m_fileName,
                                      HelpTopics::closeWithoutSaving())) {

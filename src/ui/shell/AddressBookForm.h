@@ -93,6 +93,10 @@ public:
     // `vstHeadPage`, the card view `fv2`); the placeholder is deleted.
     void replacePane(QWidget* placeholder, QWidget* replacement);
 
+    // The unsaved-changes question. Yes goes on only once the file is written, so a failed or
+    // cancelled save keeps the changes open rather than dropping them.
+    bool askToSaveChanges();
+
     // Applies the settings the window shows at once: tray, tooltips, minimum size.
     void applySettings();
     // Takes the window's live state into the store and writes it.

@@ -98,22 +98,7 @@ void FileCommands::changePassword() {
     refresh();
 }
 
-// Yes saves and goes on, but only once the file is written: a failed or cancelled save keeps the
-// changes open rather than dropping them.
-bool FileCommands::askToSaveChanges() {
-    if (!m_form.isModified())
-        return true;
-    switch (DynaMess::askYesNoCancel(MessageKind::Confirmation,
-                                     QStringLiteral("Do you want to save changes to ") + m_form.currentFileName(),
-                                     HelpTopics::closeWithoutSaving())) {
-    case ResultYes:
-        return save();
-    case ResultNo:
-        return true;
-    default:
-        return false;
-    }
-}
+bool FileCommands::askToSaveChanges() { return m_form.askToSaveChanges(); }
 
 // The window takes the file's name before reading, as its messages name it; a refused read gives
 // the previous name and modified flag back, so a later save never writes the old folders over the
