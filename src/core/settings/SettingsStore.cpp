@@ -1,5 +1,7 @@
 #include "core/settings/SettingsStore.h"
 
+#include "core/contacts/ContactListColumns.h"
+
 #include "core/settings/AutostartEntry.h"
 #include "core/settings/SettingsFile.h"
 
@@ -86,8 +88,6 @@ const ViewValue kViewValues[] = {
     {"LastSplitter1PositionW", "LastSplitter1PositionH", &Store::ViewGeometry::contactListSplitter, 148, 148},
 };
 
-// The contact list's design widths, by column.
-constexpr int kColumnWidths[Store::kContactListColumnCount] = {45, 21, 70, 40, 105, 84, 45, 40, 40};
 
 const QString kMaxItemsName = QStringLiteral("MRU.MaxItems");
 const QString kCountName = QStringLiteral("MRU.Count");
@@ -197,7 +197,7 @@ void writeRecentFiles(const Store& store, QSettings& settings) {
 
 void resetContactList(Store& store) {
     for (int n = 0; n < Store::kContactListColumnCount; ++n)
-        store.contactListColumns[n] = {kColumnWidths[n], n, true};
+        store.contactListColumns[n] = {ContactListColumns::column(n).width, n, true};
     store.contactListSortColumn = Store::kNoSortColumn;
     store.contactListSortDirection = 0;
 }

@@ -1,5 +1,7 @@
 #include "ui/shell/AddressBookForm.h"
 
+#include "core/storage/AutoSaveClock.h"
+
 #include "ui/shell/CaptionBar.h"
 
 #include "core/settings/AppPaths.h"
@@ -35,7 +37,7 @@
 #include <QToolBar>
 #include <QTreeView>
 
-AddressBookForm::AddressBookForm(QWidget* parent) : QMainWindow(parent), m_fileName(QLatin1String(kUntitled)) {
+AddressBookForm::AddressBookForm(QWidget* parent) : QMainWindow(parent), m_fileName(AutoSaveClock::untitledFileName()) {
     setObjectName(QStringLiteral("AddressBookForm"));
     setWindowIcon(Icons::icon(Icons::Name::Application));
     m_actions.create(this);
@@ -127,7 +129,7 @@ void AddressBookForm::showSettingsDialog() {
 void AddressBookForm::startUp() {
     m_settings.resetToDefaults();
     m_passwordHash.clear();
-    m_fileName = QLatin1String(kUntitled);
+    m_fileName = AutoSaveClock::untitledFileName();
     m_modified = false;
     m_tree.setLastFolderId(100);
     m_details.clear();
@@ -139,7 +141,7 @@ void AddressBookForm::startUp() {
     if (!m_settings.mainWindowMaximized)
         setGeometry(m_settings.mainWindowLeft, m_settings.mainWindowTop, m_settings.mainWindowWidth,
                     m_settings.mainWindowHeight);
-    m_fileName = m_settings.lastOpenFileName.isEmpty() ? QLatin1String(kUntitled) : m_settings.lastOpenFileName;
+    m_fileName = m_settings.lastOpenFileName.isEmpty() ? AutoSaveClock::untitledFileName() : m_settings.lastOpenFileName;
     applySettings();
     if (m_hooks.settingsRead)
         m_hooks.settingsRead();
@@ -147,7 +149,7 @@ void AddressBookForm::startUp() {
         // A refused file must never be overwritten by what is open instead, so the window goes on
         // under the untitled name.
         if (!readContactFile(m_fileName))
-            m_fileName = QLatin1String(kUntitled);
+            m_fileName = AutoSaveClock::untitledFileName();
     } else {
         m_tree.buildNewFile();
     }
@@ -315,7 +317,7 @@ void AddressBookForm::showEvent(QShowEvent* event) {
 bool AddressBookForm::saveFile() {
     if (m_hooks.save)
         return m_hooks.save();
-    if (m_fileName.compare(QLatin1String(kUntitled), Qt::CaseInsensitive) == 0)
+    if (AutoSaveClock::isUntitled(m_fileName))
         return false;
     const SafeFileWriter::Result result = ContactFile::save(m_fileName, m_tree, m_passwordHash, m_settings.makeBakFile);
     if (!result.ok) {

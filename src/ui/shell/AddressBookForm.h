@@ -28,8 +28,6 @@ class WinMagnet;
 class AddressBookForm : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr char kUntitled[] = "untitled.qrv";
-
     // What the contact list and the image pane tell the command-state refresh.
     struct ContactState {
         bool hasFocusedContact = false;
