@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <set>
 
 namespace {
@@ -51,6 +53,29 @@ TEST(ContactRecord, StoredImageIsReadFieldByField) {
     EXPECT_EQ(read.integer("Height"), 170);
     EXPECT_EQ(read.image()[1], 0);
     EXPECT_EQ(read.image()[4036], 0);
+}
+
+// Reading any stored image gives what a plain field-by-field copy gives: texts cut to capacity with
+// zeros after them, nothing of padding or the list slot.
+TEST(ContactRecord, StoredImageOfRandomBytesMatchesAFieldByFieldCopy) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        char image[ContactRecord::kImageSize];
+        for (char& c : image)
+            c = static_cast<char>(random());
+        char expected[ContactRecord::kImageSize] = {};
+        for (const FieldDef& f : Layouts::contactRecord.fields) {
+            int length = f.size;
+            if (f.kind == FieldKind::Text) {
+                length = 1 + std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());
+                expected[f.offset] = static_cast<char>(length - 1);
+            }
+            std::memcpy(expected + f.offset + (f.kind == FieldKind::Text), image + f.offset + (f.kind == FieldKind::Text),
+                        length - (f.kind == FieldKind::Text));
+        }
+        const ContactRecord read = ContactRecord::fromStoredImage(image);
+        ASSERT_EQ(QByteArray(read.image(), sizeof image), QByteArray(expected, sizeof expected)) << round;
+    }
 }
 
 TEST(MoneyCodec, StoresTheExtendedFloatBytes) {

@@ -30,6 +30,25 @@ TEST(FolderContactBlock, ListSlotBytesAreIgnoredOnRead) {
     EXPECT_EQ(FolderContactBlock::unpack(block).contacts.front(), makeContact(QStringLiteral("Ann")));
 }
 
+TEST(FolderContactBlock, ReadListsChangeAloneAndOutliveTheirBlock) {
+    QByteArray block = blockOf({makeContact(QStringLiteral("Ann")), makeContact(QStringLiteral("Bob"))});
+    const QByteArray original = block;
+    FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(block);
+    ASSERT_EQ(unpacked.contacts.size(), 2u);
+    QByteArray& annPhones = unpacked.contacts[0].list(ListSlot::Telephone);
+    const QByteArray bobPhones = unpacked.contacts[1].list(ListSlot::Telephone);
+    ASSERT_FALSE(annPhones.isEmpty());
+
+    annPhones.append("more");
+    annPhones[0] = 'X';
+    EXPECT_EQ(block, original);
+    EXPECT_EQ(unpacked.contacts[1].list(ListSlot::Telephone), bobPhones);
+
+    block = QByteArray(); // the lists keep what they read
+    EXPECT_EQ(unpacked.contacts[1], makeContact(QStringLiteral("Bob")));
+    EXPECT_EQ(FolderContactBlock::pack(std::vector{unpacked.contacts[1]}), blockOf({makeContact(QStringLiteral("Bob"))}));
+}
+
 struct DamageCase {
     const char* what;
     int cutTo;        // keep this many bytes of the second contact, or -1

@@ -1,12 +1,69 @@
 #include "core/model/ContactRecord.h"
 
-ContactRecord::ContactRecord() = default;
+#include <algorithm>
+#include <cstring>
 
-ContactRecord ContactRecord::fromStoredImage(const char* image) {
-    ContactRecord record;
+namespace {
+
+// The fields of the record image as copy steps, in offset order; the bytes between steps (padding,
+// reserved bytes, the list slot) are zero in a canonical image.
+struct CanonicalStep {
+    int offset;
+    int size;
+    bool text;
+};
+
+std::vector<CanonicalStep> canonicalSteps() {
+    std::vector<CanonicalStep> steps;
     for (const FieldDef& f : Layouts::contactRecord.fields)
-        FieldAccess::copyCanonical(record.image_.data(), image, f);
-    return record;
+        steps.push_back({f.offset, f.size, f.kind == FieldKind::Text});
+    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    return steps;
+}
+
+// Clears n bytes with a few overlapping fixed-size stores, inline: a library call per gap and text
+// tail costs more than the clearing itself.
+inline void clearBytes(char* p, int n) {
+    if (n >= 32) {
+        for (int i = 0; i + 32 < n; i += 32)
+            std::memset(p + i, 0, 32);
+        std::memset(p + n - 32, 0, 32);
+    } else if (n >= 16) {
+        std::memset(p, 0, 16);
+        std::memset(p + n - 16, 0, 16);
+    } else if (n >= 8) {
+        std::memset(p, 0, 8);
+        std::memset(p + n - 8, 0, 8);
+    } else if (n >= 4) {
+        std::memset(p, 0, 4);
+        std::memset(p + n - 4, 0, 4);
+    } else if (n > 0) {
+        p[0] = p[n / 2] = p[n - 1] = 0;
+    }
+}
+
+} // namespace
+
+ContactRecord::ContactRecord() : image_{} {}
+
+// One whole copy, then the bytes that are not part of a field or lie after a text are cleared: far
+// cheaper than a copy per field when every contact of a big file passes through here.
+ContactRecord::ContactRecord(StoredImage, const char* image) {
+    static const std::vector<CanonicalStep> steps = canonicalSteps();
+    char* out = image_.data();
+    std::memcpy(out, image, kImageSize);
+    int at = 0;
+    for (const CanonicalStep& step : steps) {
+        clearBytes(out + at, step.offset - at);
+        if (step.text) {
+            const int capacity = step.size - 1;
+            const int length = std::min<int>(static_cast<unsigned char>(image[step.offset]), capacity);
+            out[step.offset] = static_cast<char>(length);
+            clearBytes(out + step.offset + 1 + length, capacity - length);
+        }
+        at = step.offset + step.size;
+    }
+    clearBytes(out + at, kImageSize - at);
 }
 
 std::vector<ListEntry> ContactRecord::entries(ListSlot slot) const {

@@ -20,7 +20,9 @@ public:
 
     // A record built from a stored image, field by field: texts cut to capacity with zero bytes
     // after them; padding, reserved bytes and the list slot are not copied.
-    static ContactRecord fromStoredImage(const char* image);
+    struct StoredImage {};
+    ContactRecord(StoredImage, const char* image);
+    static ContactRecord fromStoredImage(const char* image) { return ContactRecord(StoredImage{}, image); }
 
     const char* image() const { return image_.data(); }
     char* image() { return image_.data(); }
@@ -42,6 +44,8 @@ public:
     bool selected() const { return image_[0] != 0; }
     void setSelected(bool on) { image_[0] = on ? 1 : 0; }
 
+    // A list is binary and sized: a list read from a block shares the block's bytes (copied when it
+    // changes), so no zero byte follows it.
     QByteArray& list(ListSlot slot) { return lists_[slotIndex(slot)]; }
     const QByteArray& list(ListSlot slot) const { return lists_[slotIndex(slot)]; }
 
@@ -58,6 +62,6 @@ public:
 private:
     static const FieldDef& fieldDef(std::string_view name) { return Layouts::contactRecord.field(name); }
 
-    std::array<char, kImageSize> image_{};
+    std::array<char, kImageSize> image_; // every constructor sets all of it
     std::array<QByteArray, kListSlotCount> lists_;
 };

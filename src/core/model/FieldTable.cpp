@@ -198,15 +198,4 @@ void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes) {
 
 void setText(char* image, const FieldDef& f, const QString& value) { setTextBytes(image, f, Cp1252::fromUnicode(value)); }
 
-void copyCanonical(char* dst, const char* src, const FieldDef& f) {
-    if (f.kind != FieldKind::Text) {
-        std::memcpy(dst + f.offset, src + f.offset, f.size);
-        return;
-    }
-    const int length = std::min<int>(static_cast<unsigned char>(src[f.offset]), f.capacity());
-    dst[f.offset] = static_cast<char>(length);
-    std::memcpy(dst + f.offset + 1, src + f.offset + 1, length);
-    std::memset(dst + f.offset + 1 + length, 0, f.capacity() - length);
-}
-
 } // namespace FieldAccess

@@ -66,6 +66,4 @@ QString text(const char* image, const FieldDef& f);
 // Stores text cut to capacity; the bytes after it are zeroed so images stay canonical.
 void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes);
 void setText(char* image, const FieldDef& f, const QString& value);
-// Copies one field from src to dst in canonical form (texts cut to capacity, zero after).
-void copyCanonical(char* dst, const char* src, const FieldDef& f);
 } // namespace FieldAccess

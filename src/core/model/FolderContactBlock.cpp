@@ -33,6 +33,48 @@ qsizetype contactEnd(const QByteArray& block, qsizetype at, QString* why) {
     return pos;
 }
 
+// A list that shares the block's memory rather than taking a copy of it: Qt copies a list only when
+// it is changed, and the block is kept while any list still uses it. Reading a big file this way
+// allocates nothing per list.
+QByteArray sharedSlice(const QByteArray& block, const char* at, qint32 length) {
+    QByteArray::DataPointer slice = const_cast<QByteArray&>(block).data_ptr();
+    if (!slice.d)
+        return QByteArray(at, length); // raw data that the block does not own
+    slice.ptr = const_cast<char*>(at);
+    slice.size = length;
+    return QByteArray(std::move(slice));
+}
+
+// Takes the thirteen sub-lists of a contact whose lengths contactEnd has checked.
+void readLists(const QByteArray& block, const char* contact, ContactRecord& record) {
+    const char* at = contact + ContactRecord::kImageSize;
+    for (int slot = 0; slot < kListSlotCount; ++slot) {
+        const qint32 length = qFromLittleEndian<qint32>(at);
+        at += 4;
+        if (length > 0) {
+            record.list(static_cast<ListSlot>(slot)) = sharedSlice(block, at, length);
+            at += length;
+        }
+    }
+}
+
+// Hands the start of each complete contact to `build`; returns the damage text and keeps the rest of
+// a damaged block.
+template <typename Build>
+QString readContacts(const QByteArray& block, QByteArray* unreadableRest, Build build) {
+    QString damage;
+    for (qsizetype at = 0; at < block.size();) {
+        const qsizetype end = contactEnd(block, at, &damage);
+        if (end < 0) {
+            *unreadableRest = block.mid(at);
+            break;
+        }
+        build(block.constData() + at);
+        at = end;
+    }
+    return damage;
+}
+
 } // namespace
 
 namespace FolderContactBlock {
@@ -57,35 +99,19 @@ void append(QByteArray& block, const ContactRecord& record) {
 
 QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,
                    QByteArray* unreadableRest) {
-    QString damage;
-    qsizetype at = 0;
-    while (at < block.size()) {
-        const qsizetype end = contactEnd(block, at, &damage);
-        if (end < 0) {
-            *unreadableRest = block.mid(at);
-            break;
-        }
-        ContactRecord record = ContactRecord::fromStoredImage(block.constData() + at);
-        qsizetype pos = at + ContactRecord::kImageSize;
-        for (int slot = 0; slot < kListSlotCount; ++slot) {
-            const qint32 length = qFromLittleEndian<qint32>(block.constData() + pos);
-            pos += 4;
-            if (length > 0) {
-                record.list(static_cast<ListSlot>(slot)) = block.mid(pos, length);
-                pos += length;
-            }
-        }
+    return readContacts(block, unreadableRest, [&](const char* contact) {
+        ContactRecord record(ContactRecord::StoredImage{}, contact);
+        readLists(block, contact, record);
         take(std::move(record));
-        at = end;
-    }
-    return damage;
+    });
 }
 
 Unpacked unpack(const QByteArray& block) {
     Unpacked result;
     result.contacts.reserve(block.size() / kEmptyContactSize);
-    result.damage = unpackEach(
-        block, [&](ContactRecord&& record) { result.contacts.push_back(std::move(record)); }, &result.unreadableRest);
+    result.damage = readContacts(block, &result.unreadableRest, [&](const char* contact) {
+        readLists(block, contact, result.contacts.emplace_back(ContactRecord::StoredImage{}, contact));
+    });
     return result;
 }
 
