@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/card/NotesDocument.h"
 #include "core/model/ContactRecord.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/model/FolderTree.h"
 
 #include <QStringList>
+#include <QTextDocument>
 
+#include <array>
 #include <random>
 
 // Realistic generated contacts for the benchmarks: names, addresses, phones, e-mails, notes and
@@ -33,13 +36,19 @@ public:
             addPhone(r, i == 0);
         for (int i = 0, n = 1 + number % 2; i < n; ++i)
             addMail(r, name, i == 0);
-        if (chance(60))
-            r.list(ListSlot::Notes) = QByteArray(200 + number % 300, 'n');
+        if (chance(60)) {
+            const Notes& n = notes(number % 4);
+            r.list(ListSlot::Notes) = n.stored;
+            r.setInteger("NumOfNotes", n.length);
+        }
         if (chance(80)) {
             ListEntry image(Layouts::imageEntry);
             image.setText("FileName", QStringLiteral("picture%1.jpg").arg(number));
             r.appendEntry(ListSlot::Images, image);
         }
+        for (const ListSlotInfo& info : allListSlots())
+            if (info.entryLayout)
+                r.setInteger(info.countField, static_cast<qint32>(r.entries(info.slot).size()));
         return r;
     }
 
@@ -62,6 +71,24 @@ public:
     }
 
 private:
+    struct Notes {
+        QByteArray stored;
+        qint32 length;
+    };
+    // Four stored notes documents of different lengths, made once.
+    static const Notes& notes(int kind) {
+        static const std::array<Notes, 4> documents = [] {
+            std::array<Notes, 4> made;
+            for (int k = 0; k < 4; ++k) {
+                QTextDocument document;
+                document.setPlainText(QStringLiteral("Met at the spring fair; prefers calls after six. ").repeated(1 + k));
+                made[k] = {NotesDocument::save(document), NotesDocument::textLength(document)};
+            }
+            return made;
+        }();
+        return documents[kind];
+    }
+
     static const QStringList& firstNames() {
         static const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Chloé"),
                                           QStringLiteral("Dmitri"), QStringLiteral("Eve"), QStringLiteral("Farah"),
