@@ -48,7 +48,7 @@ TEST(ContactRecord, StoredImageIsReadFieldByField) {
     image[12] = 120;      // a length beyond the capacity of Name is read as the capacity
     image[1] = 'x';       // padding
     image[4036] = 'y';    // the list slot
-    const ContactRecord read = ContactRecord::fromStoredImage(image);
+    const ContactRecord read(ContactRecord::StoredImage{}, image);
     EXPECT_EQ(read.text("Name").size(), 100);
     EXPECT_EQ(read.integer("Height"), 170);
     EXPECT_EQ(read.image()[1], 0);
@@ -73,7 +73,7 @@ TEST(ContactRecord, StoredImageOfRandomBytesMatchesAFieldByFieldCopy) {
             std::memcpy(expected + f.offset + (f.kind == FieldKind::Text), image + f.offset + (f.kind == FieldKind::Text),
                         length - (f.kind == FieldKind::Text));
         }
-        const ContactRecord read = ContactRecord::fromStoredImage(image);
+        const ContactRecord read(ContactRecord::StoredImage{}, image);
         ASSERT_EQ(QByteArray(read.image(), sizeof image), QByteArray(expected, sizeof expected)) << round;
     }
 }

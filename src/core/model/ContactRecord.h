@@ -22,7 +22,6 @@ public:
     // after them; padding, reserved bytes and the list slot are not copied.
     struct StoredImage {};
     ContactRecord(StoredImage, const char* image);
-    static ContactRecord fromStoredImage(const char* image) { return ContactRecord(StoredImage{}, image); }
 
     const char* image() const { return image_.data(); }
     char* image() { return image_.data(); }
