@@ -1,7 +1,7 @@
 #include "core/settings/SettingsFile.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/ToolsMenu.h"
 #include "ui/shell/TrayIcon.h"

@@ -5,7 +5,7 @@
 #include "core/util/AddressLauncher.h"
 #include "core/util/AddressOpener.h"
 #include "ui/contacts/ContactListDelegate.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "ui/shell/DynaMess.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/DynaMess.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QApplication>
 #include <QLabel>

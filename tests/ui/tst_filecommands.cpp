@@ -4,7 +4,7 @@
 #include "core/storage/PasswordHash.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AutoSaveTicker.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 #include "ui/shell/FileCommands.h"
 #include "ui/shell/FileCommandsAttachment.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/contacts/ContactListColumns.h"
 #include "core/navigator/FolderCommands.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QTest>
 

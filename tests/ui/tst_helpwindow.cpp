@@ -1,6 +1,6 @@
 #include "core/settings/AppPaths.h"
 #include "core/shell/HelpTopics.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

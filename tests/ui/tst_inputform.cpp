@@ -1,8 +1,8 @@
 #include "../core/TestSupport.h"
 
 #include "core/storage/PasswordHash.h"
-#include "ui/shell/DynaMess.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/DynaMess.h"
+#include "ui/common/HelpWindow.h"
 #include "ui/shell/InputForm.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/navigator/NavigatorPopupMenu.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QAction>
 #include <QDir>

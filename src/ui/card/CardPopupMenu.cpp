@@ -6,7 +6,7 @@
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
 #include "ui/card/ThemeMenuBuilder.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QMenu>
 

@@ -7,8 +7,8 @@
 #include "ui/contacts/ContactListDelegate.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/resources/Icons.h"
-#include "ui/shell/DynaMess.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/DynaMess.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>

@@ -1,7 +1,7 @@
 #include "ui/contacts/ContactRowMenu.h"
 
 #include "core/shell/HelpTopics.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 #include "ui/shell/MainActions.h"
 
 #include <QAction>

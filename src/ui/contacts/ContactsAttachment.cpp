@@ -13,7 +13,7 @@
 #include "ui/contacts/RecordCardParts.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 #include "ui/card/RecordCardView.h"
 #include "ui/card/ThemeMenuBuilder.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QAction>
 #include <QTextEdit>

@@ -4,7 +4,7 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>

@@ -3,7 +3,7 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,7 +6,7 @@
 #include "core/storage/ContactFile.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AutoSaveTicker.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 #include "ui/shell/InputForm.h"
 #include "ui/shell/TimerPause.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/shell/HelpTopics.h"
 #include "core/util/AddressLauncher.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 #include "ui/shell/MainActions.h"
 
 void HelpMenu::run(int tag, const std::function<void()>& showAbout) {

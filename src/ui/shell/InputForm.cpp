@@ -3,8 +3,8 @@
 #include "core/shell/HelpTopics.h"
 #include "core/storage/PasswordHash.h"
 #include "ui/resources/Icons.h"
-#include "ui/shell/DynaMess.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/DynaMess.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "core/shell/StartupOptions.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AttachedParts.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 #include "ui/shell/MenuLook.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/SplashForm.h"

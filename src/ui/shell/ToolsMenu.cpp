@@ -2,7 +2,7 @@
 
 #include "core/shell/HelpTopics.h"
 #include "core/util/ProgramLauncher.h"
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include <QAction>
 #include <QFileInfo>

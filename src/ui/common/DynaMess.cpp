@@ -1,8 +1,8 @@
-#include "ui/shell/DynaMess.h"
+#include "ui/common/DynaMess.h"
 
 #include "core/util/ColourShift.h"
 #include "ui/resources/Icons.h"
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/shell/HelpWindow.h"
+#include "ui/common/HelpWindow.h"
 
 #include "core/settings/AppPaths.h"
 #include "ui/resources/Icons.h"
