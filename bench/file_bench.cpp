@@ -31,7 +31,7 @@ void readAndUnpack(const QString& path, benchmark::State* state = nullptr) {
     }
     size_t contacts = 0;
     for (Folder* f = tree.first(); f; f = tree.next(f)) {
-        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts());
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*f);
         contacts += unpacked.contacts.size();
         benchmark::DoNotOptimize(unpacked.contacts.data());
     }
@@ -49,7 +49,7 @@ void BM_PackAll(benchmark::State& state) {
     ContactFile::read(benchFile(), tree, {});
     std::vector<FolderContactBlock::Unpacked> unpacked;
     for (Folder* f = tree.first(); f; f = tree.next(f))
-        unpacked.push_back(FolderContactBlock::unpack(f->contacts()));
+        unpacked.push_back(FolderContactBlock::unpackFolder(*f));
     for (auto _ : state) {
         for (const auto& folder : unpacked) {
             QByteArray block = FolderContactBlock::pack(folder.contacts);

@@ -107,7 +107,7 @@ int run(const QStringList& arguments, const FileLoader& load) {
     if (!folder)
         return fail(CliCommands::Usage,
                     QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(request.folderId));
-    FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(folder->contacts());
+    FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
     if (request.contact > static_cast<int>(unpacked.contacts.size()))
         return fail(CliCommands::Usage, QStringLiteral("folder %1 holds %2 readable contacts, not %3")
                                             .arg(request.folderId)

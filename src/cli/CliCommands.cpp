@@ -78,6 +78,7 @@ bool load(const QString& path, FolderTree& tree, const Options& options, QByteAr
         *code = fail(Unreadable, QStringLiteral("%1 is not a contact file").arg(path));
         return false;
     case ContactFile::ReadStatus::NotFound:
+    case ContactFile::ReadStatus::Unreadable:
         *code = fail(Unreadable, QStringLiteral("%1: %2").arg(path, result.message));
         return false;
     case ContactFile::ReadStatus::Damaged:
@@ -96,7 +97,10 @@ int commandNew(const QString& path) {
 
 int commandInfo(const FolderTree& tree) {
     for (const Folder* f = tree.first(); f; f = tree.next(f)) {
-        const int count = FolderContactBlock::countContacts(f->contacts());
+        const std::optional<QByteArray> block = f->readContacts();
+        if (!block)
+            return fail(Unreadable, QStringLiteral("folder \"%1\": %2").arg(f->record.name(), f->contactsProblem()));
+        const int count = FolderContactBlock::countContacts(*block);
         out() << QString(f->depth() * 2, QLatin1Char(' ')) << f->record.name() << "  [id " << f->record.folderId()
               << ", " << count << (count == 1 ? " contact" : " contacts") << "]"
               << (f == tree.focused() ? "  (focused)" : "") << '\n';
@@ -111,7 +115,7 @@ int commandDump(const FolderTree& tree) {
 
 int commandCheck(const QString& path, const FolderTree& tree) {
     for (const Folder* f = tree.first(); f; f = tree.next(f)) {
-        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(f->contacts());
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*f);
         if (!unpacked.damage.isEmpty())
             return fail(Unreadable, QStringLiteral("%1 is damaged: folder \"%2\": %3").arg(path, f->record.name(), unpacked.damage));
     }

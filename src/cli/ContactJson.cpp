@@ -39,7 +39,7 @@ QJsonObject folderJson(const Folder& folder) {
                     {QStringLiteral("flagIndex"), r.flagIndex()},
                     {QStringLiteral("iconIndex"), r.iconIndex()},
                     {QStringLiteral("textColor"), static_cast<qint64>(r.textColor())}};
-    const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(folder.contacts());
+    const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(folder);
     QJsonArray contacts;
     for (const ContactRecord& record : unpacked.contacts)
         contacts.append(ContactJson::fromContact(record));

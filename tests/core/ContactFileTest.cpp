@@ -236,8 +236,9 @@ TEST(ContactFileSaving, KillBetweenTempWriteAndRenameLeavesTheOldFile) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SafeFileWriter::setBeforeReplaceHook([] { ::kill(::getpid(), SIGKILL); });
-        ContactFile::save(path, tree, {}, true);
+        SafeFileWriter::write(
+            path, [&](QIODevice& device) { return ContactFile::write(device, tree, {}); }, true,
+            [] { ::kill(::getpid(), SIGKILL); });
         ::_exit(0); // not reached
     }
     int status = 0;
@@ -264,7 +265,7 @@ TEST(ContactFileSaving, BlocksLeftInTheOpenFileSurviveSavingOverIt) {
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(readFile(home.path(QStringLiteral("same.bak"))), original);
     Folder* work = open.first()->child(1);
-    EXPECT_EQ(FolderContactBlock::unpack(work->contacts()).contacts.size(), 2u);
-    work->appendContacts(blockOf({makeContact(QStringLiteral("Dee"))}));
-    EXPECT_EQ(FolderContactBlock::countContacts(work->contacts()), 3);
+    EXPECT_EQ(FolderContactBlock::unpack(work->readContacts().value()).contacts.size(), 2u);
+    ASSERT_TRUE(work->appendContacts(blockOf({makeContact(QStringLiteral("Dee"))})));
+    EXPECT_EQ(FolderContactBlock::countContacts(work->readContacts().value()), 3);
 }

@@ -146,7 +146,7 @@ void ContactsAttachmentTest::switchingFoldersPacksAndKeepsTheCounts() {
     // Saving packs the focused folder through the hook; the list stays as it is.
     folder(QStringLiteral("Friends"))->setContacts({});
     m_form->hooks().packFocusedFolder();
-    QCOMPARE(FolderContactBlock::unpack(folder(QStringLiteral("Friends"))->contacts()).contacts.size(), size_t(5));
+    QCOMPARE(FolderContactBlock::unpack(folder(QStringLiteral("Friends"))->readContacts().value()).contacts.size(), size_t(5));
     QCOMPARE(names().size(), 5);
 }
 

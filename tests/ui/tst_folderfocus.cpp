@@ -51,7 +51,7 @@ private slots:
         rig.tree.setFocused(rig.work);
         QCOMPARE(rig.names(), (QStringList{QStringLiteral("Zed"), QStringLiteral("Yan")}));
 
-        const FolderContactBlock::Unpacked packed = FolderContactBlock::unpack(rig.friends->contacts());
+        const FolderContactBlock::Unpacked packed = FolderContactBlock::unpack(rig.friends->readContacts().value());
         QCOMPARE(packed.contacts.size(), size_t(3));
         QCOMPARE(packed.contacts[0].text("Name"), QStringLiteral("Eve"));
         QVERIFY(packed.contacts[0].selected());
@@ -87,7 +87,7 @@ private slots:
         rig.home->setContacts(block);
         rig.tree.setFocused(rig.home);
         rig.tree.setFocused(rig.friends);
-        QCOMPARE(rig.home->contacts(), block);
+        QCOMPARE(rig.home->readContacts().value(), block);
     }
 
     void theBulkUpdateFlagKeepsTheHandlersIdle() {
@@ -99,7 +99,7 @@ private slots:
             rig.tree.setFocused(rig.work);
         }
         QCOMPARE(rig.list.contacts()->contactCount(), 4);                        // nothing was unpacked
-        QCOMPARE(FolderContactBlock::countContacts(rig.friends->contacts()), 5); // nothing was packed
+        QCOMPARE(FolderContactBlock::countContacts(rig.friends->readContacts().value()), 5); // nothing was packed
     }
 
     void deletingTheFocusedFolderEmptiesTheList() {
@@ -150,10 +150,10 @@ private slots:
         const qsizetype firstSize = blockOf({makeContact(QStringLiteral("Ann"))}).size();
         const QByteArray rest = damaged.mid(firstSize);
         rig.focus.packFocusedFolder();
-        QCOMPARE(rig.friends->contacts().size(), damaged.size());
-        QCOMPARE(rig.friends->contacts().mid(firstSize), rest);
+        QCOMPARE(rig.friends->readContacts().value().size(), damaged.size());
+        QCOMPARE(rig.friends->readContacts().value().mid(firstSize), rest);
         rig.tree.setFocused(rig.work);
-        QCOMPARE(rig.friends->contacts().mid(firstSize), rest);
+        QCOMPARE(rig.friends->readContacts().value().mid(firstSize), rest);
         QVERIFY(rig.friends->unreadableRest.isEmpty());
     }
 

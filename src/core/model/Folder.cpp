@@ -16,12 +16,12 @@ bool Folder::isInside(const Folder* ancestor) const {
     return false;
 }
 
-QByteArray Folder::contacts() const {
+std::optional<QByteArray> Folder::readContacts() const {
     if (!source_)
         return contacts_;
     QByteArray block(sourceLength_, Qt::Uninitialized);
     if (!source_->read(sourceOffset_, sourceLength_, block.data()))
-        return {};
+        return std::nullopt;
     return block;
 }
 
@@ -30,10 +30,15 @@ void Folder::setContacts(QByteArray block) {
     contacts_ = std::move(block);
 }
 
-void Folder::appendContacts(const QByteArray& bytes) {
-    if (source_)
-        setContacts(contacts());
+bool Folder::appendContacts(const QByteArray& bytes) {
+    if (source_) {
+        std::optional<QByteArray> block = readContacts();
+        if (!block)
+            return false;
+        setContacts(std::move(*block));
+    }
     contacts_.append(bytes);
+    return true;
 }
 
 bool Folder::writeContacts(QIODevice& device) const {

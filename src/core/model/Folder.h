@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FolderTree;
@@ -18,10 +19,17 @@ public:
 
     // The folder's FolderContactBlock; out of date while the folder's contacts are in the list. A block
     // still in the file it was read from is read again on each call, so visiting every folder never
-    // holds the whole file in memory.
-    QByteArray contacts() const;
+    // holds the whole file in memory. nullopt when that file no longer holds it (cut short, changed
+    // on disk, a read error): damage to report, never an empty folder.
+    std::optional<QByteArray> readContacts() const;
     void setContacts(QByteArray block);
-    void appendContacts(const QByteArray& bytes);
+    // False, changing nothing, when the block cannot be read.
+    bool appendContacts(const QByteArray& bytes);
+    // The block lies in a file that no longer holds it: it can be neither read nor written out, and
+    // contactsProblem() says why.
+    bool contactsLost() const { return source_ && !source_->isIntact(); }
+    QString contactsProblem() const { return source_ ? source_->problem() : QString(); }
+    bool contactsInFile() const { return source_ != nullptr; }
     qint64 contactsSize() const { return source_ ? sourceLength_ : contacts_.size(); }
     // Copies the block to a file being written without holding it in memory.
     bool writeContacts(QIODevice& device) const;

@@ -124,4 +124,21 @@ int countContacts(const QByteArray& block) {
     return count;
 }
 
+qsizetype packedSize(const ContactRecord& record) {
+    qsizetype size = kEmptyContactSize;
+    for (int slot = 0; slot < kListSlotCount; ++slot)
+        size += record.list(static_cast<ListSlot>(slot)).size();
+    return size;
+}
+
+Unpacked unpackFolder(const Folder& folder) {
+    const std::optional<QByteArray> block = folder.readContacts();
+    if (!block) {
+        Unpacked none;
+        none.damage = QStringLiteral("the contacts could not be read from the file: %1").arg(folder.contactsProblem());
+        return none;
+    }
+    return unpack(*block);
+}
+
 } // namespace FolderContactBlock

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/ContactRecord.h"
+#include "core/model/Folder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,16 +23,38 @@ struct Unpacked {
 
 // Writes one contact at the end of a block, its Selected byte as it stands.
 void append(QByteArray& block, const ContactRecord& record);
-// A block of these contacts followed by the unreadable rest of a damaged block.
+// The bytes one contact takes in a block.
+qsizetype packedSize(const ContactRecord& record);
+
+namespace detail {
+inline const ContactRecord& recordOf(const ContactRecord& record) { return record; }
+template <typename Pointer> const ContactRecord& recordOf(const Pointer& record) { return *record; }
+} // namespace detail
+
+// Fills `block` with these contacts (records or pointers to them) followed by the unreadable rest of
+// a damaged block. The block's memory is reused when it is not shared, so packing a large folder
+// again allocates nothing.
+template <typename Range>
+void packInto(QByteArray& block, const Range& records, const QByteArray& unreadableRest = {}) {
+    qsizetype total = unreadableRest.size();
+    for (const auto& r : records)
+        total += packedSize(detail::recordOf(r));
+    block.truncate(0);
+    block.reserve(total);
+    for (const auto& r : records)
+        append(block, detail::recordOf(r));
+    block.append(unreadableRest);
+}
 template <typename Range>
 QByteArray pack(const Range& records, const QByteArray& unreadableRest = {}) {
     QByteArray block;
-    for (const ContactRecord& r : records)
-        append(block, r);
-    block.append(unreadableRest);
+    packInto(block, records, unreadableRest);
     return block;
 }
 Unpacked unpack(const QByteArray& block);
+// Reads a folder's block and unpacks it; a block that can no longer be read is damage with nothing
+// unpacked, never an empty folder.
+Unpacked unpackFolder(const Folder& folder);
 // Hands each complete contact to `take` as it is read, so a caller that keeps its contacts elsewhere
 // copies each one once; returns the damage text (empty when the whole block was read).
 QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,

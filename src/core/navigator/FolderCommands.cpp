@@ -73,4 +73,15 @@ void collapse(FolderTree& tree, Folder* folder) {
         focusAlone(tree, folder);
 }
 
+void removeAllContacts(FolderTree& tree) {
+    tree.beginUpdate();
+    tree.forEach([&tree](Folder& folder) {
+        folder.setContacts({});
+        folder.unreadableRest.clear();
+        folder.record.setContactCount(0);
+        tree.notifyChanged(&folder);
+    });
+    tree.endUpdate();
+}
+
 } // namespace FolderCommands

@@ -27,6 +27,8 @@ RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool 
 // folder shown just above it (none for the first folder of the tree). False when nothing was
 // deleted: no focused folder, or a home folder.
 bool deleteFocused(FolderTree& tree);
+// "Remove all contacts...": every folder empty, its count 0, damaged rests dropped too.
+void removeAllContacts(FolderTree& tree);
 
 // The user collapsed a folder: unless it is the focused folder, the selection is cleared and it
 // becomes focused and selected, so the focus never hides in a collapsed sub-tree.

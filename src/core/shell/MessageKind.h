@@ -6,8 +6,8 @@
 // The four kinds of message the program's own message dialog shows.
 enum class MessageKind { Warning = 0, Error = 1, Information = 2, Confirmation = 3 };
 
-// The results callers test, as the dialog's buttons return them.
-enum MessageResult { ResultYes = 6, ResultNo = 7, ResultCancel = 2, ResultOk = 6 };
+// What the user answered; OK counts as Yes.
+enum class MessageResult { Yes, No, Cancel };
 
 struct MessageKindLook {
     QString caption; // the window caption

@@ -4,8 +4,10 @@
 #include "core/storage/PasswordHash.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
 
 namespace ContactFile {
@@ -52,11 +54,13 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
     QFile file(path);
     if (!file.exists())
         return {ReadStatus::NotFound, QStringLiteral("The file does not exist."), {}};
+    if (QFileInfo(path).isDir())
+        return {ReadStatus::Unreadable, QStringLiteral("It is a folder, not a file."), {}};
     if (!file.open(QIODevice::ReadOnly))
-        return {ReadStatus::NotFound, file.errorString(), {}};
+        return {ReadStatus::Unreadable, file.errorString(), {}};
     const std::shared_ptr<const BlockSource> blocks = FileBlockSource::open(path);
     if (!blocks)
-        return {ReadStatus::NotFound, file.errorString(), {}};
+        return {ReadStatus::Unreadable, QString::fromLocal8Bit(std::strerror(errno)), {}};
     return readFrom(file, tree, prompt, blocks);
 }
 
@@ -150,14 +154,37 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
     return true;
 }
 
+namespace {
+
+void takeBlocksFromSavedFile(const QString& path, FolderTree& tree) {
+    const std::shared_ptr<const BlockSource> saved = FileBlockSource::open(path);
+    if (!saved)
+        return; // the blocks stay where they were read from, which still holds them
+    qint64 offset = kHeaderSize;
+    for (Folder* f = tree.first(); f; f = tree.next(f)) {
+        offset += FolderRecord::kSize + 4;
+        const qint64 length = f->contactsSize();
+        if (f->contactsInFile())
+            f->setContactsInFile(saved, offset, length);
+        offset += length;
+    }
+}
+
+} // namespace
+
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak) {
-    return SafeFileWriter::write(path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, makeBak);
+    SafeFileWriter::Result result =
+        SafeFileWriter::write(path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, makeBak);
+    if (result.ok)
+        takeBlocksFromSavedFile(path, tree);
+    return result;
 }
 
 const char* statusName(ReadStatus status) {
     switch (status) {
     case ReadStatus::Ok: return "ok";
     case ReadStatus::NotFound: return "not found";
+    case ReadStatus::Unreadable: return "cannot be opened";
     case ReadStatus::NotContactFile: return "not a contact file";
     case ReadStatus::WrongPassword: return "wrong password";
     case ReadStatus::Cancelled: return "cancelled";

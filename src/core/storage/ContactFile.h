@@ -20,11 +20,13 @@ constexpr int kPasswordFieldSize = 129;
 constexpr int kHeaderSize = kMagicSize + kPasswordFieldSize + 4; // 156
 constexpr int kMinimumSize = kMagicSize + 4 + 132;                // 159
 
-enum class ReadStatus { Ok, NotFound, NotContactFile, WrongPassword, Cancelled, Damaged };
+// NotFound: no file by that name. Unreadable: the file exists but cannot be opened (no permission, a
+// folder, an I/O error); the message holds the system's reason.
+enum class ReadStatus { Ok, NotFound, Unreadable, NotContactFile, WrongPassword, Cancelled, Damaged };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::NotFound;
-    QString message;        // what is wrong, for Damaged (and the platform's words for NotFound)
+    QString message;         // what is wrong, for Damaged and Unreadable
     QByteArray passwordHash; // the password in force after a successful read
     bool ok() const { return status == ReadStatus::Ok; }
 };
@@ -39,8 +41,10 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt);
 
 // Writes the whole tree; sets each record's Level and Expanded from the tree first. The focused
-// folder's block must already be packed.
+// folder's block must already be packed. Fails when a folder's block can no longer be read.
 bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
+// Writes the file safely; once it is written, the blocks that still lay in the file read before are
+// taken from the new file, so a later change on disk is measured against what was saved.
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak);
 
 const char* statusName(ReadStatus status);

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::function<void()>& beforeReplaceHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 QString systemError(const QString& what, const QString& path) {
     return QStringLiteral("%1 \"%2\": %3").arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
 }
@@ -57,9 +52,8 @@ QString SafeFileWriter::backupName(const QString& path) {
     return info.dir().filePath(base + QStringLiteral(".bak"));
 }
 
-void SafeFileWriter::setBeforeReplaceHook(std::function<void()> hook) { beforeReplaceHook() = std::move(hook); }
-
-SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const WriteContent& writeContent, bool makeBak) {
+SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const WriteContent& writeContent, bool makeBak,
+                                             const std::function<void()>& beforeReplace) {
     Result result;
     QFileInfo info(requestedPath);
     const QString path = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
@@ -79,8 +73,8 @@ SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const
                                                                        : QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
-    if (beforeReplaceHook())
-        beforeReplaceHook()();
+    if (beforeReplace)
+        beforeReplace();
     if (makeBak && info.exists() && !keepBackup(path, &result.error))
         return result;
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {

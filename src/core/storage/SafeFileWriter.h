@@ -16,11 +16,11 @@ public:
     };
     using WriteContent = std::function<bool(QIODevice&)>;
 
-    static Result write(const QString& path, const WriteContent& writeContent, bool makeBak);
+    // `beforeReplace` runs once the temporary file is on disk and before anything is renamed (tests
+    // stop the process there).
+    static Result write(const QString& path, const WriteContent& writeContent, bool makeBak,
+                        const std::function<void()>& beforeReplace = {});
 
     // The backup name: the file's extension replaced by ".bak".
     static QString backupName(const QString& path);
-
-    // Called after the temporary file is on disk and before anything is renamed; tests stop there.
-    static void setBeforeReplaceHook(std::function<void()> hook);
 };

@@ -12,15 +12,8 @@
 
 namespace {
 
-QList<int>& queuedAnswers() {
-    static QList<int> answers;
-    return answers;
-}
-
-QList<DynaMess::Message>& asked() {
-    static QList<DynaMess::Message> messages;
-    return messages;
-}
+// The dialog's own result codes.
+constexpr int ResultYes = 6, ResultNo = 7, ResultCancel = 2, ResultOk = 6;
 
 constexpr int kButtonWidth = 80;
 constexpr int kButtonPlaces[] = {129, 217, 305}; // left, middle, right
@@ -35,42 +28,21 @@ QFont verdana(int pixels, bool bold = false) {
 
 } // namespace
 
-int DynaMess::askYesNo(MessageKind kind, const QString& text, const QString& helpTopic) {
-    return ask({kind, Buttons::YesNo, text, helpTopic});
-}
-
-int DynaMess::notice(MessageKind kind, const QString& text, const QString& helpTopic) {
-    return ask({kind, Buttons::Ok, text, helpTopic});
-}
-
-int DynaMess::askYesNoCancel(MessageKind kind, const QString& text, const QString& helpTopic) {
-    return ask({kind, Buttons::YesNoCancel, text, helpTopic});
-}
-
-void DynaMess::queueAnswer(int result) {
-    queuedAnswers().append(result);
-}
-void DynaMess::clearQueuedAnswers() {
-    queuedAnswers().clear();
-}
-QList<DynaMess::Message> DynaMess::askedMessages() {
-    return asked();
-}
-void DynaMess::clearAskedMessages() {
-    asked().clear();
-}
-
-int DynaMess::ask(const Message& message) {
-    if (!queuedAnswers().isEmpty()) {
-        asked().append(message);
-        return queuedAnswers().takeFirst();
+MessageResult DynaMess::resultOf(int code) {
+    switch (code) {
+    case ResultYes: return MessageResult::Yes;
+    case ResultNo: return MessageResult::No;
+    default: return MessageResult::Cancel;
     }
+}
+
+MessageResult DynaMess::ask(const Message& message) {
     // Owned by the window active now, so the message stays above it (also above a modal dialog).
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
     DynaMess dialog(message, owner);
-    return dialog.exec();
+    return resultOf(dialog.exec());
 }
 
 DynaMess::DynaMess(const Message& message, QWidget* owner)

@@ -22,17 +22,10 @@ public:
         QString helpTopic;
     };
 
-    // The three ways of asking. Each returns 6 (Yes or OK), 7 (No) or 2 (Cancel).
-    static int askYesNo(MessageKind kind, const QString& text, const QString& helpTopic = {});
-    static int notice(MessageKind kind, const QString& text, const QString& helpTopic = {});
-    static int askYesNoCancel(MessageKind kind, const QString& text, const QString& helpTopic = {});
-
-    // For tests: while answers are queued, a message is not shown but answered with the next one and
-    // recorded in askedMessages().
-    static void queueAnswer(int result);
-    static void clearQueuedAnswers();
-    static QList<Message> askedMessages();
-    static void clearAskedMessages();
+    // Shows the message above the window active now (also above a modal dialog) and waits for the answer.
+    static MessageResult ask(const Message& message);
+    // The answer of a dialog that has ended (its exec() result).
+    static MessageResult resultOf(int code);
 
     DynaMess(const Message& message, QWidget* owner = nullptr);
 
@@ -49,7 +42,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static int ask(const Message& message);
     QWidget* buildHeading(const Message& message);
     QWidget* buildText(const Message& message);
     QWidget* buildButtonBand(const Message& message);

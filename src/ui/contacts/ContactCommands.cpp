@@ -2,24 +2,28 @@
 
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/FolderFocusController.h"
-#include "ui/shell/AddressBookForm.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/shell/MainActions.h"
 
 #include <QAction>
 
-void ContactCommands::connect(AddressBookForm& form, ContactListView& list, FolderFocusController& focus) {
-    MainActions& actions = form.actions();
+void ContactCommands::connect(CommandHost& host, ContactListView& list, FolderFocusController& focus) {
+    MainActions& actions = host.actions();
     QObject::connect(actions.selectAll, &QAction::triggered, &list, &ContactListView::selectAllContacts);
     QObject::connect(actions.deselectAll, &QAction::triggered, &list, &ContactListView::deselectAllContacts);
-    QObject::connect(actions.deleteContacts, &QAction::triggered, &list, [&form, &list] {
-        list.setWarnIfDeleting(form.settings().warnIfDeleting);
+    QObject::connect(actions.deleteContacts, &QAction::triggered, &list, [&host, &list] {
+        list.setWarnIfDeleting(host.settings().warnIfDeleting);
         list.deleteSelectedContacts();
     });
-    QObject::connect(actions.moveUp, &QAction::triggered, &list, [&form, &list] {
-        if (form.folderTree().focused())
+    QObject::connect(actions.moveUp, &QAction::triggered, &list, [&host, &list] {
+        if (host.document().tree().focused())
             list.moveFocusedUp();
     });
-    QObject::connect(actions.moveDown, &QAction::triggered, &list, [&form, &list] {
-        if (form.folderTree().focused())
+    QObject::connect(actions.moveDown, &QAction::triggered, &list, [&host, &list] {
+        if (host.document().tree().focused())
             list.moveFocusedDown();
     });
     QObject::connect(actions.composeMail, &QAction::triggered, &list, &ContactListView::composeEmail);

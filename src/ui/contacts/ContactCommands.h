@@ -1,11 +1,12 @@
 #pragma once
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 class ContactListView;
 class FolderFocusController;
 
 // The Contacts menu's and the list toolbar's commands on the contact list, and "Remove all
 // contacts..." of the File menu. Each change marks the file modified and refreshes the commands.
 namespace ContactCommands {
-void connect(AddressBookForm& form, ContactListView& list, FolderFocusController& focus);
+void connect(CommandHost& host, ContactListView& list, FolderFocusController& focus);
 }

@@ -16,13 +16,6 @@ namespace {
 constexpr int kNotesImage = 59;
 const QColor kBandColour(238, 238, 238);
 
-qsizetype packedSize(const ContactRecord& record) {
-    qsizetype size = FolderContactBlock::kEmptyContactSize;
-    for (int slot = 0; slot < kListSlotCount; ++slot)
-        size += record.list(static_cast<ListSlot>(slot)).size();
-    return size;
-}
-
 } // namespace
 
 ContactListModel::ContactListModel(QObject* parent)
@@ -35,7 +28,12 @@ ContactRecord* ContactListModel::contact(int row) const {
 }
 
 QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortState& sort) {
-    block_ = folder.contacts();
+    std::optional<QByteArray> stored = folder.readContacts();
+    if (!stored) {
+        clear();
+        return QStringLiteral("the contacts could not be read from the file, because %1").arg(folder.contactsProblem());
+    }
+    block_ = std::move(*stored);
     std::vector<std::unique_ptr<ContactRecord>> read;
     read.reserve(block_.size() / FolderContactBlock::kEmptyContactSize);
     QByteArray unreadableRest;
@@ -57,18 +55,11 @@ QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortSta
 }
 
 void ContactListModel::pack(Folder& folder, const std::vector<bool>& selected) {
-    qsizetype total = folder.unreadableRest.size();
-    for (const auto& row : rows_)
-        total += packedSize(*row);
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->setSelected(i < selected.size() && selected[i]);
     QByteArray block = std::exchange(block_, {});
     folder.setContacts({}); // now the old block is ours alone, unless someone else still holds it
-    block.truncate(0);      // keeps its memory when it is ours alone
-    block.reserve(total);
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->setSelected(i < selected.size() && selected[i]);
-        FolderContactBlock::append(block, *rows_[i]);
-    }
-    block.append(folder.unreadableRest);
+    FolderContactBlock::packInto(block, rows_, folder.unreadableRest);
     folder.setContacts(block);
     block_ = std::move(block);
 }

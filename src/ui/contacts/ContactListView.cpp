@@ -7,7 +7,7 @@
 #include "ui/contacts/ContactListDelegate.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/resources/Icons.h"
-#include "ui/common/DynaMess.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/common/HelpWindow.h"
 
 #include <QContextMenuEvent>
@@ -35,7 +35,8 @@ constexpr int kChangeDelayMs = 100;
 
 } // namespace
 
-ContactListView::ContactListView(QWidget* parent) : QTreeView(parent), model_(new ContactListModel(this)) {
+ContactListView::ContactListView(QWidget* parent)
+    : QTreeView(parent), model_(new ContactListModel(this)), messages_(&MessagePresenter::dialogs()) {
     setObjectName(QStringLiteral("vdt"));
     setHeader(new ContactListHeader(this));
     setModel(model_);
@@ -241,8 +242,8 @@ void ContactListView::deleteSelectedContacts() {
     if (count == 0)
         return;
     if (warnIfDeleting_ &&
-        DynaMess::askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete the selected items?"),
-                           HelpTopics::deleting()) != ResultYes)
+        messages_->askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete the selected items?"),
+                           HelpTopics::deleting()) != MessageResult::Yes)
         return;
     const int focus = ContactListOrder::focusAfterDelete(selected);
     std::vector<int> rows;

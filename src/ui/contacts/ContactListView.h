@@ -11,6 +11,7 @@
 
 class ContactListModel;
 class ContactRecord;
+class MessagePresenter;
 class QMenu;
 class QToolButton;
 class SettingsStore;
@@ -29,6 +30,8 @@ public:
     void setBulkUpdateFlag(BulkUpdateFlag& flag) { bulk_ = &flag; }
     BulkUpdateFlag& bulkUpdateFlag() const { return *bulk_; }
     void setWarnIfDeleting(bool on) { warnIfDeleting_ = on; }
+    // Where the delete question goes; the message dialog until set.
+    void setMessages(MessagePresenter& messages) { messages_ = &messages; }
 
     ContactListOrder::SortState sortState() const { return sort_; }
     // Takes a remembered state and shows its sort mark; the rows are sorted at the next sortContacts().
@@ -104,6 +107,7 @@ private:
     BulkUpdateFlag* bulk_ = &ownBulk_;
     ContactListOrder::SortState sort_;
     bool warnIfDeleting_ = true;
+    MessagePresenter* messages_;
     bool draggingContacts_ = false;
     QTimer changeTimer_;
     QMenu* chooser_ = nullptr;

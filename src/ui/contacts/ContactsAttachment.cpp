@@ -1,67 +1,79 @@
 #include "ui/contacts/ContactsAttachment.h"
 
 #include "core/card/CardTexts.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
 #include "ui/card/CardPageList.h"
 #include "ui/card/NotesView.h"
 #include "ui/card/RecordCardController.h"
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/common/ShellEvents.h"
 #include "ui/contacts/ContactCommands.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactRowMenu.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/contacts/RecordCardParts.h"
-#include "ui/navigator/FolderTreeModel.h"
-#include "ui/shell/AddressBookForm.h"
-#include "ui/common/DynaMess.h"
-#include "ui/shell/WelcomePanel.h"
+#include "ui/shell/MainActions.h"
 
 #include <QAction>
-#include <QStackedWidget>
 
 namespace {
 
 constexpr int kNotesPage = 11;
 
-// Runs what was set before, then the addition: several parts may serve the same hook.
-template <typename Hook, typename Addition> void chainHook(Hook& hook, Addition addition) {
-    hook = [before = hook, addition = std::move(addition)](auto&... args) {
-        if (before)
-            before(args...);
-        addition(args...);
-    };
+// Tells the window's command-state refresh what the list holds.
+class ListContactState final : public QObject, public CommandHost::ContactStateSource {
+public:
+    explicit ListContactState(ContactListView& list) : QObject(&list), m_list(list) {}
+    CommandHost::ContactState contactState() const override {
+        CommandHost::ContactState state;
+        state.hasFocusedContact = m_list.focusedContact() != nullptr;
+        state.hasSelectedContact = m_list.hasSelectedContact();
+        return state;
+    }
+
+private:
+    ContactListView& m_list;
+};
+
+void markModified(CommandHost& host) {
+    host.document().setModified(true);
+    host.refreshCommandState();
 }
 
-ContactListView* placeContactList(AddressBookForm& form) {
+ContactListView* placeContactList(CommandHost& host) {
     auto* list = new ContactListView;
-    list->setBulkUpdateFlag(form.bulkUpdate());
-    form.replacePane(form.panes().vdt, list);
+    list->setBulkUpdateFlag(host.document().bulkUpdate());
+    list->setMessages(host.messages());
+    host.placePane(CommandHost::Pane::ContactList, list);
     return list;
 }
 
-void connectFolderFocus(AddressBookForm& form, FolderFocusController& focus, RecordCardController& card) {
-    MainPanes& panes = form.panes();
-    QObject::connect(&focus, &FolderFocusController::welcomePanelShown, &form, [&panes](bool shown) {
-        panes.contactSide->setCurrentWidget(shown ? static_cast<QWidget*>(panes.welcome) : panes.contactPane);
-    });
+void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordCardController& card) {
+    QObject* window = host.window();
+    QObject::connect(&focus, &FolderFocusController::welcomePanelShown, window,
+                     [&host](bool shown) { host.showWelcomePanel(shown); });
     QObject::connect(&focus, &FolderFocusController::cardPlaceholderRequested, &card, [&card](const QString& text) {
         card.showEmptyCard(text == FolderFocusController::emptyFolderText() ? EmptyCardReason::NoContactsInFolder
                                                                             : EmptyCardReason::NothingSelected);
     });
-    QObject::connect(
-        &focus, &FolderFocusController::blockDamaged, &form, [](const QString& folder, const QString& damage) {
-            DynaMess::notice(
-                MessageKind::Error,
-                QStringLiteral("The contacts of the folder \"%1\" could not all be read: %2").arg(folder, damage));
-        });
-    QObject::connect(&focus, &FolderFocusController::commandStateChanged, &form, &AddressBookForm::refreshCommandState);
-    QObject::connect(&focus, &FolderFocusController::contactsModified, &form, [&form] {
-        form.setModified(true);
-        form.refreshCommandState();
-    });
+    QObject::connect(&focus, &FolderFocusController::blockDamaged, window,
+                     [&host](const QString& folder, const QString& damage) {
+                         host.messages().notice(
+                             MessageKind::Error,
+                             QStringLiteral("The contacts of the folder \"%1\" could not all be read: %2").arg(folder, damage));
+                     });
+    QObject::connect(&focus, &FolderFocusController::commandStateChanged, window, [&host] { host.refreshCommandState(); });
+    QObject::connect(&focus, &FolderFocusController::contactsModified, window, [&host] { markModified(host); });
+    // Before every write the focused folder's rows go back into its block.
+    QObject::connect(&host.document(), &ContactDocument::aboutToSave, &focus, &FolderFocusController::packFocusedFolder);
 }
 
-void connectListToCard(AddressBookForm& form, ContactListView& list, const RecordCardParts& card) {
+void connectListToCard(CommandHost& host, ContactListView& list, const RecordCardParts& card) {
+    QObject* window = host.window();
     RecordCardController* controller = card.controller;
     controller->setFocusedContactSource(
         [&list]() -> ContactRecord* { return list.hasSelectedContact() ? list.focusedContact() : nullptr; });
@@ -73,27 +85,24 @@ void connectListToCard(AddressBookForm& form, ContactListView& list, const Recor
     });
     QObject::connect(&list, &ContactListView::noRecordSelected, controller,
                      [controller] { controller->showEmptyCard(EmptyCardReason::NothingSelected); });
-    QObject::connect(&list, &ContactListView::commandStateChanged, &form, &AddressBookForm::refreshCommandState);
-    QObject::connect(&list, &ContactListView::contactsModified, &form, [&form] {
-        form.setModified(true);
-        form.refreshCommandState();
-    });
+    QObject::connect(&list, &ContactListView::commandStateChanged, window, [&host] { host.refreshCommandState(); });
+    QObject::connect(&list, &ContactListView::contactsModified, window, [&host] { markModified(host); });
     CardPageList* pages = card.pageList;
     QObject::connect(&list, &ContactListView::notesColumnClicked, pages, [pages] { pages->focusPage(kNotesPage); });
-    QObject::connect(controller, &RecordCardController::contactShown, &list, [&form, &list](ContactRecord* record) {
+    QObject::connect(controller, &RecordCardController::contactShown, &list, [&host, &list](ContactRecord* record) {
         if (list.focusedContact() == record) {
             const QRect cell = list.visualRect(list.currentIndex());
             list.viewport()->update(QRect(0, cell.top(), list.viewport()->width(), cell.height()));
         }
-        form.refreshCommandState();
+        host.refreshCommandState();
     });
-    QObject::connect(controller, &RecordCardController::themeChanged, &list, [&form, &list] {
+    QObject::connect(controller, &RecordCardController::themeChanged, &list, [&host, &list] {
         list.viewport()->update();
-        form.refreshCommandState();
+        host.refreshCommandState();
     });
     // The Edit menu's Copy takes the selected text of whichever card view has the keyboard focus.
     RecordCardPane* pane = card.pane;
-    QObject::connect(form.actions().copy, &QAction::triggered, pane, [pane] {
+    QObject::connect(host.actions().copy, &QAction::triggered, pane, [pane] {
         if (pane->cardView()->hasFocus())
             pane->cardView()->copy();
         else if (pane->notesView()->hasFocus())
@@ -101,40 +110,37 @@ void connectListToCard(AddressBookForm& form, ContactListView& list, const Recor
     });
 }
 
-void setHooks(AddressBookForm& form, ContactListView& list, FolderFocusController& focus, const RecordCardParts& card) {
-    AddressBookForm::Hooks& hooks = form.hooks();
-    hooks.packFocusedFolder = [&focus] { focus.packFocusedFolder(); };
-    hooks.contactState = [&list] {
-        AddressBookForm::ContactState state;
-        state.hasFocusedContact = list.focusedContact() != nullptr;
-        state.hasSelectedContact = list.hasSelectedContact();
-        return state;
-    };
-    chainHook(hooks.settingsRead, [&form, &list] {
-        list.applySettings(form.settings());
-        list.setWarnIfDeleting(form.settings().warnIfDeleting);
+void followSettings(CommandHost& host, ContactListView& list, const RecordCardParts& card) {
+    ShellEvents& events = host.events();
+    SettingsStore& settings = host.settings();
+    QObject::connect(&events, &ShellEvents::settingsRead, &list, [&settings, &list] {
+        list.applySettings(settings);
+        list.setWarnIfDeleting(settings.warnIfDeleting);
     });
-    chainHook(hooks.storeSettings, [&list](SettingsStore& settings) { list.storeSettings(settings); });
+    QObject::connect(&events, &ShellEvents::settingsStoring, &list,
+                     [&list](SettingsStore& store) { list.storeSettings(store); });
     RecordCardController* controller = card.controller;
-    chainHook(hooks.settingsApplied, [&form, &list, controller] {
-        list.setWarnIfDeleting(form.settings().warnIfDeleting);
+    QObject::connect(&events, &ShellEvents::settingsApplied, &list, [&settings, &list, controller] {
+        list.setWarnIfDeleting(settings.warnIfDeleting);
         controller->showFocusedContactAgain();
     });
     CardPageList* pages = card.pageList;
-    chainHook(hooks.showFirstPage, [pages] { pages->focusPage(0); });
+    QObject::connect(&events, &ShellEvents::startedUp, pages, [pages] { pages->focusPage(0); });
 }
 
 } // namespace
 
-void attachContactsAndCard(AddressBookForm& form) {
-    ContactListView* list = placeContactList(form);
-    const RecordCardParts card = RecordCardParts::build(form);
-    auto* focus = new FolderFocusController(form.folderTree(), *list, form.bulkUpdate(), &form);
-    focus->followNavigator(*form.folderModel());
-    connectFolderFocus(form, *focus, *card.controller);
-    connectListToCard(form, *list, card);
-    ContactCommands::connect(form, *list, *focus);
-    auto* rowMenu = new ContactRowMenu(form.actions(), list);
+void attachContactsAndCard(CommandHost& host, FolderTreeModel& navigator) {
+    ContactListView* list = placeContactList(host);
+    const RecordCardParts card = RecordCardParts::build(host);
+    ContactDocument& document = host.document();
+    auto* focus = new FolderFocusController(document.tree(), *list, document.bulkUpdate(), host.messages(), host.window());
+    focus->followNavigator(navigator);
+    connectFolderFocus(host, *focus, *card.controller);
+    connectListToCard(host, *list, card);
+    ContactCommands::connect(host, *list, *focus);
+    auto* rowMenu = new ContactRowMenu(host.actions(), list);
     QObject::connect(list, &ContactListView::rowMenuRequested, rowMenu, &ContactRowMenu::popUp);
-    setHooks(form, *list, *focus, card);
+    host.setContactStateSource(new ListContactState(*list));
+    followSettings(host, *list, card);
 }

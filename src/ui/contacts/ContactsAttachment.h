@@ -1,6 +1,8 @@
 #pragma once
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 
-// Connects the contact list, folder focus and record card to the main window's actions, panes and hooks.
-void attachContactsAndCard(AddressBookForm& form);
+// Puts the contact list and the record card into the window and makes them follow the navigator's
+// folder focus: the list shows the focused folder's contacts, the card the focused contact.
+void attachContactsAndCard(CommandHost& host, FolderTreeModel& navigator);

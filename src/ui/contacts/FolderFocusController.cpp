@@ -5,7 +5,8 @@
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "ui/common/DynaMess.h"
+#include "core/navigator/FolderCommands.h"
+#include "ui/common/MessagePresenter.h"
 
 #include <QApplication>
 
@@ -39,8 +40,8 @@ const QStringList& removeAllQuestions() {
 } // namespace
 
 FolderFocusController::FolderFocusController(FolderTree& tree, ContactListView& list, BulkUpdateFlag& bulk,
-                                             QObject* parent)
-    : QObject(parent), tree_(tree), list_(list), bulk_(bulk) {
+                                             MessagePresenter& messages, QObject* parent)
+    : QObject(parent), tree_(tree), list_(list), bulk_(bulk), messages_(messages) {
     list_.setBulkUpdateFlag(bulk_);
     connect(&list_, &ContactListView::contactsDeleted, this, &FolderFocusController::lowerCount);
 }
@@ -93,6 +94,7 @@ void FolderFocusController::unpackInto(Folder& folder) {
         BulkUpdateFlag::Scope quiet(bulk_);
         FrozenList frozen(list_);
         damage = list_.contacts()->unpack(folder, list_.sortState());
+        listFolderUnread_ = folder.contactsLost(); // a block that was read is in the list now
         first = list_.selectRowsMarkedInRecords();
     }
     tree_.notifyChanged(&folder); // its count
@@ -112,6 +114,7 @@ void FolderFocusController::dropList() {
     BulkUpdateFlag::Scope quiet(bulk_);
     list_.contacts()->clear();
     listFolder_ = nullptr;
+    listFolderUnread_ = false;
 }
 
 void FolderFocusController::foldersAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
@@ -126,6 +129,8 @@ void FolderFocusController::foldersAboutToBeRemoved(const QModelIndex& parent, i
 }
 
 void FolderFocusController::pack(Folder& folder) {
+    if (&folder == listFolder_ && listFolderUnread_)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         FrozenList frozen(list_);
@@ -148,19 +153,13 @@ void FolderFocusController::lowerCount(int deleted) {
 
 void FolderFocusController::removeAllContacts() {
     for (const QString& question : removeAllQuestions())
-        if (DynaMess::askYesNo(MessageKind::Warning, question, HelpTopics::deletingAllContacts()) != ResultYes)
+        if (messages_.askYesNo(MessageKind::Warning, question, HelpTopics::deletingAllContacts()) != MessageResult::Yes)
             return;
     list_.contacts()->clear();
+    listFolderUnread_ = false;
     {
         BulkUpdateFlag::Scope quiet(bulk_);
-        tree_.beginUpdate();
-        tree_.forEach([this](Folder& folder) {
-            folder.setContacts({});
-            folder.unreadableRest.clear();
-            folder.record.setContactCount(0);
-            tree_.notifyChanged(&folder);
-        });
-        tree_.endUpdate();
+        FolderCommands::removeAllContacts(tree_);
     }
     if (listFolder_)
         emit cardPlaceholderRequested(emptyFolderText());

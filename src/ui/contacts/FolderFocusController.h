@@ -9,6 +9,7 @@ class ContactListView;
 class Folder;
 class FolderTree;
 class FolderTreeModel;
+class MessagePresenter;
 
 // Moves contacts between the folders' blocks and the contact list as the navigator's focus moves:
 // leaving a folder packs the list into its block, gaining one unpacks its block, sorts it and
@@ -16,7 +17,8 @@ class FolderTreeModel;
 class FolderFocusController : public QObject {
     Q_OBJECT
 public:
-    FolderFocusController(FolderTree& tree, ContactListView& list, BulkUpdateFlag& bulk, QObject* parent = nullptr);
+    FolderFocusController(FolderTree& tree, ContactListView& list, BulkUpdateFlag& bulk, MessagePresenter& messages,
+                          QObject* parent = nullptr);
 
     // Follows the navigator: its focus hooks, and removals and resets that take away the folder
     // whose contacts are in the list. Also clears the navigator's last-drop mark on the folder
@@ -36,7 +38,8 @@ public:
     void dropList();
 
     // Packs the focused folder's block from the list, which stays as it is: before the file is
-    // written, before closing, and after contacts were dropped onto another folder.
+    // written, before closing, and after contacts were dropped onto another folder. A folder whose
+    // block could not be read is never packed: its contacts and count stay as stored.
     void packFocusedFolder();
     // "Remove all contacts...": after three questions, empties every folder.
     void removeAllContacts();
@@ -60,5 +63,7 @@ private:
     ContactListView& list_;
     BulkUpdateFlag& bulk_;
     QPointer<FolderTreeModel> navigator_;
+    MessagePresenter& messages_;
     Folder* listFolder_ = nullptr;
+    bool listFolderUnread_ = false; // its block could not be read, so the list does not hold its contacts
 };

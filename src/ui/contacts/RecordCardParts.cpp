@@ -8,8 +8,11 @@
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
 #include "ui/card/ThemeMenuBuilder.h"
-#include "ui/shell/AddressBookForm.h"
-#include "ui/common/DynaMess.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/shell/MainActions.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -18,18 +21,14 @@
 namespace {
 
 // The pane holds both views, so the notes placeholder goes and the card pane takes the card's place.
-RecordCardPane* placeCardPane(AddressBookForm& form) {
-    MainPanes& panes = form.panes();
+RecordCardPane* placeCardPane(CommandHost& host) {
     auto* pane = new RecordCardPane;
-    delete panes.rv;
-    panes.rv = pane->notesView();
-    form.replacePane(panes.fv2, pane);
-    panes.fv2 = pane->cardView();
+    host.placePane(CommandHost::Pane::Card, pane);
     return pane;
 }
 
-void connectPrinting(AddressBookForm& form, const RecordCardParts& parts) {
-    MainActions& actions = form.actions();
+void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
+    MainActions& actions = host.actions();
     CardPrinter* printer = parts.printer;
     RecordCardPane* pane = parts.pane;
     QObject::connect(actions.printCard, &QAction::triggered, printer,
@@ -38,30 +37,30 @@ void connectPrinting(AddressBookForm& form, const RecordCardParts& parts) {
     for (QAction* dialogOnly : {actions.printFolder, actions.printSelected})
         QObject::connect(dialogOnly, &QAction::triggered, printer, &CardPrinter::showPrintDialogOnly);
     QObject::connect(printer, &CardPrinter::printingFailed, printer,
-                     [](const QString& message) { DynaMess::notice(MessageKind::Error, message); });
+                     [&host](const QString& message) { host.messages().notice(MessageKind::Error, message); });
 }
 
 } // namespace
 
-RecordCardParts RecordCardParts::build(AddressBookForm& form) {
+RecordCardParts RecordCardParts::build(CommandHost& host) {
     RecordCardParts parts;
-    parts.pane = placeCardPane(form);
-    parts.controller = new RecordCardController(*parts.pane, form.settings(), &form);
+    parts.pane = placeCardPane(host);
+    parts.controller = new RecordCardController(*parts.pane, host.settings(), host.window());
 
-    parts.pageList = new CardPageList(*form.panes().vstHeadPage, &form);
-    parts.pageList->setBulkUpdateFlag(&form.bulkUpdate());
-    parts.pageList->adoptPageActions(form.actions().pageItems);
+    parts.pageList = new CardPageList(*qobject_cast<QTreeView*>(host.pane(CommandHost::Pane::PageList)), host.window());
+    parts.pageList->setBulkUpdateFlag(&host.document().bulkUpdate());
+    parts.pageList->adoptPageActions(host.actions().pageItems);
     QObject::connect(parts.pageList, &CardPageList::currentPageChanged, parts.controller,
                      &RecordCardController::setCurrentPage);
 
-    SettingsStore& settings = form.settings();
-    parts.themes = new ThemeMenuBuilder([&settings] { return settings.themeName; }, &form);
-    parts.themes->attach(*form.actions().themeMenu);
+    SettingsStore& settings = host.settings();
+    parts.themes = new ThemeMenuBuilder([&settings] { return settings.themeName; }, host.window());
+    parts.themes->attach(*host.actions().themeMenu);
     QObject::connect(parts.themes, &ThemeMenuBuilder::themeChosen, parts.controller,
                      &RecordCardController::setThemeName);
 
-    parts.popup = new CardPopupMenu(*parts.pane, *parts.pageList, *parts.themes, form.actions().copy, &form);
-    parts.printer = new CardPrinter(&form, &form);
-    connectPrinting(form, parts);
+    parts.popup = new CardPopupMenu(*parts.pane, *parts.pageList, *parts.themes, host.actions().copy, host.window());
+    parts.printer = new CardPrinter(host.window(), host.window());
+    connectPrinting(host, parts);
     return parts;
 }

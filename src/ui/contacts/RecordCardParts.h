@@ -1,6 +1,7 @@
 #pragma once
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 class CardPageList;
 class CardPopupMenu;
 class CardPrinter;
@@ -20,5 +21,5 @@ struct RecordCardParts {
     CardPrinter* printer = nullptr;
 
     // Builds the pieces (owned by the form) and connects the page, theme and printing commands.
-    static RecordCardParts build(AddressBookForm& form);
+    static RecordCardParts build(CommandHost& host);
 };

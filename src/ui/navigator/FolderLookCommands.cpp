@@ -2,7 +2,11 @@
 
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/navigator/NavigatorCommands.h"
-#include "ui/shell/AddressBookForm.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/shell/MainActions.h"
 
 #include <QColorDialog>
 #include <QTreeView>
@@ -16,8 +20,8 @@ std::optional<QColor> askSystemColour(const QColor& current, QWidget* parent) {
 
 } // namespace
 
-FolderLookCommands::FolderLookCommands(AddressBookForm& form)
-    : QObject(&form), m_form(form), m_chooseColour(askSystemColour) {
+FolderLookCommands::FolderLookCommands(CommandHost& host)
+    : QObject(host.window()), m_host(host), m_chooseColour(askSystemColour) {
     setObjectName(QStringLiteral("folderLookCommands"));
 }
 
@@ -27,37 +31,35 @@ quint32 FolderLookCommands::recordValue(const QColor& colour) {
 }
 
 void FolderLookCommands::setIcon(int number) {
-    Folder* focused = m_form.folderTree().focused();
+    Folder* focused = m_host.document().tree().focused();
     if (!focused || focused->record.isHome())
         return;
     focused->record.setIconIndex(number);
-    m_form.folderTree().notifyChanged(focused);
-    NavigatorCommands::markChanged(m_form);
+    m_host.document().tree().notifyChanged(focused);
+    NavigatorCommands::markChanged(m_host);
 }
 
 void FolderLookCommands::setFlag(int number) {
-    Folder* focused = m_form.folderTree().focused();
+    Folder* focused = m_host.document().tree().focused();
     if (!focused)
         return;
     focused->record.setFlagIndex(number);
-    m_form.folderTree().notifyChanged(focused);
-    NavigatorCommands::markChanged(m_form);
+    m_host.document().tree().notifyChanged(focused);
+    NavigatorCommands::markChanged(m_host);
 }
 
 void FolderLookCommands::chooseCaptionColour() {
-    Folder* focused = m_form.folderTree().focused();
+    Folder* focused = m_host.document().tree().focused();
     if (!focused)
         return;
     QColor current = FolderTreeModel::recordColour(focused->record.textColor());
     if (!current.isValid())
-        current = m_form.panes().vst->palette().color(QPalette::Text);
+        current = m_host.navigatorView()->palette().color(QPalette::Text);
     // Dialogs hold the auto-save clock while they are open.
-    m_form.secondTimer()->stop();
-    const std::optional<QColor> chosen = m_chooseColour(current, &m_form);
-    m_form.secondTimer()->start();
+    const std::optional<QColor> chosen = m_chooseColour(current, m_host.window());
     if (!chosen)
         return;
     focused->record.setTextColor(recordValue(*chosen));
-    m_form.folderTree().notifyChanged(focused);
-    NavigatorCommands::markChanged(m_form);
+    m_host.document().tree().notifyChanged(focused);
+    NavigatorCommands::markChanged(m_host);
 }

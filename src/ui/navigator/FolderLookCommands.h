@@ -6,7 +6,8 @@
 #include <functional>
 #include <optional>
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 
 // How the focused folder looks: its icon (not for home folders), its flag marker and its caption
 // colour.
@@ -17,7 +18,7 @@ public:
     // system colour dialog with their own answer.
     using ColourChooser = std::function<std::optional<QColor>(const QColor& current, QWidget* parent)>;
 
-    explicit FolderLookCommands(AddressBookForm& form);
+    explicit FolderLookCommands(CommandHost& host);
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
 
@@ -30,6 +31,6 @@ public slots:
     void chooseCaptionColour();
 
 private:
-    AddressBookForm& m_form;
+    CommandHost& m_host;
     ColourChooser m_chooseColour;
 };

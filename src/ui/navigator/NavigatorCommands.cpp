@@ -3,30 +3,34 @@
 #include "core/navigator/FolderCommands.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "ui/shell/AddressBookForm.h"
-#include "ui/common/DynaMess.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/shell/MainActions.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTreeView>
 
-NavigatorCommands::NavigatorCommands(AddressBookForm& form) : QObject(&form), m_form(form) {
+NavigatorCommands::NavigatorCommands(CommandHost& host, FolderTreeModel& model)
+    : QObject(host.window()), m_host(host), m_model(model) {
     setObjectName(QStringLiteral("navigatorCommands"));
-    form.folderModel()->setRenameHandler([this](Folder* folder, const QString& text) { finishRename(folder, text); });
-    form.panes().vst->installEventFilter(this);
+    model.setRenameHandler([this](Folder* folder, const QString& text) { finishRename(folder, text); });
+    host.navigatorView()->installEventFilter(this);
 }
 
-void NavigatorCommands::markChanged(AddressBookForm& form) {
-    form.setModified(true);
-    form.refreshCommandState();
+void NavigatorCommands::markChanged(CommandHost& host) {
+    host.document().setModified(true);
+    host.refreshCommandState();
 }
 
 void NavigatorCommands::addFolder() {
-    startEditing(FolderCommands::addFolder(m_form.folderTree(), m_form.settings().canAllowDupTreeNames));
+    startEditing(FolderCommands::addFolder(m_host.document().tree(), m_host.settings().canAllowDupTreeNames));
 }
 
 void NavigatorCommands::addSubFolder() {
-    startEditing(FolderCommands::addSubFolder(m_form.folderTree(), m_form.settings().canAllowDupTreeNames));
+    startEditing(FolderCommands::addSubFolder(m_host.document().tree(), m_host.settings().canAllowDupTreeNames));
 }
 
 // The new folder is focused already; its parent is opened so the user can type its name at once.
@@ -34,47 +38,47 @@ void NavigatorCommands::startEditing(Folder* added) {
     if (!added)
         return;
     if (Folder* parent = added->parent())
-        m_form.folderTree().setExpanded(parent, true);
+        m_host.document().tree().setExpanded(parent, true);
     renameFocused();
-    markChanged(m_form);
+    markChanged(m_host);
 }
 
 void NavigatorCommands::renameFocused() {
-    const Folder* focused = m_form.folderTree().focused();
+    const Folder* focused = m_host.document().tree().focused();
     if (!focused || focused->record.isHome())
         return;
-    QTreeView* view = m_form.panes().vst;
-    const QModelIndex index = m_form.folderModel()->indexOf(focused);
+    QTreeView* view = m_host.navigatorView();
+    const QModelIndex index = m_model.indexOf(focused);
     view->scrollTo(index);
     view->edit(index);
 }
 
 void NavigatorCommands::finishRename(Folder* folder, const QString& text) {
-    const SettingsStore& settings = m_form.settings();
+    const SettingsStore& settings = m_host.settings();
     const FolderCommands::RenameResult result =
-        FolderCommands::rename(m_form.folderTree(), folder, text, settings.canAllowDupTreeNames, settings.autoSortTree);
+        FolderCommands::rename(m_host.document().tree(), folder, text, settings.canAllowDupTreeNames, settings.autoSortTree);
     if (result == FolderCommands::RenameResult::Duplicate) {
         m_rejectedName = text;
         // The editor is still committing; the message waits until it has closed.
         QMetaObject::invokeMethod(this, &NavigatorCommands::showDuplicateName, Qt::QueuedConnection);
     }
-    QTreeView* view = m_form.panes().vst;
-    const QModelIndex index = m_form.folderModel()->indexOf(folder);
+    QTreeView* view = m_host.navigatorView();
+    const QModelIndex index = m_model.indexOf(folder);
     view->update(index);
     view->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    markChanged(m_form);
+    markChanged(m_host);
 }
 
 void NavigatorCommands::showDuplicateName() {
-    const Folder* focused = m_form.folderTree().focused();
+    const Folder* focused = m_host.document().tree().focused();
     if (!focused)
         return;
-    QTreeView* view = m_form.panes().vst;
-    const QModelIndex index = m_form.folderModel()->indexOf(focused);
+    QTreeView* view = m_host.navigatorView();
+    const QModelIndex index = m_model.indexOf(focused);
     if (QWidget* editor = view->indexWidget(index))
         emit view->itemDelegateForIndex(index)->closeEditor(editor, QAbstractItemDelegate::NoHint);
     view->viewport()->update();
-    DynaMess::notice(MessageKind::Error,
+    m_host.messages().notice(MessageKind::Error,
                      QStringLiteral("\"") + m_rejectedName + QStringLiteral("\"\n\r\n\r") +
                          QStringLiteral("There is already an item with this name. If you want to have duplicate "
                                         "names, you need to adjust your settings in Quorvin."),
@@ -83,26 +87,26 @@ void NavigatorCommands::showDuplicateName() {
 }
 
 void NavigatorCommands::deleteFocused() {
-    FolderTree& tree = m_form.folderTree();
+    FolderTree& tree = m_host.document().tree();
     const Folder* focused = tree.focused();
     if (!focused || focused->record.isHome())
         return;
-    if (m_form.settings().warnIfDeleting &&
-        DynaMess::askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete this folder?"),
-                           HelpTopics::deleting()) != ResultYes)
+    if (m_host.settings().warnIfDeleting &&
+        m_host.messages().askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete this folder?"),
+                           HelpTopics::deleting()) != MessageResult::Yes)
         return;
-    QItemSelectionModel* selection = m_form.panes().vst->selectionModel();
+    QItemSelectionModel* selection = m_host.navigatorView()->selectionModel();
     {
         // The view would move its current row off the removed row by itself and focus that folder;
         // the folder that gets the focus is the core's choice.
         const QSignalBlocker quiet(selection);
         FolderCommands::deleteFocused(tree);
     }
-    selection->setCurrentIndex(m_form.folderModel()->indexOf(tree.focused()), QItemSelectionModel::NoUpdate);
-    m_form.panes().vst->viewport()->update();
+    selection->setCurrentIndex(m_model.indexOf(tree.focused()), QItemSelectionModel::NoUpdate);
+    m_host.navigatorView()->viewport()->update();
     if (!tree.focused())
-        m_form.folderModel()->announceFocus(); // the list lets go of the deleted folder's contacts
-    markChanged(m_form);
+        m_model.announceFocus(); // the list lets go of the deleted folder's contacts
+    markChanged(m_host);
 }
 
 bool NavigatorCommands::eventFilter(QObject* watched, QEvent* event) {

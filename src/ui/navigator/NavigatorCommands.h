@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QString>
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 class Folder;
 
 // The navigator's folder commands: add a folder or a sub-folder, rename in place with the
@@ -12,10 +13,10 @@ class Folder;
 class NavigatorCommands : public QObject {
     Q_OBJECT
 public:
-    explicit NavigatorCommands(AddressBookForm& form);
+    NavigatorCommands(CommandHost& host, FolderTreeModel& model);
 
     // Every change of a folder sets the modified flag and refreshes the command state.
-    static void markChanged(AddressBookForm& form);
+    static void markChanged(CommandHost& host);
 
 public slots:
     void addFolder();
@@ -35,6 +36,7 @@ protected:
 private:
     void startEditing(Folder* added);
 
-    AddressBookForm& m_form;
+    CommandHost& m_host;
+    FolderTreeModel& m_model;
     QString m_rejectedName;
 };

@@ -1,16 +1,22 @@
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 
+#include "core/document/ContactDocument.h"
+#include "ui/common/CommandHost.h"
 #include "ui/navigator/FolderLookCommands.h"
+#include "ui/navigator/FolderTreeModel.h"
 #include "ui/navigator/NavigatorCommands.h"
 #include "ui/navigator/NavigatorPopupMenu.h"
-#include "ui/shell/AddressBookForm.h"
+#include "ui/navigator/NavigatorSync.h"
+#include "ui/shell/MainActions.h"
 
 #include <QAction>
 #include <QTreeView>
 
-void attachNavigatorCommands(AddressBookForm& form) {
-    MainActions& a = form.actions();
-    auto* commands = new NavigatorCommands(form);
+namespace {
+
+void connectCommands(CommandHost& host, FolderTreeModel& model) {
+    MainActions& a = host.actions();
+    auto* commands = new NavigatorCommands(host, model);
     QObject::connect(a.addFolder, &QAction::triggered, commands, &NavigatorCommands::addFolder);
     QObject::connect(a.addSubFolder, &QAction::triggered, commands, &NavigatorCommands::addSubFolder);
     QObject::connect(a.renameFolder, &QAction::triggered, commands, &NavigatorCommands::renameFocused);
@@ -18,14 +24,30 @@ void attachNavigatorCommands(AddressBookForm& form) {
     // Ins adds a folder while the navigator has the focus; the popup menu shows the key.
     a.addFolder->setShortcut(QKeySequence(Qt::Key_Insert));
     a.addFolder->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    form.panes().vst->addAction(a.addFolder);
+    host.navigatorView()->addAction(a.addFolder);
 
-    auto* look = new FolderLookCommands(form);
+    auto* look = new FolderLookCommands(host);
     for (int n = 1; n < a.folderIcons.size(); ++n)
         QObject::connect(a.folderIcons[n], &QAction::triggered, look, [look, n] { look->setIcon(n); });
     for (int n = 0; n < a.folderFlags.size(); ++n)
         QObject::connect(a.folderFlags[n], &QAction::triggered, look, [look, n] { look->setFlag(n); });
     QObject::connect(a.folderColour, &QAction::triggered, look, &FolderLookCommands::chooseCaptionColour);
 
-    new NavigatorPopupMenu(form);
+    new NavigatorPopupMenu(host, model);
+}
+
+} // namespace
+
+FolderTreeModel* attachNavigator(CommandHost& host) {
+    ContactDocument& document = host.document();
+    auto* model = new FolderTreeModel(document.tree(), host.window());
+    new NavigatorSync(host.navigatorView(), model);
+    // A file read or a new file: the focused folder's contacts are shown once the tree is complete.
+    QObject::connect(&document, &ContactDocument::contentReplaced, model, &FolderTreeModel::announceFocus);
+    QObject::connect(model, &FolderTreeModel::focusEntered, host.window(), [&host, &document] {
+        if (!document.bulkUpdate().isSet())
+            host.refreshCommandState();
+    });
+    connectCommands(host, *model);
+    return model;
 }

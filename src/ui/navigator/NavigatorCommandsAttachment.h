@@ -1,6 +1,8 @@
 #pragma once
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 
-// Connects the navigator commands to the main window's actions, panes and hooks.
-void attachNavigatorCommands(AddressBookForm& form);
+// Shows the open document's folders in the window's navigator and connects the navigator commands to
+// the window's actions. Returns the navigator's model, which the contact list follows.
+FolderTreeModel* attachNavigator(CommandHost& host);

@@ -2,18 +2,22 @@
 
 #include "core/shell/HelpTopics.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "ui/shell/AddressBookForm.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/shell/MainActions.h"
 #include "ui/common/HelpWindow.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTreeView>
 
-NavigatorPopupMenu::NavigatorPopupMenu(AddressBookForm& form)
-    : QObject(&form), m_form(form), m_menu(new QMenu(form.panes().vst)) {
+NavigatorPopupMenu::NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model)
+    : QObject(host.window()), m_host(host), m_model(model), m_menu(new QMenu(host.navigatorView())) {
     setObjectName(QStringLiteral("navigatorPopupMenu"));
     m_menu->setObjectName(QStringLiteral("navigatorPopup"));
-    const MainActions& a = form.actions();
+    const MainActions& a = host.actions();
     m_menu->addActions({a.addFolder, a.addSubFolder, a.renameFolder, a.deleteFolder});
     m_menu->addSeparator();
     m_menu->addActions({a.cut, a.copy, a.paste});
@@ -25,21 +29,21 @@ NavigatorPopupMenu::NavigatorPopupMenu(AddressBookForm& form)
     m_menu->addAction(QStringLiteral("Help"), this, [] { HelpWindow::showTopic(HelpTopics::folders()); });
     m_menu->addAction(QStringLiteral("Cancel"), m_menu, &QMenu::close);
 
-    QTreeView* view = form.panes().vst;
+    QTreeView* view = host.navigatorView();
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &NavigatorPopupMenu::popUp);
 }
 
 void NavigatorPopupMenu::popUp(const QPoint& position) {
     selectFolderAt(position);
-    m_menu->popup(m_form.panes().vst->viewport()->mapToGlobal(position));
+    m_menu->popup(m_host.navigatorView()->viewport()->mapToGlobal(position));
 }
 
 void NavigatorPopupMenu::selectFolderAt(const QPoint& position) {
-    Folder* folder = m_form.folderModel()->folder(m_form.panes().vst->indexAt(position));
+    Folder* folder = m_model.folder(m_host.navigatorView()->indexAt(position));
     if (!folder)
         return;
-    FolderTree& tree = m_form.folderTree();
+    FolderTree& tree = m_host.document().tree();
     tree.clearSelection();
     tree.setSelected(folder, true);
     tree.setFocused(folder);

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QPoint>
 
-class AddressBookForm;
+class CommandHost;
+class FolderTreeModel;
 class QMenu;
 
 // The navigator's popup menu. A right-click first makes the folder under the pointer the focused
@@ -11,7 +12,7 @@ class QMenu;
 class NavigatorPopupMenu : public QObject {
     Q_OBJECT
 public:
-    explicit NavigatorPopupMenu(AddressBookForm& form);
+    NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model);
 
     QMenu* menu() const { return m_menu; }
 
@@ -21,6 +22,7 @@ public:
 private:
     void selectFolderAt(const QPoint& position);
 
-    AddressBookForm& m_form;
+    CommandHost& m_host;
+    FolderTreeModel& m_model;
     QMenu* m_menu;
 };

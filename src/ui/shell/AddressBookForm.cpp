@@ -1,20 +1,15 @@
 #include "ui/shell/AddressBookForm.h"
 
-#include "core/storage/AutoSaveClock.h"
-
-#include "ui/shell/CaptionBar.h"
-
 #include "core/settings/AppPaths.h"
 #include "core/shell/CommandState.h"
-#include "core/shell/HelpTopics.h"
 #include "core/shell/ToolsCatalogue.h"
-#include "ui/navigator/FolderTreeModel.h"
-#include "ui/resources/Icons.h"
-#include "ui/common/DynaMess.h"
-#include "ui/shell/HelpMenu.h"
 #include "ui/common/HelpWindow.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/resources/Icons.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/HelpMenu.h"
 #include "ui/shell/MainMenus.h"
-#include "ui/shell/NavigatorSync.h"
+#include "ui/shell/MenuBarFit.h"
 #include "ui/shell/SettingsForm.h"
 #include "ui/shell/ToolsMenu.h"
 #include "ui/shell/TooltipSwitch.h"
@@ -27,41 +22,45 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTreeView>
 
-AddressBookForm::AddressBookForm(QWidget* parent) : QMainWindow(parent), m_fileName(AutoSaveClock::untitledFileName()) {
+AddressBookForm::AddressBookForm(MessagePresenter* messages, QWidget* parent)
+    : QMainWindow(parent), m_messages(messages ? messages : &MessagePresenter::dialogs()) {
     setObjectName(QStringLiteral("AddressBookForm"));
     setWindowIcon(Icons::icon(Icons::Name::Application));
     m_actions.create(this);
     m_panes.build(this, m_actions);
     MainMenus::build(this, m_actions);
-    m_model = new FolderTreeModel(m_tree, this);
-    m_navigatorSync = new NavigatorSync(m_panes.vst, m_model);
     m_view = new ViewLayout(this, m_panes, m_actions, m_settings);
     m_tray = new TrayIcon(this, m_actions.toolsMenu, m_actions.helpOnQuorvin, m_actions.about, m_actions.exit);
-    m_tools = new ToolsMenu(m_actions.toolsMenu, m_panes.otherProgramButtons, this);
+    m_tools = new ToolsMenu(m_actions.toolsMenu, m_panes.otherProgramButtons, *m_messages, this);
     m_tooltips = new TooltipSwitch(this);
     m_magnet = new WinMagnet(this, [this] {
         return WindowSnapping::Rules{m_settings.snapToDesk, m_settings.snapThreshold, m_settings.keepInsideDesktop};
     });
-    m_timer.setInterval(1000);
+    m_menuBarFit = new MenuBarFit(menuBar(), m_panes.menuBarButtons);
     connectCommands();
     setWindowTitle(QStringLiteral("Lorq - Quorvin"));
     resize(632, 414);
 }
 
 AddressBookForm::~AddressBookForm() {
-    // The views go before the tree they show.
+    // The views and the parts attached to the window go before the document they work on.
     delete m_panes.vst;
-    delete m_model;
+    const QList<QObject*> children = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QPointer<QObject>& child : QList<QPointer<QObject>>(children.begin(), children.end()))
+        delete child.data();
 }
 
 void AddressBookForm::connectCommands() {
@@ -70,34 +69,20 @@ void AddressBookForm::connectCommands() {
         m_settings.showHints = on;
         m_tooltips->setEnabled(on);
     });
-    connect(m_actions.settings, &QAction::triggered, this, [this] {
-        m_timer.stop();
-        if (m_hooks.showSettings)
-            m_hooks.showSettings();
-        else
-            showSettingsDialog();
-        m_timer.start();
-    });
+    connect(m_actions.settings, &QAction::triggered, this, &AddressBookForm::showSettingsDialog);
     for (QAction* help :
          {m_actions.gettingStarted, m_actions.helpOnQuorvin, m_actions.otherProducts, m_actions.supportMail,
           m_actions.website, m_actions.about, m_actions.webButton, m_actions.mailButton, m_actions.helpButton})
         connect(help, &QAction::triggered, this,
-                [this, help] { HelpMenu::run(help->data().toInt(), m_hooks.showAbout); });
-    connect(m_actions.tips, &QAction::triggered, this, &AddressBookForm::openTips);
-    connect(m_actions.reopen, &QAction::triggered, m_actions.openFile, &QAction::trigger);
-    connect(m_actions.reopenMenu, &QMenu::aboutToShow, this, &AddressBookForm::fillReopenMenus);
-    connect(m_actions.reopen->menu(), &QMenu::aboutToShow, this, &AddressBookForm::fillReopenMenus);
+                [this, help] { HelpMenu::run(help->data().toInt(), [this] { emit m_events.aboutRequested(); }); });
+    connect(m_actions.tips, &QAction::triggered, &m_events, &ShellEvents::tipsRequested);
     connect(m_actions.searchForText, &QAction::triggered, this, [this] {
         m_actions.showSearchBar->setChecked(true);
         m_panes.searchBar->setVisible(true);
         m_panes.searchBox->setFocus();
     });
-    connect(m_model, &FolderTreeModel::focusEntered, this, [this] {
-        if (m_bulk.isSet())
-            return;
-        showContactSide();
-        refreshCommandState();
-    });
+    connect(&m_document, &ContactDocument::modifiedChanged, this, &AddressBookForm::refreshCommandState);
+    connect(&m_document, &ContactDocument::fileNameChanged, this, &AddressBookForm::refreshCommandState);
     connect(m_panes.welcome, &WelcomePanel::helpRequested, m_actions.helpOnQuorvin, &QAction::trigger);
     connect(m_panes.welcome, &WelcomePanel::supportMailRequested, m_actions.supportMail, &QAction::trigger);
 }
@@ -116,11 +101,10 @@ void AddressBookForm::showSettingsDialog() {
         m_panes.searchBar->setVisible(bars.searchBar);
         m_actions.showSearchBar->setChecked(bars.searchBar);
         if (!m_settings.errorString().isEmpty())
-            DynaMess::notice(MessageKind::Error, m_settings.errorString());
+            m_messages->notice(MessageKind::Error, m_settings.errorString());
         applySettings();
         m_panes.vst->viewport()->update();
-        if (m_hooks.settingsApplied)
-            m_hooks.settingsApplied();
+        emit m_events.settingsApplied();
         refreshCommandState();
     });
     dialog.exec();
@@ -128,38 +112,21 @@ void AddressBookForm::showSettingsDialog() {
 
 void AddressBookForm::startUp() {
     m_settings.resetToDefaults();
-    m_passwordHash.clear();
-    m_fileName = AutoSaveClock::untitledFileName();
-    m_modified = false;
-    m_tree.setLastFolderId(100);
-    m_details.clear();
+    m_document.reset();
     m_panes.searchScope->setCurrentIndex(0);
     AppPaths::createDataFolders();
     m_tools->build(ToolsCatalogue::defaultFile(), QCoreApplication::applicationFilePath());
     if (!m_settings.read())
-        DynaMess::notice(MessageKind::Error, m_settings.errorString());
+        m_messages->notice(MessageKind::Error, m_settings.errorString());
     if (!m_settings.mainWindowMaximized)
         setGeometry(m_settings.mainWindowLeft, m_settings.mainWindowTop, m_settings.mainWindowWidth,
                     m_settings.mainWindowHeight);
-    m_fileName = m_settings.lastOpenFileName.isEmpty() ? AutoSaveClock::untitledFileName() : m_settings.lastOpenFileName;
     applySettings();
-    if (m_hooks.settingsRead)
-        m_hooks.settingsRead();
-    if (m_settings.openLastFile && QFileInfo::exists(m_fileName)) {
-        // A refused file must never be overwritten by what is open instead, so the window goes on
-        // under the untitled name.
-        if (!readContactFile(m_fileName))
-            m_fileName = AutoSaveClock::untitledFileName();
-    } else {
-        m_tree.buildNewFile();
-    }
+    emit m_events.settingsRead(); // the parts take their settings; the last file is opened
     m_view->applyView();
     if (m_settings.mainWindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
-    focusFirstFolder();
-    if (m_hooks.showFirstPage)
-        m_hooks.showFirstPage();
-    showContactSide();
+    emit m_events.startedUp();
     refreshCommandState();
 }
 
@@ -167,48 +134,47 @@ void AddressBookForm::applySettings() {
     m_tray->setShown(m_settings.minimizeToTray);
     m_actions.tooltips->setChecked(m_settings.showHints);
     m_tooltips->setEnabled(m_settings.showHints);
-    setMinimumSize(m_settings.mainWindowMinimumSize());
+    const QSize minimum = m_settings.mainWindowMinimumSize();
+    setMinimumSize(minimum);
+    // The panes' own minimums would otherwise hold the window larger than the setting allows.
+    const QSize paneMinimum = m_settings.allowFullResizing ? QSize(0, 0) : minimum;
+    centralWidget()->setMinimumSize(paneMinimum);
+    layout()->setSizeConstraint(m_settings.allowFullResizing ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
     m_panes.vst->setAutoScroll(m_settings.autoScrollNavigatorOnDrag);
 }
 
-bool AddressBookForm::readContactFile(const QString& path) {
-    ContactFile::ReadResult result;
-    {
-        BulkUpdateFlag::Scope bulk(m_bulk);
-        FolderTree fresh;
-        const ContactFile::PasswordPrompt prompt =
-            m_hooks.passwordPrompt ? m_hooks.passwordPrompt : [] { return std::optional<QString>(); };
-        result = ContactFile::read(path, fresh, prompt);
-        // A refused file leaves the open folders, their password and the modified flag as they were.
-        if (result.ok()) {
-            m_tree.takeContentFrom(fresh);
-            m_passwordHash = result.passwordHash;
-            m_modified = false;
-        }
+QWidget* AddressBookForm::pane(Pane which) {
+    switch (which) {
+    case Pane::ContactList: return m_panes.vdt;
+    case Pane::PageList: return m_panes.vstHeadPage;
+    case Pane::Card: return m_panes.fv2;
     }
-    if (result.status == ContactFile::ReadStatus::WrongPassword)
-        DynaMess::notice(MessageKind::Error, result.message, HelpTopics::incorrectPassword());
-    else if (result.status == ContactFile::ReadStatus::Damaged)
-        DynaMess::notice(
-            MessageKind::Error,
-            QStringLiteral("The file \"%1\" could not be read: %2").arg(QFileInfo(path).fileName(), result.message));
-    if (result.ok())
-        m_model->announceFocus();
-    return result.ok();
+    return nullptr;
 }
 
-void AddressBookForm::focusFirstFolder() {
-    Folder* first = m_tree.first();
-    if (m_tree.focused() || !first)
+void AddressBookForm::placePane(Pane which, QWidget* replacement) {
+    QWidget* placeholder = pane(which);
+    if (!placeholder || placeholder == replacement)
         return;
-    m_tree.setSelected(first, true);
-    m_tree.setFocused(first);
+    if (auto* splitter = qobject_cast<QSplitter*>(placeholder->parentWidget())) {
+        splitter->replaceWidget(splitter->indexOf(placeholder), replacement);
+    } else if (QWidget* parent = placeholder->parentWidget(); parent && parent->layout()) {
+        delete parent->layout()->replaceWidget(placeholder, replacement);
+    }
+    switch (which) {
+    case Pane::ContactList: m_panes.vdt = qobject_cast<QTreeView*>(replacement); break;
+    case Pane::PageList: m_panes.vstHeadPage = qobject_cast<QTreeView*>(replacement); break;
+    case Pane::Card:
+        delete m_panes.rv; // the card pane brings its own notes view
+        m_panes.fv2 = replacement->findChild<QTextBrowser*>(QStringLiteral("fv2"));
+        m_panes.rv = replacement->findChild<QTextEdit*>(QStringLiteral("rv"));
+        break;
+    }
+    delete placeholder;
 }
 
-void AddressBookForm::showContactSide() {
-    const Folder* focused = m_tree.focused();
-    const bool contacts = focused && !focused->record.isHome();
-    m_panes.contactSide->setCurrentWidget(contacts ? m_panes.contactPane : static_cast<QWidget*>(m_panes.welcome));
+void AddressBookForm::showWelcomePanel(bool shown) {
+    m_panes.contactSide->setCurrentWidget(shown ? static_cast<QWidget*>(m_panes.welcome) : m_panes.contactPane);
 }
 
 void AddressBookForm::refreshCommandState() {
@@ -216,15 +182,15 @@ void AddressBookForm::refreshCommandState() {
         return;
     QScopedValueRollback<bool> guard(m_refreshing, true);
     CommandInput in;
-    in.fileName = m_fileName;
-    in.modified = m_modified;
-    const Folder* focused = m_tree.focused();
+    in.fileName = m_document.fileName();
+    in.modified = m_document.isModified();
+    const Folder* focused = m_document.tree().focused();
     in.hasFocusedFolder = focused;
     in.focusedIsHome = focused && focused->record.isHome();
-    in.folderCount = m_tree.folderCount();
+    in.folderCount = m_document.tree().folderCount();
     in.contactCount = focused ? focused->record.contactCount() : 0;
-    if (m_hooks.contactState) {
-        const ContactState c = m_hooks.contactState();
+    if (m_contactState) {
+        const ContactState c = m_contactState->contactState();
         in.hasFocusedContact = c.hasFocusedContact;
         in.hasSelectedContact = c.hasSelectedContact;
         in.imageCount = c.imageCount;
@@ -251,47 +217,7 @@ void AddressBookForm::refreshCommandState() {
     m_actions.showImage->setEnabled(s.removeViewImage);
 }
 
-void AddressBookForm::setStatusMessage(const QString& text) {
-    m_panes.statusMessage->setText(text);
-}
-
-void AddressBookForm::replacePane(QWidget* placeholder, QWidget* replacement) {
-    if (auto* splitter = qobject_cast<QSplitter*>(placeholder->parentWidget())) {
-        splitter->replaceWidget(splitter->indexOf(placeholder), replacement);
-    } else if (QWidget* parent = placeholder->parentWidget(); parent && parent->layout()) {
-        delete parent->layout()->replaceWidget(placeholder, replacement);
-    }
-    if (placeholder == m_panes.vdt)
-        m_panes.vdt = qobject_cast<QTreeView*>(replacement);
-    if (placeholder == m_panes.vstHeadPage)
-        m_panes.vstHeadPage = qobject_cast<QTreeView*>(replacement);
-    delete placeholder;
-}
-
-void AddressBookForm::fillReopenMenus() {
-    const RecentFiles& recent = m_settings.recentFiles;
-    QMenu* dropDown = m_actions.reopen->menu();
-    m_actions.reopenMenu->clear();
-    dropDown->clear();
-    dropDown->addAction(m_actions.openFile);
-    dropDown->addSeparator();
-    for (int k = 0; k < recent.count(); ++k) {
-        const QString path = recent.files().at(k);
-        const QString caption = recent.caption(k, m_settings.hidePathExtension);
-        for (QMenu* menu : {m_actions.reopenMenu, dropDown}) {
-            QAction* item = menu->addAction(caption);
-            item->setData(path);
-            item->setToolTip(path);
-            connect(item, &QAction::triggered, this, [this, path] { emit reopenRequested(path); });
-        }
-    }
-    m_actions.reopenMenu->setEnabled(true);
-}
-
-void AddressBookForm::openTips() {
-    if (m_hooks.showTips)
-        m_hooks.showTips();
-}
+void AddressBookForm::setStatusText(const QString& text) { m_panes.statusMessage->setText(text); }
 
 void AddressBookForm::secondCopyStarted() {
     if (isMinimized() || !isVisible())
@@ -309,44 +235,8 @@ void AddressBookForm::showEvent(QShowEvent* event) {
     m_firstShown = true;
     m_view->applySplitterPositions(); // now that the window has its real size
     if (m_settings.showAppTipsOnStartup)
-        QMetaObject::invokeMethod(this, &AddressBookForm::openTips, Qt::QueuedConnection);
-    m_timer.start();
-    emit firstShown();
-}
-
-bool AddressBookForm::saveFile() {
-    if (m_hooks.save)
-        return m_hooks.save();
-    if (AutoSaveClock::isUntitled(m_fileName))
-        return false;
-    const SafeFileWriter::Result result = ContactFile::save(m_fileName, m_tree, m_passwordHash, m_settings.makeBakFile);
-    if (!result.ok) {
-        DynaMess::notice(MessageKind::Error, result.error);
-        return false;
-    }
-    m_modified = false;
-    return true;
-}
-
-bool AddressBookForm::askToCloseFile() {
-    if (m_modified && m_settings.saveFileOnExit)
-        return saveFile();
-    return askToSaveChanges();
-}
-
-bool AddressBookForm::askToSaveChanges() {
-    if (!m_modified)
-        return true;
-    switch (DynaMess::askYesNoCancel(MessageKind::Confirmation,
-                                     QStringLiteral("Do you want to save changes to ") + m_fileName,
-                                     HelpTopics::closeWithoutSaving())) {
-    case ResultYes:
-        return saveFile();
-    case ResultNo:
-        return true;
-    default:
-        return false;
-    }
+        QMetaObject::invokeMethod(&m_events, &ShellEvents::tipsRequested, Qt::QueuedConnection);
+    emit m_events.firstShown();
 }
 
 bool AddressBookForm::writeSettings() {
@@ -358,23 +248,21 @@ bool AddressBookForm::writeSettings() {
         m_settings.mainWindowHeight = height();
         m_view->rememberCurrentView();
     }
-    m_settings.lastOpenFileName = m_fileName;
-    if (m_hooks.storeSettings)
-        m_hooks.storeSettings(m_settings);
+    // An untitled window never makes the program forget the last file it was not given to read.
+    if (!m_document.isUntitled())
+        m_settings.lastOpenFileName = m_document.fileName();
+    emit m_events.settingsStoring(m_settings);
     if (m_settings.write())
         return true;
-    DynaMess::notice(MessageKind::Error, m_settings.errorString());
+    m_messages->notice(MessageKind::Error, m_settings.errorString());
     return false;
 }
 
 void AddressBookForm::closeEvent(QCloseEvent* event) {
-    if (m_hooks.packFocusedFolder)
-        m_hooks.packFocusedFolder();
-    if (!askToCloseFile()) {
+    if (m_closeGuard && !m_closeGuard->mayClose()) {
         event->ignore();
         return;
     }
-    m_timer.stop();
     writeSettings();
     HelpWindow::closeAll();
     m_tray->setShown(false);
@@ -387,11 +275,4 @@ void AddressBookForm::changeEvent(QEvent* event) {
         m_tray->windowHidden();
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
-}
-
-void AddressBookForm::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    // The maker's buttons show their captions beside their pictures when the menu bar has room.
-    const bool roomy = width() >= 980;
-    m_panes.menuBarButtons->setToolButtonStyle(roomy ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
 }

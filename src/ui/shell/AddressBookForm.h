@@ -1,99 +1,55 @@
 #pragma once
 
-#include "core/contacts/BulkUpdateFlag.h"
-#include "core/model/FocusedContactDetails.h"
-#include "core/model/FolderTree.h"
+#include "core/document/ContactDocument.h"
 #include "core/settings/SettingsStore.h"
-#include "core/storage/ContactFile.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/ShellEvents.h"
 #include "ui/shell/MainActions.h"
 #include "ui/shell/MainPanes.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
-#include <functional>
-
-class FolderTreeModel;
-class NavigatorSync;
+class MenuBarFit;
 class ToolsMenu;
 class TooltipSwitch;
 class TrayIcon;
 class ViewLayout;
 class WinMagnet;
 
-// The main window: it owns the folder tree, the settings and the open file's state, lays out every
-// pane, and keeps the window title, status bar and command states up to date. The contact list,
-// the record card, the file and navigator commands and the other windows plug into it through its
-// actions, its panes and the hooks below.
-class AddressBookForm : public QMainWindow {
+// The main window: it lays out every pane, keeps the window title, status bar and command states up
+// to date, and remembers its place. The open file is the ContactDocument it holds; the contact list,
+// the record card, the navigator and the commands plug in through the CommandHost interface.
+class AddressBookForm final : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
-    // What the contact list and the image pane tell the command-state refresh.
-    struct ContactState {
-        bool hasFocusedContact = false;
-        bool hasSelectedContact = false;
-        int imageCount = 0;
-        int imageIndex = 0;
-    };
-
-    // Work done by other parts of the program; each has a harmless default until one is set.
-    struct Hooks {
-        std::function<void()> packFocusedFolder;           // before closing and saving
-        std::function<bool()> save;                        // the Save command; false when nothing was written
-        ContactFile::PasswordPrompt passwordPrompt;        // asks the password of a protected file
-        std::function<ContactState()> contactState;        // the contact list's focus, selection and images
-        std::function<void()> showTips;                    // the tips window
-        std::function<void()> showAbout;                   // the about box
-        std::function<void()> showSettings;                // replaces the settings dialog (tests)
-        std::function<void()> settingsApplied;             // the settings dialog stored new values
-        std::function<void()> showFirstPage;               // focus the first row of the page list
-        std::function<void(SettingsStore&)> storeSettings; // put the panes' own values into the store before writing
-        std::function<void()> settingsRead;                // the store was read: panes take their values
-    };
-
-    explicit AddressBookForm(QWidget* parent = nullptr);
+    // `messages` answers every question and notice; the message dialog when none is given.
+    explicit AddressBookForm(MessagePresenter* messages = nullptr, QWidget* parent = nullptr);
     ~AddressBookForm() override;
 
-    // The start-up order once the window exists and the hooks are set: defaults, data folders,
-    // geometry defaults, Tools menu, settings, last file or a new file, view, first folder, commands.
+    // The start-up order once the parts are attached: defaults, data folders, Tools menu, settings
+    // (the parts take theirs and the last file is opened then), view, commands.
     void startUp();
 
-    MainActions& actions() { return m_actions; }
+    // CommandHost
+    QWidget* window() override { return this; }
+    MainActions& actions() override { return m_actions; }
+    ContactDocument& document() override { return m_document; }
+    SettingsStore& settings() override { return m_settings; }
+    MessagePresenter& messages() override { return *m_messages; }
+    ShellEvents& events() override { return m_events; }
+    QTreeView* navigatorView() override { return m_panes.vst; }
+    QWidget* pane(Pane which) override;
+    void placePane(Pane which, QWidget* replacement) override;
+    void showWelcomePanel(bool shown) override;
+    void setContactStateSource(const ContactStateSource* source) override { m_contactState = source; }
+    void setCloseGuard(CloseGuard* guard) override { m_closeGuard = guard; }
+    void refreshCommandState() override;
+    void setStatusText(const QString& text) override;
+
+    // The window's own parts, for its tests.
     MainPanes& panes() { return m_panes; }
-    Hooks& hooks() { return m_hooks; }
-    FolderTree& folderTree() { return m_tree; }
-    FolderTreeModel* folderModel() const { return m_model; }
-    SettingsStore& settings() { return m_settings; }
-    FocusedContactDetails& focusedDetails() { return m_details; }
-    BulkUpdateFlag& bulkUpdate() { return m_bulk; }
     ViewLayout* viewLayout() const { return m_view; }
     TrayIcon* trayIcon() const { return m_tray; }
-    ToolsMenu* toolsMenu() const { return m_tools; }
-    QTimer* secondTimer() { return &m_timer; } // the one-second timer (auto-save)
-
-    QString currentFileName() const { return m_fileName; }
-    void setCurrentFileName(const QString& name) { m_fileName = name; }
-    bool isModified() const { return m_modified; }
-    void setModified(bool on) { m_modified = on; }
-    QByteArray passwordHash() const { return m_passwordHash; }
-    void setPasswordHash(const QByteArray& hash) { m_passwordHash = hash; }
-
-    // Reads a contact file into the navigator. A refused or cancelled read leaves the open folders,
-    // password and modified flag as they were; a wrong password or a damaged file is told in a message.
-    bool readContactFile(const QString& path);
-
-    // Title, status panels and the enabled state of every command. A refresh started during a
-    // refresh returns at once.
-    void refreshCommandState();
-    void setStatusMessage(const QString& text);
-
-    // Puts `replacement` where `placeholder` stands (the contact list `vdt`, the page list
-    // `vstHeadPage`, the card view `fv2`); the placeholder is deleted.
-    void replacePane(QWidget* placeholder, QWidget* replacement);
-
-    // The unsaved-changes question. Yes goes on only once the file is written, so a failed or
-    // cancelled save keeps the changes open rather than dropping them.
-    bool askToSaveChanges();
 
     // Applies the settings the window shows at once: tray, tooltips, minimum size.
     void applySettings();
@@ -103,45 +59,30 @@ public:
 public slots:
     // Another copy was started: come to the front.
     void secondCopyStarted();
-    void openTips();
-
-signals:
-    void reopenRequested(const QString& path);
-    void firstShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectCommands();
     void showSettingsDialog();
-    bool askToCloseFile();
-    bool saveFile();
-    void fillReopenMenus();
-    void focusFirstFolder();
-    void showContactSide();
 
+    ContactDocument m_document;
+    SettingsStore m_settings;
+    MessagePresenter* m_messages;
+    ShellEvents m_events;
     MainActions m_actions;
     MainPanes m_panes;
-    Hooks m_hooks;
-    FolderTree m_tree;
-    FolderTreeModel* m_model = nullptr;
-    NavigatorSync* m_navigatorSync = nullptr;
-    SettingsStore m_settings;
-    FocusedContactDetails m_details;
-    BulkUpdateFlag m_bulk;
     ViewLayout* m_view = nullptr;
     TrayIcon* m_tray = nullptr;
     ToolsMenu* m_tools = nullptr;
     TooltipSwitch* m_tooltips = nullptr;
     WinMagnet* m_magnet = nullptr;
-    QTimer m_timer;
-    QString m_fileName;
-    QByteArray m_passwordHash;
-    bool m_modified = false;
+    MenuBarFit* m_menuBarFit = nullptr;
+    const ContactStateSource* m_contactState = nullptr;
+    CloseGuard* m_closeGuard = nullptr;
     bool m_firstShown = false;
     bool m_refreshing = false;
 };

@@ -1,11 +1,17 @@
 #include "ui/shell/AutoSaveTicker.h"
 
-#include "ui/shell/AddressBookForm.h"
-#include "ui/shell/TimerPause.h"
+#include "core/document/ContactDocument.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/ShellEvents.h"
 
-AutoSaveTicker::AutoSaveTicker(AddressBookForm& form, Save save, QObject* parent)
-    : QObject(parent), m_form(form), m_save(std::move(save)) {
-    connect(form.secondTimer(), &QTimer::timeout, this, &AutoSaveTicker::tick);
+#include <QApplication>
+
+AutoSaveTicker::AutoSaveTicker(CommandHost& host, Save save, QObject* parent)
+    : QObject(parent), m_host(host), m_save(std::move(save)) {
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &AutoSaveTicker::tick);
+    connect(&host.events(), &ShellEvents::firstShown, &m_timer, qOverload<>(&QTimer::start));
 }
 
 void AutoSaveTicker::setClock(AutoSaveClock::Clock clock) {
@@ -13,17 +19,21 @@ void AutoSaveTicker::setClock(AutoSaveClock::Clock clock) {
 }
 
 void AutoSaveTicker::tick() {
-    const SettingsStore& settings = m_form.settings();
+    if (QApplication::activeModalWidget())
+        return; // the user is answering something; the file must not change under the question
+    const SettingsStore& settings = m_host.settings();
+    const ContactDocument& document = m_host.document();
     const AutoSaveClock::Step step = m_clock.tick(
-        {settings.enableAutoSave, settings.autoSaveMinutes, m_form.isModified(), m_saving, m_form.currentFileName()});
+        {settings.enableAutoSave, settings.autoSaveMinutes, document.isModified(), m_saving, document.fileName()});
     if (step.action == AutoSaveClock::Action::Nothing)
         return;
-    m_form.setStatusMessage(step.message);
+    m_host.setStatusText(step.message);
     if (step.action != AutoSaveClock::Action::Save)
         return;
-    TimerPause pause(m_form.secondTimer());
+    m_saving = true;
     const bool saved = m_save();
+    m_saving = false;
     m_clock.restart(); // a failed write is tried again one interval later, not on every tick
     if (saved)
-        m_form.setStatusMessage(AutoSaveClock::savedText());
+        m_host.setStatusText(AutoSaveClock::savedText());
 }

@@ -3,19 +3,21 @@
 #include "core/storage/AutoSaveClock.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
-class AddressBookForm;
+class CommandHost;
 
-// The timed auto-save on the main window's one-second timer: the count-down in the message panel
-// during the last minute, then the Save command.
+// The timed auto-save on a one-second timer that runs once the window is first shown: the
+// count-down in the message panel during the last minute, then the Save command. Nothing happens
+// while any modal question or dialog is open, so a save never starts inside one.
 class AutoSaveTicker : public QObject {
     Q_OBJECT
 public:
     using Save = std::function<bool()>;
 
-    AutoSaveTicker(AddressBookForm& form, Save save, QObject* parent = nullptr);
+    AutoSaveTicker(CommandHost& host, Save save, QObject* parent = nullptr);
 
     // Tests drive the count-down with their own clock; the last-save time becomes its now.
     void setClock(AutoSaveClock::Clock clock);
@@ -24,13 +26,15 @@ public:
     // While a write runs the ticks wait.
     void setSaving(bool on) { m_saving = on; }
     bool isSaving() const { return m_saving; }
+    QTimer* timer() { return &m_timer; }
 
 public slots:
     void tick();
 
 private:
-    AddressBookForm& m_form;
+    CommandHost& m_host;
     Save m_save;
     AutoSaveClock m_clock;
+    QTimer m_timer;
     bool m_saving = false;
 };

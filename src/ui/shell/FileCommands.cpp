@@ -1,51 +1,47 @@
 #include "ui/shell/FileCommands.h"
 
+#include "core/document/ContactDocument.h"
 #include "core/settings/AppPaths.h"
+#include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "core/storage/AutoSaveClock.h"
-#include "core/storage/ContactFile.h"
-#include "ui/shell/AddressBookForm.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/common/ShellEvents.h"
 #include "ui/shell/AutoSaveTicker.h"
-#include "ui/common/DynaMess.h"
-#include "ui/shell/InputForm.h"
-#include "ui/shell/TimerPause.h"
+#include "ui/shell/MainActions.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 
-FileCommands::FileCommands(AddressBookForm& form, QObject* parent)
-    : QObject(parent), m_form(form), m_dialogs(FileDialogs::standard(&form)),
-      m_autoSave(new AutoSaveTicker(
-          form, [this] { return save(); }, this)) {}
+FileCommands::FileCommands(CommandHost& host, QObject* parent)
+    : QObject(parent), m_host(host), m_dialogs(FileDialogs::standard(host.window())),
+      m_autoSave(new AutoSaveTicker(host, [this] { return save(); }, this)) {}
 
-void FileCommands::connectToForm() {
-    MainActions& actions = m_form.actions();
+void FileCommands::connectToHost() {
+    MainActions& actions = m_host.actions();
     connect(actions.newFile, &QAction::triggered, this, &FileCommands::newFile);
     connect(actions.openFile, &QAction::triggered, this, &FileCommands::open);
     connect(actions.save, &QAction::triggered, this, &FileCommands::save);
     connect(actions.saveAs, &QAction::triggered, this, &FileCommands::saveAs);
     connect(actions.setPassword, &QAction::triggered, this, &FileCommands::changePassword);
-    connect(&m_form, &AddressBookForm::reopenRequested, this, &FileCommands::reopen);
-    AddressBookForm* form = &m_form;
-    m_form.hooks().save = [this] { return save(); };
-    m_form.hooks().passwordPrompt = [form] { return InputForm::askPassword(form); };
+    connect(actions.reopen, &QAction::triggered, actions.openFile, &QAction::trigger);
+    connect(actions.reopenMenu, &QMenu::aboutToShow, this, &FileCommands::fillReopenMenus);
+    connect(actions.reopen->menu(), &QMenu::aboutToShow, this, &FileCommands::fillReopenMenus);
+    connect(&m_host.events(), &ShellEvents::settingsRead, this, &FileCommands::openLastFile);
+    m_host.setCloseGuard(this);
 }
 
 void FileCommands::newFile() {
-    TimerPause pause(m_form.secondTimer());
     if (!askToSaveChanges())
         return;
-    m_form.setModified(true);
-    m_form.setCurrentFileName(AutoSaveClock::untitledFileName());
-    // The password in force stays: a new file is written under it until it is changed.
-    m_form.folderTree().buildNewFile();
-    refresh();
+    m_host.document().newFile();
+    m_host.refreshCommandState();
 }
 
 void FileCommands::open() {
-    TimerPause pause(m_form.secondTimer());
     if (!askToSaveChanges())
         return;
     const QString path = m_dialogs.chooseFileToOpen(openStartFolder());
@@ -56,113 +52,194 @@ void FileCommands::open() {
 void FileCommands::reopen(const QString& path) {
     if (!QFileInfo::exists(path) || !askToSaveChanges())
         return;
-    TimerPause pause(m_form.secondTimer());
     openFile(path);
 }
 
+void FileCommands::openLastFile() {
+    const SettingsStore& settings = m_host.settings();
+    const QString last = settings.lastOpenFileName;
+    // A last file that is not read leaves the window untitled, so no save can write a new, empty
+    // tree over it; the settings keep its name for the next start.
+    if (settings.openLastFile && !last.isEmpty() && !AutoSaveClock::isUntitled(last) && QFileInfo::exists(last))
+        openFile(last);
+}
+
 bool FileCommands::save() {
-    if (isUntitled())
+    if (m_host.document().isUntitled())
         return saveAs();
-    QDir().mkpath(QFileInfo(m_form.currentFileName()).absolutePath());
-    TimerPause pause(m_form.secondTimer());
-    packFocusedFolder();
-    const bool written = writeTo(m_form.currentFileName());
-    refresh();
+    const bool written = writeTo(m_host.document().fileName());
+    m_host.refreshCommandState();
     return written;
 }
 
 bool FileCommands::saveAs() {
-    TimerPause pause(m_form.secondTimer());
-    packFocusedFolder();
     const QString chosen = FileDialogs::withDefaultExtension(m_dialogs.chooseFileToSave(saveStartFolder()));
     if (chosen.isEmpty())
         return false;
     const QFileInfo file(chosen);
     const bool written = writeTo(file.absoluteFilePath());
-    if (written) {
-        m_form.setCurrentFileName(file.absoluteFilePath());
+    if (written)
         m_saveFolder = file.absolutePath();
-    }
-    refresh();
+    m_host.refreshCommandState();
     return written;
 }
 
 void FileCommands::changePassword() {
-    TimerPause pause(m_form.secondTimer());
+    ContactDocument& document = m_host.document();
     const std::optional<QByteArray> hash =
-        m_dialogs.changePassword(!m_form.passwordHash().isEmpty(), m_form.settings().showHints);
+        m_dialogs.changePassword(!document.passwordHash().isEmpty(), m_host.settings().showHints);
     if (!hash)
         return;
-    m_form.setPasswordHash(*hash);
-    m_form.setModified(true);
-    refresh();
+    document.setPasswordHash(*hash);
+    m_host.refreshCommandState();
 }
 
-bool FileCommands::askToSaveChanges() { return m_form.askToSaveChanges(); }
+bool FileCommands::mayClose() {
+    if (m_host.document().isModified() && m_host.settings().saveFileOnExit)
+        return save();
+    return askToSaveChanges();
+}
 
-// The window takes the file's name before reading, as its messages name it; a refused read gives
-// the previous name and modified flag back, so a later save never writes the old folders over the
-// refused file.
+// Yes goes on only once the file is written, so a failed or cancelled save keeps the changes open
+// rather than dropping them.
+bool FileCommands::askToSaveChanges() {
+    const ContactDocument& document = m_host.document();
+    if (!document.isModified())
+        return true;
+    switch (m_host.messages().askYesNoCancel(MessageKind::Confirmation,
+                                             QStringLiteral("Do you want to save changes to ") + document.fileName(),
+                                             HelpTopics::closeWithoutSaving())) {
+    case MessageResult::Yes: return save();
+    case MessageResult::No: return true;
+    case MessageResult::Cancel: return false;
+    }
+    return false;
+}
+
 bool FileCommands::openFile(const QString& path) {
-    const QString previousName = m_form.currentFileName();
-    const bool previousModified = m_form.isModified();
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    m_form.setCurrentFileName(fullPath);
-    const bool read = m_form.readContactFile(fullPath);
-    if (read) {
-        m_form.setModified(false);
-        m_form.settings().recentFiles.add(fullPath);
-        m_openFolder = QFileInfo(fullPath).absolutePath();
+    ContactDocument& document = m_host.document();
+    const auto prompt = m_dialogs.askPassword ? m_dialogs.askPassword : ContactFile::PasswordPrompt();
+    const ContactFile::ReadResult result = document.open(path, prompt);
+    if (result.ok()) {
+        m_host.settings().recentFiles.add(document.fileName());
+        m_openFolder = QFileInfo(document.fileName()).absolutePath();
         m_autoSave->restart();
     } else {
-        m_form.setCurrentFileName(previousName);
-        m_form.setModified(previousModified);
+        showReadRefusal(path, result);
     }
-    refresh();
-    return read;
+    m_host.refreshCommandState();
+    return result.ok();
+}
+
+void FileCommands::showReadRefusal(const QString& path, const ContactFile::ReadResult& result) {
+    const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    switch (result.status) {
+    case ContactFile::ReadStatus::WrongPassword:
+        m_host.messages().notice(MessageKind::Error, result.message, HelpTopics::incorrectPassword());
+        break;
+    case ContactFile::ReadStatus::Damaged:
+    case ContactFile::ReadStatus::Unreadable:
+        m_host.messages().notice(MessageKind::Error,
+                                 QStringLiteral("The file \"%1\" could not be read: %2").arg(name, result.message));
+        break;
+    default:
+        break; // a missing file is skipped; a file of another kind and a cancelled prompt say nothing
+    }
 }
 
 bool FileCommands::writeTo(const QString& path) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_autoSave->setSaving(true);
-    m_autoSave->restart();
-    const SafeFileWriter::Result result =
-        ContactFile::save(path, m_form.folderTree(), m_form.passwordHash(), m_form.settings().makeBakFile);
-    m_autoSave->setSaving(false);
-    QGuiApplication::restoreOverrideCursor();
-    if (!result.ok) {
-        DynaMess::notice(MessageKind::Error, result.error);
+    ContactDocument& document = m_host.document();
+    const bool makeBak = m_host.settings().makeBakFile;
+    const bool here = !document.isUntitled() && path == document.fileName();
+    auto write = [&](const QString& target, ContactDocument::LostContacts lost) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_autoSave->setSaving(true);
+        m_autoSave->restart();
+        const ContactDocument::SaveResult result =
+            target == document.fileName() && !document.isUntitled() ? document.save(makeBak, lost)
+                                                                    : document.saveAs(target, makeBak, lost);
+        m_autoSave->setSaving(false);
+        QGuiApplication::restoreOverrideCursor();
+        return result;
+    };
+    ContactDocument::SaveResult result = write(path, ContactDocument::LostContacts::Refuse);
+    if (result.status == ContactDocument::SaveResult::Status::ContactsLost) {
+        bool saveAsInstead = false;
+        if (!askAboutLostContacts(result.lostFolders, result.error, &saveAsInstead))
+            return false;
+        QString target = path;
+        if (saveAsInstead && here) {
+            target = FileDialogs::withDefaultExtension(m_dialogs.chooseFileToSave(saveStartFolder()));
+            if (target.isEmpty())
+                return false;
+            target = QFileInfo(target).absoluteFilePath();
+        }
+        result = write(target, ContactDocument::LostContacts::WriteWithout);
+        if (result.ok())
+            m_host.settings().recentFiles.add(target);
+    } else if (result.ok()) {
+        m_host.settings().recentFiles.add(path);
+    }
+    if (result.status == ContactDocument::SaveResult::Status::Failed) {
+        m_host.messages().notice(MessageKind::Error, result.error);
         return false;
     }
-    m_form.setModified(false);
-    m_form.settings().recentFiles.add(path);
-    return true;
+    return result.ok();
 }
 
-void FileCommands::packFocusedFolder() {
-    if (m_form.hooks().packFocusedFolder)
-        m_form.hooks().packFocusedFolder();
+// The file on disk no longer holds the contacts of some folders: saving over it would drop them for
+// good, so the user chooses. Yes keeps the file as it is and saves under another name.
+bool FileCommands::askAboutLostContacts(const QStringList& folders, const QString& reason, bool* saveAsInstead) {
+    const QString file = QDir::toNativeSeparators(m_host.document().fileName());
+    const QString text =
+        QStringLiteral("The contacts of %1 could not be read from \"%2\" because %3. Saving now writes %4 "
+                       "without these contacts.\r\n\r\n"
+                       "Do you want to save under another name instead, and keep \"%2\" as it is on disk?\r\n\r\n"
+                       "Yes: save under another name. No: save without these contacts. Cancel: do not save.")
+            .arg(folders.size() == 1 ? QStringLiteral("the folder \"%1\"").arg(folders.first())
+                                     : QStringLiteral("the folders \"%1\"").arg(folders.join(QStringLiteral("\", \""))),
+                 file, reason, folders.size() == 1 ? QStringLiteral("this folder") : QStringLiteral("these folders"));
+    switch (m_host.messages().askYesNoCancel(MessageKind::Warning, text)) {
+    case MessageResult::Yes: *saveAsInstead = true; return true;
+    case MessageResult::No: *saveAsInstead = false; return true;
+    case MessageResult::Cancel: return false;
+    }
+    return false;
 }
 
-void FileCommands::refresh() {
-    m_form.refreshCommandState();
+void FileCommands::fillReopenMenus() {
+    const SettingsStore& settings = m_host.settings();
+    const RecentFiles& recent = settings.recentFiles;
+    MainActions& actions = m_host.actions();
+    QMenu* dropDown = actions.reopen->menu();
+    actions.reopenMenu->clear();
+    dropDown->clear();
+    dropDown->addAction(actions.openFile);
+    dropDown->addSeparator();
+    for (int k = 0; k < recent.count(); ++k) {
+        const QString path = recent.files().at(k);
+        const QString caption = recent.caption(k, settings.hidePathExtension);
+        for (QMenu* menu : {actions.reopenMenu, dropDown}) {
+            QAction* item = menu->addAction(caption);
+            item->setData(path);
+            item->setToolTip(path);
+            connect(item, &QAction::triggered, this, [this, path] { reopen(path); });
+        }
+    }
+    actions.reopenMenu->setEnabled(true);
 }
 
 QString FileCommands::openStartFolder() const {
     QString folder = m_openFolder;
-    if (folder.isEmpty() && !isUntitled())
-        folder = QFileInfo(m_form.currentFileName()).absolutePath();
+    if (folder.isEmpty() && !m_host.document().isUntitled())
+        folder = QFileInfo(m_host.document().fileName()).absolutePath();
     return folder.isEmpty() ? AppPaths::contactsFolder() : folder;
 }
 
 QString FileCommands::saveStartFolder() {
-    if (!isUntitled())
-        m_saveFolder = QFileInfo(m_form.currentFileName()).absolutePath();
+    if (!m_host.document().isUntitled())
+        m_saveFolder = QFileInfo(m_host.document().fileName()).absolutePath();
     if (m_saveFolder.isEmpty())
         m_saveFolder = AppPaths::contactsFolder();
     return m_saveFolder;
-}
-
-bool FileCommands::isUntitled() const {
-    return AutoSaveClock::isUntitled(m_form.currentFileName());
 }

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "core/storage/ContactFile.h"
+#include "ui/common/CommandHost.h"
 #include "ui/shell/FileDialogs.h"
 
 #include <QObject>
 #include <QString>
 
-class AddressBookForm;
 class AutoSaveTicker;
 
-// The File commands of the main window: New, Open, Reopen, Save, Save As, the password command and
-// the auto-save. A refused read leaves the open file as it was: its folders, password, name and
-// modified flag.
-class FileCommands : public QObject {
+// The File commands: New, Open, Reopen, Save, Save As, the password command, the auto-save, the
+// last file at start and the unsaved-changes question before closing. They work on the open
+// document; a refused read leaves it as it was: its folders, password, name and modified flag.
+class FileCommands final : public QObject, public CommandHost::CloseGuard {
     Q_OBJECT
 public:
-    explicit FileCommands(AddressBookForm& form, QObject* parent = nullptr);
+    explicit FileCommands(CommandHost& host, QObject* parent = nullptr);
 
     void setDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
     AutoSaveTicker* autoSave() const { return m_autoSave; }
 
-    // Connects the commands' actions, the recent-files entries and the window's hooks.
-    void connectToForm();
+    // Connects the commands to the window's actions, its start-up and its closing.
+    void connectToHost();
+
+    // Closing: saves without asking ("SaveFileOnExit") or asks about unsaved changes.
+    bool mayClose() override;
 
 public slots:
     void newFile();
@@ -30,18 +34,20 @@ public slots:
     bool save();
     bool saveAs();
     void changePassword();
+    // At start: the last file, when the settings ask for it and it is there.
+    void openLastFile();
 
 private:
     bool askToSaveChanges();
     bool openFile(const QString& path);
     bool writeTo(const QString& path);
-    void packFocusedFolder();
-    void refresh();
+    bool askAboutLostContacts(const QStringList& folders, const QString& reason, bool* saveAsInstead);
+    void showReadRefusal(const QString& path, const ContactFile::ReadResult& result);
+    void fillReopenMenus();
     QString openStartFolder() const;
     QString saveStartFolder();
-    bool isUntitled() const;
 
-    AddressBookForm& m_form;
+    CommandHost& m_host;
     FileDialogs m_dialogs;
     AutoSaveTicker* m_autoSave = nullptr;
     QString m_openFolder; // where the open dialog starts: the folder of the file opened last

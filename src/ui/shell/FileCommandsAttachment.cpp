@@ -1,10 +1,12 @@
 #include "ui/shell/FileCommandsAttachment.h"
 
-#include "ui/shell/AddressBookForm.h"
+#include "ui/common/CommandHost.h"
 #include "ui/shell/FileCommands.h"
 
-FileCommands* attachFileCommands(AddressBookForm& form) {
-    auto* commands = new FileCommands(form, &form);
-    commands->connectToForm();
+#include <QWidget>
+
+FileCommands* attachFileCommands(CommandHost& host) {
+    auto* commands = new FileCommands(host, host.window());
+    commands->connectToHost();
     return commands;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-class AddressBookForm;
+class CommandHost;
 class FileCommands;
 
-// Connects the File commands, the password command and the auto-save to the main window's actions,
-// panes and hooks. The commands belong to the form; tests replace their dialogs.
-FileCommands* attachFileCommands(AddressBookForm& form);
+// Connects the File commands, the password command and the auto-save to the window. The commands
+// belong to the window; tests replace their dialogs.
+FileCommands* attachFileCommands(CommandHost& host);

@@ -41,6 +41,7 @@ FileDialogs FileDialogs::standard(QWidget* parent) {
     dialogs.changePassword = [parent](bool passwordInForce, bool showHints) {
         return InputForm::changePassword(parent, passwordInForce, showHints);
     };
+    dialogs.askPassword = [parent] { return InputForm::askPassword(parent); };
     return dialogs;
 }
 

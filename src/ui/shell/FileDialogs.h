@@ -17,6 +17,8 @@ struct FileDialogs {
     // "Set or change password for this file": the hash of the new password (empty removes it);
     // nullopt when cancelled.
     std::function<std::optional<QByteArray>(bool passwordInForce, bool showHints)> changePassword;
+    // The password of a protected file being opened; nullopt when cancelled.
+    std::function<std::optional<QString>()> askPassword;
 
     // The program's own dialogs, owned by `parent`.
     static FileDialogs standard(QWidget* parent);

@@ -3,7 +3,7 @@
 #include "core/shell/HelpTopics.h"
 #include "core/storage/PasswordHash.h"
 #include "ui/resources/Icons.h"
-#include "ui/common/DynaMess.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/common/HelpWindow.h"
 
 #include <QGridLayout>
@@ -37,7 +37,7 @@ QLineEdit* passwordField(QWidget* parent, const QString& name) {
 
 } // namespace
 
-InputForm::InputForm(QWidget* parent) : QDialog(parent) {
+InputForm::InputForm(QWidget* parent) : QDialog(parent), messages_(&MessagePresenter::dialogs()) {
     setObjectName(QStringLiteral("InputForm"));
     build();
     setUpPrompt(QString(), QString(), QString(), true);
@@ -136,7 +136,7 @@ QString InputForm::headingText() const {
 
 void InputForm::accept() {
     if (!reEnterEdit_->isHidden() && reEnterEdit_->text() != valueEdit_->text()) {
-        DynaMess::notice(MessageKind::Error, QStringLiteral("You must enter the same password in both boxes."),
+        messages_->notice(MessageKind::Error, QStringLiteral("You must enter the same password in both boxes."),
                          HelpTopics::passwordsDiffer());
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class MessagePresenter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,8 @@ public:
     static constexpr int kMaxLength = 100;
 
     explicit InputForm(QWidget* parent = nullptr);
+    // Where the mismatch notice goes; the message dialog until set.
+    void setMessages(MessagePresenter& messages) { messages_ = &messages; }
 
     // Prompt mode: the caller's caption and prompt text, the first field holding `initialText`,
     // masked on request; the second field and the warning stay hidden, so OK closes at once.
@@ -46,6 +49,7 @@ protected:
 private:
     void build();
 
+    MessagePresenter* messages_;
     QLabel* heading_ = nullptr;
     QLabel* promptLabel_ = nullptr;
     QLineEdit* valueEdit_ = nullptr;

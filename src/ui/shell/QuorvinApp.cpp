@@ -4,8 +4,8 @@
 #include "core/settings/SettingsFile.h"
 #include "core/shell/StartupOptions.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/shell/AttachedParts.h"
-#include "ui/common/DynaMess.h"
+#include "ui/assembly/AttachedParts.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/shell/MenuLook.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/SplashForm.h"
@@ -35,7 +35,7 @@ int QuorvinApp::run(QApplication& app) {
     const StartupOptions options = StartupOptions::parse(app.arguments().mid(1));
     applyMenuLook(app, options.look);
     if (AppPaths::dataRootIsReadOnly()) {
-        DynaMess::notice(MessageKind::Error, QStringLiteral("Quorvin cannot be run directly from a read-only drive."));
+        MessagePresenter::dialogs().notice(MessageKind::Error, QStringLiteral("Quorvin cannot be run directly from a read-only drive."));
         return 1;
     }
     AppPaths::installSharedResources();

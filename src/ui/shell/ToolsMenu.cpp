@@ -2,14 +2,15 @@
 
 #include "core/shell/HelpTopics.h"
 #include "core/util/ProgramLauncher.h"
-#include "ui/common/DynaMess.h"
+#include "ui/common/MessagePresenter.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 
-ToolsMenu::ToolsMenu(QMenu* toolsMenu, const QList<QAction*>& programButtons, QObject* parent)
-    : QObject(parent), m_menu(toolsMenu), m_buttons(programButtons) {}
+ToolsMenu::ToolsMenu(QMenu* toolsMenu, const QList<QAction*>& programButtons, MessagePresenter& messages,
+                     QObject* parent)
+    : QObject(parent), m_menu(toolsMenu), m_buttons(programButtons), m_messages(messages) {}
 
 void ToolsMenu::build(const QString& iniFile, const QString& selfPath) {
     m_programs = ToolsCatalogue::read(iniFile, selfPath);
@@ -36,7 +37,7 @@ void ToolsMenu::launch(int k, const QString& name) {
     const QString shown = name.isEmpty() ? QStringLiteral("Tool") : name;
     if (QFileInfo::exists(path) && ProgramLauncher::run(path))
         return;
-    DynaMess::notice(MessageKind::Information,
+    m_messages.notice(MessageKind::Information,
                      shown + QStringLiteral(" is no longer at the installed location: ") + path,
                      HelpTopics::notInInstalledLocations());
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class MessagePresenter;
 class QMenu;
 
 // The maker's other programs in the Tools menu (and on the matching buttons of the menu bar's
@@ -13,7 +14,8 @@ class QMenu;
 class ToolsMenu : public QObject {
     Q_OBJECT
 public:
-    ToolsMenu(QMenu* toolsMenu, const QList<QAction*>& programButtons, QObject* parent = nullptr);
+    ToolsMenu(QMenu* toolsMenu, const QList<QAction*>& programButtons, MessagePresenter& messages,
+              QObject* parent = nullptr);
 
     // Adds one item per program of the maker's settings file.
     void build(const QString& iniFile, const QString& selfPath);
@@ -26,4 +28,5 @@ private:
     QMenu* m_menu;
     QList<QAction*> m_buttons;
     QList<ToolProgram> m_programs;
+    MessagePresenter& m_messages;
 };

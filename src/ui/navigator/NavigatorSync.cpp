@@ -1,4 +1,4 @@
-#include "ui/shell/NavigatorSync.h"
+#include "ui/navigator/NavigatorSync.h"
 
 #include "core/navigator/FolderCommands.h"
 #include "ui/navigator/FolderItemDelegate.h"

@@ -1,0 +1,13 @@
+#include "ui/assembly/AttachedParts.h"
+
+#include "ui/contacts/ContactsAttachment.h"
+#include "ui/navigator/NavigatorCommandsAttachment.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/FileCommandsAttachment.h"
+
+// The order matters: the contact list takes its settings at start before the last file is opened.
+FileCommands* attachParts(AddressBookForm& form) {
+    FolderTreeModel* navigator = attachNavigator(form);
+    attachContactsAndCard(form, *navigator);
+    return attachFileCommands(form);
+}
