@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,25 @@ SettingsStore changedStore(const TestHome& home) {
     s.contactListSortDirection = 1;
     return s;
 }
+
+// Collects the warnings of the "quorvin.settings" category while it lives.
+class SettingsLog {
+public:
+    SettingsLog() : m_previous(qInstallMessageHandler(&collect)) { lines().clear(); }
+    ~SettingsLog() { qInstallMessageHandler(m_previous); }
+    QString text() const { return lines().join(u'\n'); }
+
+private:
+    static QStringList& lines() {
+        static QStringList collected;
+        return collected;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg && qstrcmp(context.category, "quorvin.settings") == 0)
+            lines() << message;
+    }
+    QtMessageHandler m_previous;
+};
 
 } // namespace
 
@@ -195,9 +215,11 @@ TEST(SettingsStore, RoundTripsEveryStoredValue) {
     SettingsStore written = changedStore(home);
     written.setProgramPath(QStringLiteral("/usr/bin/quorvin"));
     ASSERT_TRUE(written.write());
+    const SettingsLog log;
     SettingsStore read = readStore();
     read.setProgramPath(QStringLiteral("/usr/bin/quorvin"));
     EXPECT_EQ(read, written);
+    EXPECT_EQ(log.text(), QString()) << "good values are read without a word";
     EXPECT_EQ(read.recentFiles.files().first(), home.path(QStringLiteral("a,1.qrv")));
     EXPECT_EQ(read.mainWindowMinimumSize(), QSize(0, 0));
 }
@@ -227,25 +249,46 @@ TEST(SettingsStore, MaximizedWindowLeavesTheFormerBoundsAlone) {
     EXPECT_EQ(read.mainWindowTop, 40);
 }
 
-// One damaged value: it falls back to its default, so the whole store reads as the defaults.
-class SettingsStoreDamagedValue : public testing::TestWithParam<const char*> {};
+// One damaged value: it falls back to its default, so the whole store reads as the defaults, and the
+// settings log names the value so that a bug report can tell what was dropped.
+struct DamagedValue {
+    const char* text;
+    const char* loggedName;
+};
+void PrintTo(const DamagedValue& value, std::ostream* os) {
+    *os << value.text;
+}
+
+class SettingsStoreDamagedValue : public testing::TestWithParam<DamagedValue> {};
 
 TEST_P(SettingsStoreDamagedValue, IsTakenAsItsDefault) {
     TestHome home;
-    writeSettingsText(GetParam());
+    writeSettingsText(GetParam().text);
     SettingsStore store;
+    const SettingsLog log;
     store.read();
     EXPECT_EQ(store, SettingsStore());
+    EXPECT_TRUE(log.text().contains(QLatin1String(GetParam().loggedName))) << log.text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreDamagedValue,
-                         testing::Values("AutoSaveMinutes=abc\n", "AutoSaveMinutes=12abc\n", "SnapThreshold=\n",
-                                         "WarnIfDeleting=maybe\n", "Def_CurrencySymbol=a, b\n", "ViewButton.tag=7\n",
-                                         "LastHClientWidth=wide\n", "vdt.Header.SortColumn=42\n",
-                                         "vdt.Header.SortDirection=-5\n", "vdt.ListViewColPos.3=99\n",
-                                         "vdt.ListViewColPos.0=1\nvdt.ListViewColPos.1=1\n",
-                                         "MRU.Count=many\nMRU0=/etc/hostname\n",
-                                         "MRU.Count=2\nMRU0=@Variant(\\0\\0\\0\\x7f)\n"));
+                         testing::Values(DamagedValue{"AutoSaveMinutes=abc\n", "AutoSaveMinutes"},
+                                         DamagedValue{"AutoSaveMinutes=12abc\n", "AutoSaveMinutes"},
+                                         DamagedValue{"AutoSaveMinutes=0\n", "AutoSaveMinutes"},
+                                         DamagedValue{"AutoSaveMinutes=1000\n", "AutoSaveMinutes"},
+                                         DamagedValue{"SnapThreshold=\n", "SnapThreshold"},
+                                         DamagedValue{"SnapThreshold=101\n", "SnapThreshold"},
+                                         DamagedValue{"WarnIfDeleting=maybe\n", "WarnIfDeleting"},
+                                         DamagedValue{"Def_CurrencySymbol=a, b\n", "Def_CurrencySymbol"},
+                                         DamagedValue{"ViewButton.tag=7\n", "ViewButton.tag"},
+                                         DamagedValue{"LastHClientWidth=wide\n", "LastHClientWidth"},
+                                         DamagedValue{"vdt.Header.SortColumn=42\n", "vdt.Header.SortColumn"},
+                                         DamagedValue{"vdt.Header.SortDirection=-5\n", "vdt.Header.SortDirection"},
+                                         DamagedValue{"vdt.ListViewColPos.3=99\n", "vdt.ListViewColPos"},
+                                         DamagedValue{"vdt.ListViewColPos.0=1\nvdt.ListViewColPos.1=1\n",
+                                                      "vdt.ListViewColPos"},
+                                         DamagedValue{"MRU.Count=many\nMRU0=/etc/hostname\n", "MRU.Count"},
+                                         DamagedValue{"MRU.Count=2\nMRU0=@Variant(\\0\\0\\0\\x7f)\n", "MRU0"}));
 
 TEST(SettingsStore, DamagedFileIsReportedAndReadAsFarAsPossible) {
     TestHome home;

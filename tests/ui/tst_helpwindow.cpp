@@ -2,8 +2,12 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/common/HelpWindow.h"
 
+#include <QDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -15,8 +19,15 @@ private slots:
     void missingPageShowsANote();
     void oneWindowIsReusedAndClosed();
     void linksBetweenPagesStayInTheWindow();
+    void helpFromAModalDialogCanBeScrolledAndClosed();
+    void helpOutlivesTheModalDialogsItWasOpenedFrom();
 
 private:
+    // Runs the dialog modally, does `whileOpen` inside its event loop, then closes it.
+    static void whileModal(QDialog& dialog, const std::function<void()>& whileOpen);
+    // Page Down as the window system delivers it, so a window blocked by a modal dialog never sees it.
+    static bool scrollsOnPageDown(HelpWindow& window);
+
     QTemporaryDir m_home;
 };
 
@@ -94,6 +105,65 @@ void HelpWindowTest::linksBetweenPagesStayInTheWindow() {
     window->backward();
     QCOMPARE(window->source(), before);
     HelpWindow::closeAll();
+}
+
+void HelpWindowTest::whileModal(QDialog& dialog, const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
+        whileOpen();
+        dialog.reject();
+    });
+    dialog.exec();
+}
+
+bool HelpWindowTest::scrollsOnPageDown(HelpWindow& window) {
+    window.resize(320, 160);
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor([&] { return window.verticalScrollBar()->maximum() > 0; }))
+        return false;
+    window.verticalScrollBar()->setValue(0);
+    QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
+    return window.verticalScrollBar()->value() > 0;
+}
+
+void HelpWindowTest::helpFromAModalDialogCanBeScrolledAndClosed() {
+    QDialog dialog;
+    bool scrolled = false;
+    bool closed = false;
+    bool dialogStayedOpen = false;
+    whileModal(dialog, [&] {
+        QPointer<HelpWindow> help = HelpWindow::showTopic(HelpTopics::settings());
+        scrolled = help && scrollsOnPageDown(*help);
+        if (help)
+            help->close();
+        closed = QTest::qWaitFor([&] { return !help; });
+        dialogStayedOpen = dialog.isVisible();
+    });
+    QVERIFY(scrolled);
+    QVERIFY(closed);
+    QVERIFY(dialogStayedOpen);
+}
+
+void HelpWindowTest::helpOutlivesTheModalDialogsItWasOpenedFrom() {
+    QPointer<HelpWindow> help;
+    bool usableOverTheFirstDialog = false;
+    {
+        QDialog settings;
+        whileModal(settings, [&] {
+            // A message over the dialog asks for help; when the message closes, the dialog beneath is
+            // still running and the help must stay usable there.
+            auto* message = new QDialog(&settings);
+            message->setAttribute(Qt::WA_DeleteOnClose);
+            whileModal(*message, [&] { help = HelpWindow::showTopic(HelpTopics::deleting()); });
+            usableOverTheFirstDialog = help && scrollsOnPageDown(*help);
+        });
+    }
+    QVERIFY(usableOverTheFirstDialog);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->parentWidget(), nullptr);
+    QVERIFY(scrollsOnPageDown(*help));
+    HelpWindow::closeAll();
+    QTRY_VERIFY(!HelpWindow::current());
 }
 
 QTEST_MAIN(HelpWindowTest)

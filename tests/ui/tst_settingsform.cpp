@@ -6,6 +6,7 @@
 #include "ui/shell/settings_pages/ChoiceGroup.h"
 #include "ui/shell/settings_pages/NumberField.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -73,6 +74,19 @@ private slots:
         child<QTreeWidget>(form, "sectionTree")->setCurrentItem(item);
         QCOMPARE(form.currentPage(), page);
         QCOMPARE(child<QLabel>(form, "headingLabel")->text(), name);
+    }
+
+    void captionsSpeakOfThisSystem() {
+        TestHome home;
+        SettingsStore store;
+        SettingsForm form(store, ShownBars());
+        QCOMPARE(child<QCheckBox>(form, "runAtStartUp")->text(), QStringLiteral("Start Quorvin when I log in"));
+        QVERIFY(child<ChoiceGroup>(form, "currencyDisplay")
+                    ->firstButton()
+                    ->text()
+                    .startsWith(QStringLiteral("Always show the system's regional setting")));
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            QVERIFY2(!button->text().contains(QStringLiteral("Windows")), qPrintable(button->text()));
     }
 
     void controlsShowTheStoredValues() {

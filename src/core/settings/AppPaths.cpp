@@ -1,5 +1,7 @@
 #include "core/settings/AppPaths.h"
 
+#include "core/log/LogCategories.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +21,8 @@ void copyMissing(const QString& from, const QString& to, AppPaths::InstallResult
     if (QFileInfo::exists(to))
         return;
     if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to)) {
+        // The program runs on without it; what the user misses later shows here.
+        qCWarning(lcSettings).noquote() << "shipped resource" << from << "could not be copied to" << to;
         result.failed.append(to);
         return;
     }
@@ -99,13 +103,22 @@ bool dataRootIsReadOnly() {
 }
 
 bool createDataFolders() {
-    return QDir().mkpath(dataFolder()) && QDir().mkpath(contactsFolder());
+    for (const QString& folder : {dataFolder(), contactsFolder()})
+        if (!QDir().mkpath(folder)) {
+            qCWarning(lcSettings).noquote() << "data folder" << folder << "could not be made";
+            return false;
+        }
+    return true;
 }
 
 QString sharedResourcesFolder() {
     const QString fromEnvironment = environment("QUORVIN_SHARE_DIR");
-    if (!fromEnvironment.isEmpty())
-        return QFileInfo(fromEnvironment).isDir() ? QDir::cleanPath(fromEnvironment) : QString();
+    if (!fromEnvironment.isEmpty()) {
+        if (QFileInfo(fromEnvironment).isDir())
+            return QDir::cleanPath(fromEnvironment);
+        qCWarning(lcSettings).noquote() << "QUORVIN_SHARE_DIR" << fromEnvironment << "is no folder";
+        return {};
+    }
     const QString installed = QDir::cleanPath(programFolder() + QStringLiteral("/../share/quorvin"));
     if (QFileInfo(installed).isDir())
         return installed;
@@ -128,8 +141,10 @@ InstallResult installSharedResources() {
 
 InstallResult installSharedResources(const QString& sharedFolder, const QString& root) {
     InstallResult result;
-    if (sharedFolder.isEmpty())
+    if (sharedFolder.isEmpty()) {
+        qCWarning(lcSettings) << "no folder of shipped resources was found; none is copied";
         return result;
+    }
     const QDir shared(sharedFolder);
     for (const QString& entry : sharedResourceEntries()) {
         const QFileInfo source(shared.filePath(entry));

@@ -1,5 +1,7 @@
 #include "core/settings/SettingsFile.h"
 
+#include "core/log/LogCategories.h"
+
 #include <QStandardPaths>
 #include <QVariant>
 
@@ -24,6 +26,16 @@ std::optional<int> toInt(const QVariant& value) {
     }
 }
 
+// A value that is there but cannot be read as its type is a hand-edited or damaged file; the default
+// stands in, and the log says which value it replaced.
+void warnUnreadable(const QSettings& settings, const QString& name, const char* type) {
+    if (!settings.contains(name))
+        return;
+    const QString group = settings.group();
+    qCWarning(lcSettings).noquote() << "settings value" << (group.isEmpty() ? name : group + u'/' + name) << "in"
+                                    << settings.fileName() << "is not" << type << "- its default is used";
+}
+
 } // namespace
 
 namespace SettingsFile {
@@ -39,16 +51,24 @@ std::unique_ptr<QSettings> open() {
 
 bool readBool(const QSettings& settings, const QString& name, bool fallback) {
     const std::optional<int> number = toInt(settings.value(name));
+    if (!number)
+        warnUnreadable(settings, name, "a boolean");
     return number ? *number != 0 : fallback;
 }
 
 int readInt(const QSettings& settings, const QString& name, int fallback) {
-    return toInt(settings.value(name)).value_or(fallback);
+    const std::optional<int> number = toInt(settings.value(name));
+    if (!number)
+        warnUnreadable(settings, name, "a number");
+    return number.value_or(fallback);
 }
 
 QString readString(const QSettings& settings, const QString& name, const QString& fallback) {
     const QVariant value = settings.value(name);
-    return value.typeId() == QMetaType::QString ? value.toString() : fallback;
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    warnUnreadable(settings, name, "a text");
+    return fallback;
 }
 
 void writeBool(QSettings& settings, const QString& name, bool value) {

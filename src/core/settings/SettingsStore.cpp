@@ -1,7 +1,7 @@
 #include "core/settings/SettingsStore.h"
 
 #include "core/contacts/ContactListColumns.h"
-
+#include "core/log/LogCategories.h"
 #include "core/settings/AutostartEntry.h"
 #include "core/settings/SettingsFile.h"
 
@@ -88,6 +88,21 @@ const ViewValue kViewValues[] = {
     {"LastSplitter1PositionW", "LastSplitter1PositionH", &Store::ViewGeometry::contactListSplitter, 148, 148},
 };
 
+// Number values the dialog keeps within bounds.
+struct BoundedValue {
+    const char* name;
+    Store::Limits limits;
+};
+const BoundedValue kBoundedValues[] = {
+    {"AutoSaveMinutes", Store::kAutoSaveMinutesLimits},
+    {"SnapThreshold", Store::kSnapThresholdLimits},
+};
+
+// A value the file holds but the program cannot use: the default stands in, and the log says so.
+void warnOutOfRange(const QString& valueName, int value) {
+    qCWarning(lcSettings).noquote() << "settings value" << valueName << "=" << value
+                                    << "is out of range - its default is used";
+}
 
 const QString kMaxItemsName = QStringLiteral("MRU.MaxItems");
 const QString kCountName = QStringLiteral("MRU.Count");
@@ -113,7 +128,13 @@ struct Reader {
         store.*v.member = SettingsFile::readBool(settings, name(v.name), v.defaultValue);
     }
     void operator()(const Value<int>& v) const {
-        store.*v.member = SettingsFile::readInt(settings, name(v.name), v.defaultValue);
+        int value = SettingsFile::readInt(settings, name(v.name), v.defaultValue);
+        for (const BoundedValue& bounded : kBoundedValues)
+            if (qstrcmp(bounded.name, v.name) == 0 && !bounded.limits.holds(value)) {
+                warnOutOfRange(name(v.name), value);
+                value = v.defaultValue;
+            }
+        store.*v.member = value;
     }
     void operator()(const Value<QString>& v) const {
         store.*v.member = SettingsFile::readString(settings, name(v.name), v.defaultValue);
@@ -215,19 +236,28 @@ bool positionsAreValid(const Store& store) {
 
 void readContactList(Store& store, const QSettings& settings) {
     resetContactList(store);
-    store.contactListSortDirection = SettingsFile::readInt(settings, kSortDirectionName, 0) == 1 ? 1 : 0;
+    const int sortDirection = SettingsFile::readInt(settings, kSortDirectionName, 0);
+    if (sortDirection == 0 || sortDirection == 1)
+        store.contactListSortDirection = sortDirection;
+    else
+        warnOutOfRange(kSortDirectionName, sortDirection);
     const int sortColumn = SettingsFile::readInt(settings, kSortColumnName, Store::kNoSortColumn);
     if (sortColumn >= Store::kNoSortColumn && sortColumn < Store::kContactListColumnCount)
         store.contactListSortColumn = sortColumn;
+    else
+        warnOutOfRange(kSortColumnName, sortColumn);
     for (int n = 0; n < Store::kContactListColumnCount; ++n) {
         Store::ContactListColumn& column = store.contactListColumns[n];
         column.width = SettingsFile::readInt(settings, indexed("vdt.ListViewColWid.", n), column.width);
         column.position = SettingsFile::readInt(settings, indexed("vdt.ListViewColPos.", n), column.position);
         column.visible = SettingsFile::readBool(settings, indexed("vdt.ListViewColVis.", n), column.visible);
     }
-    if (!positionsAreValid(store))
+    if (!positionsAreValid(store)) {
+        qCWarning(lcSettings) << "settings values vdt.ListViewColPos.0 to" << Store::kContactListColumnCount - 1
+                              << "do not name every column once - the columns keep their design order";
         for (int n = 0; n < Store::kContactListColumnCount; ++n)
             store.contactListColumns[n].position = n;
+    }
 }
 
 void writeContactList(const Store& store, QSettings& settings) {
@@ -267,8 +297,10 @@ bool SettingsStore::read() {
         return true;
     const std::unique_ptr<QSettings> settings = SettingsFile::open();
     readStep(*this, *settings, Step::View);
-    if (viewButtonTag != kVerticalView)
+    if (viewButtonTag != kVerticalView && viewButtonTag != kHorizontalView) {
+        warnOutOfRange(QStringLiteral("ViewButton.tag"), viewButtonTag);
         viewButtonTag = kHorizontalView;
+    }
     readViews(*this, *settings);
     readStep(*this, *settings, Step::Bounds);
     readStep(*this, *settings, Step::Options);
@@ -288,10 +320,10 @@ bool SettingsStore::read() {
 
 bool SettingsStore::write() {
     m_error.clear();
-    if (runAtStartUp)
-        AutostartEntry::write(programPath());
-    else
-        AutostartEntry::remove();
+    // A refused autostart entry must not keep the settings from being written; the log keeps it.
+    if (runAtStartUp ? !AutostartEntry::write(programPath()) : !AutostartEntry::remove())
+        qCWarning(lcSettings).noquote() << "the autostart entry" << AutostartEntry::path() << "could not be"
+                                        << (runAtStartUp ? "written" : "removed");
 
     const std::unique_ptr<QSettings> settings = SettingsFile::open();
     writeViews(*this, *settings);

@@ -17,6 +17,15 @@ public:
     static constexpr int kContactListColumnCount = 9;
     static constexpr int kNoSortColumn = -1;
 
+    // The bounds the settings dialog keeps a number setting in; a stored value outside them is not taken.
+    struct Limits {
+        int lowest;
+        int highest;
+        constexpr bool holds(int value) const { return value >= lowest && value <= highest; }
+    };
+    static constexpr Limits kAutoSaveMinutesLimits{1, 999}; // "AutoSaveMinutes"
+    static constexpr Limits kSnapThresholdLimits{1, 100};   // "SnapThreshold"
+
     // What the main window remembers of one view.
     struct ViewGeometry {
         int clientWidth = 0;         // "LastHClientWidth" / "LastVClientWidth"

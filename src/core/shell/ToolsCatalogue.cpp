@@ -1,5 +1,7 @@
 #include "core/shell/ToolsCatalogue.h"
 
+#include "core/log/LogCategories.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -24,10 +26,17 @@ QList<ToolProgram> read(const QString& iniFile, const QString& selfPath) {
         const QString name = ini.value(QStringLiteral("DisplayName")).toString();
         const bool hasName = ini.contains(QStringLiteral("DisplayName"));
         ini.endGroup();
-        if (path.isEmpty() || QFileInfo(path).absoluteFilePath().compare(self, Qt::CaseInsensitive) == 0)
+        if (!path.isEmpty() && QFileInfo(path).absoluteFilePath().compare(self, Qt::CaseInsensitive) == 0)
             continue;
-        if (!QFileInfo::exists(path) || !hasName)
+        // A tool left out of the menu without a word: the log says which entry and why.
+        const char* fault = path.isEmpty()             ? "has no Executable"
+                            : !hasName                 ? "has no DisplayName"
+                            : !QFileInfo::exists(path) ? "names a program that does not exist"
+                                                       : nullptr;
+        if (fault) {
+            qCWarning(lcSettings).noquote() << "tool" << group << "in" << iniFile << fault;
             continue;
+        }
         tools.append({name, path});
     }
     return tools;

@@ -1,5 +1,7 @@
 #include "core/util/DesktopAddressOpener.h"
 
+#include "core/log/LogCategories.h"
+
 #include <QDesktopServices>
 
 namespace {
@@ -11,9 +13,12 @@ bool startsWithScheme(const QString& text, QLatin1String scheme) {
 } // namespace
 
 void DesktopAddressOpener::openUrl(const QString& address) {
+    // Nothing tells the user when a link goes nowhere, so the log does.
     const QUrl url = safeUrl(address);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        qCWarning(lcUi).noquote() << "address" << address << "was refused: not a web or mail address";
+    else if (!QDesktopServices::openUrl(url))
+        qCWarning(lcUi).noquote() << "no program of the desktop opened" << url.toString();
 }
 
 QUrl DesktopAddressOpener::safeUrl(const QString& address) {

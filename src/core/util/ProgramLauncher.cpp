@@ -1,5 +1,7 @@
 #include "core/util/ProgramLauncher.h"
 
+#include "core/log/LogCategories.h"
+
 #include <QProcess>
 
 namespace ProgramLauncher {
@@ -7,7 +9,11 @@ namespace ProgramLauncher {
 bool run(const QString& programPath) {
     if (programPath.isEmpty())
         return false;
-    return QProcess::startDetached(programPath, {});
+    if (QProcess::startDetached(programPath, {}))
+        return true;
+    // The caller's notice cannot tell a program that will not start from one that is gone.
+    qCWarning(lcUi).noquote() << "program" << programPath << "could not be started";
+    return false;
 }
 
 } // namespace ProgramLauncher

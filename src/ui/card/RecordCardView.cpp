@@ -2,6 +2,7 @@
 
 #include "core/card/CardPageRenderer.h"
 #include "core/card/CardPictureSource.h"
+#include "core/log/LogCategories.h"
 #include "core/settings/AppPaths.h"
 #include "core/util/AddressLauncher.h"
 #include "ui/card/EmptyCardPictures.h"
@@ -89,10 +90,16 @@ QImage RecordCardView::pictureFor(const QUrl& name) const {
     const CardPictureSource source = CardPictureSources::resolve(tag.source, pageFolder, {pageFolder, m_imagesFolder});
     if (source.kind == CardPictureSource::Kind::BuiltIn)
         return EmptyCardPictures::builtIn(source.builtIn);
+    // The card shows an empty box in place of a refused picture and says nothing; the log names it.
     if (source.kind == CardPictureSource::Kind::File) {
         QImage picture;
         if (picture.load(source.filePath, source.format.constData()))
             return picture;
+        qCWarning(lcCard).noquote() << "card picture" << source.filePath << "cannot be read as" << source.format;
+    } else if (!tag.source.isEmpty()) {
+        qCWarning(lcCard).noquote() << "card picture" << tag.source << "of" << m_pageFile
+                                    << "was refused: missing, not a PNG, JPEG or BMP file, or outside the theme "
+                                       "and images folders";
     }
     return EmptyCardPictures::placeholder(tag.size);
 }

@@ -3,8 +3,9 @@
 #include "core/settings/AppPaths.h"
 #include "ui/resources/Icons.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace {
@@ -12,6 +13,18 @@ namespace {
 QPointer<HelpWindow>& openWindow() {
     static QPointer<HelpWindow> window;
     return window;
+}
+
+bool isModalWindow(const QWidget* widget) {
+    return widget->isWindow() && widget->isVisible() && widget->windowModality() != Qt::NonModal;
+}
+
+// The modal window still showing beneath one that is closing: the nearest modal one it was opened from.
+QWidget* modalBelow(const QWidget* closing) {
+    for (QWidget* widget = closing->parentWidget(); widget; widget = widget->parentWidget())
+        if (isModalWindow(widget->window()))
+            return widget->window();
+    return nullptr;
 }
 
 QString missingPage(const QString& topic) {
@@ -30,6 +43,7 @@ HelpWindow* HelpWindow::showTopic(const QString& topic) {
     QPointer<HelpWindow>& window = openWindow();
     if (!window)
         window = new HelpWindow;
+    window->joinModalDialog();
     window->openTopic(topic);
     window->show();
     window->raise();
@@ -58,6 +72,36 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     resize(640, 560);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// A modal dialog blocks input to every window outside its own family; as a window of the dialog,
+// the help can be scrolled, followed and closed while the dialog waits for its answer.
+void HelpWindow::joinModalDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != m_owner && modal != this)
+        setOwner(modal);
+}
+
+void HelpWindow::setOwner(QWidget* owner) {
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(owner, windowFlags() | Qt::Window); // a new parent hides the window and may drop the flag
+    setGeometry(place);
+    m_owner = owner;
+    if (owner)
+        owner->installEventFilter(this);
+    if (shown)
+        show();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Leave the dialog as it closes, before it is destroyed and takes its children along. A hide the
+    // window system reports (minimizing) is no closing.
+    if (watched == m_owner && event->type() == QEvent::Hide && !event->spontaneous())
+        setOwner(modalBelow(m_owner));
+    return QTextBrowser::eventFilter(watched, event);
 }
 
 void HelpWindow::openTopic(const QString& topic) {

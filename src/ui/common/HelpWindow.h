@@ -5,7 +5,8 @@
 
 // The program's help viewer: shows a topic of the help folder (HTML pages under the data root's
 // "Help" folder, at the topic's path with "/" for "\"). Links between pages are followed inside the
-// window; links to the web open in the browser.
+// window; links to the web open in the browser. Asked for while a modal dialog runs, it becomes a
+// window of that dialog, so the dialog's modality does not shut it out; it stays open after the dialog.
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 public:
@@ -20,6 +21,13 @@ public:
     void openTopic(const QString& topic);
     QString shownTopicFile() const { return m_file; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void joinModalDialog();
+    void setOwner(QWidget* owner);
+
     QString m_file;
+    QPointer<QWidget> m_owner; // the modal dialog this window belongs to, if any
 };

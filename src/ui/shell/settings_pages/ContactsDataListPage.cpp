@@ -19,7 +19,7 @@ constexpr int kCurrencySymbolLength = 20;
 
 // Names the system's currency symbol; a locale without one gets no empty brackets.
 QString systemCurrencyCaption() {
-    const QString caption = ContactsDataListPage::tr("Always show the Windows system default");
+    const QString caption = ContactsDataListPage::tr("Always show the system's regional setting");
     const QString symbol = QLocale::system().currencySymbol();
     return symbol.isEmpty() ? caption : caption + QStringLiteral(" (") + symbol + QStringLiteral(")");
 }

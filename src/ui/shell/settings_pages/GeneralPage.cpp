@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 GeneralPage::GeneralPage(QWidget* parent)
-    : SettingsPage(parent), m_runAtStartUp(new QCheckBox(tr("Run Quorvin when Windows starts"), this)),
+    : SettingsPage(parent), m_runAtStartUp(new QCheckBox(tr("Start Quorvin when I log in"), this)),
       m_onlyAllowOneInstance(new QCheckBox(tr("Only allow one Quorvin application to run"), this)),
       m_warnIfDeleting(new QCheckBox(tr("Confirm deletes"), this)),
       m_browserMode(new ChoiceGroup(tr(" On launching a Website URL "), tr("Launch in a new browser window"),

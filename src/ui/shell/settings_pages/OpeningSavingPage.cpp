@@ -13,7 +13,9 @@ OpeningSavingPage::OpeningSavingPage(QWidget* parent)
     : SettingsPage(parent), m_makeBakFile(new QCheckBox(tr("Always create a backup file before saving"), this)),
       m_openLastFile(new QCheckBox(tr("Start with the last opened file"), this)),
       m_saveFileOnExit(new QCheckBox(tr("Automatically save current file on exit"), this)),
-      m_enableAutoSave(new QCheckBox(tr("Save the current file every"))), m_autoSaveMinutes(new NumberField(1, 999)),
+      m_enableAutoSave(new QCheckBox(tr("Save the current file every"))),
+      m_autoSaveMinutes(
+          new NumberField(SettingsStore::kAutoSaveMinutesLimits.lowest, SettingsStore::kAutoSaveMinutesLimits.highest)),
       m_historyList(new ChoiceGroup(tr(" Last Open Files History List "), tr("Show only filename"),
                                     tr("Show full path and filename"), this)) {
     m_makeBakFile->setObjectName(QStringLiteral("makeBakFile"));

@@ -10,7 +10,8 @@
 
 WindowDisplayPage::WindowDisplayPage(QWidget* parent)
     : SettingsPage(parent), m_snapToDesk(new QCheckBox(tr("Snap Quorvin to edges of desktop"), this)),
-      m_snapThreshold(new NumberField(1, 100, this)),
+      m_snapThreshold(new NumberField(SettingsStore::kSnapThresholdLimits.lowest,
+                                      SettingsStore::kSnapThresholdLimits.highest, this)),
       m_windowPosition(new ChoiceGroup(tr(" Window Position "), tr("Always keep Quorvin inside desktop area"),
                                        tr("Allow Quorvin to move outside desktop"), this)),
       m_windowSizing(new ChoiceGroup(tr(" Window Sizing "), tr("Allow full resizing"),
