@@ -30,17 +30,6 @@ ContactFile::ReadResult readBytes(const QByteArray& bytes, FolderTree& tree,
     return ContactFile::read(buffer, tree, prompt);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A file with a few folders and contacts, focused on "Work".
 void buildSample(FolderTree& tree) {
     tree.buildNewFile();
