@@ -5,14 +5,29 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
+
 void ensureSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
         throw std::runtime_error("libsodium could not be initialised");
 }
+
+bool matches(const char* stored, const QByteArray& text) {
+    return crypto_pwhash_str_verify(stored, text.constData(), static_cast<unsigned long long>(text.size())) == 0;
+}
+
+// The bytes an earlier version hashed, when they differ from the UTF-8 ones and lose nothing.
+std::optional<QByteArray> legacyBytes(const QString& password, const QByteArray& utf8) {
+    const QByteArray codePage = Cp1252::fromUnicode(password);
+    if (codePage == utf8 || Cp1252::toUnicode(codePage) != password)
+        return std::nullopt;
+    return codePage;
+}
+
 } // namespace
 
 namespace PasswordHash {
@@ -23,7 +38,7 @@ QByteArray hash(const QString& password) {
     if (password.isEmpty())
         return {};
     ensureSodium();
-    const QByteArray text = Cp1252::fromUnicode(password);
+    const QByteArray text = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, text.constData(), static_cast<unsigned long long>(text.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -37,9 +52,11 @@ bool verify(const QByteArray& storedHash, const QString& password) {
         return false;
     char stored[crypto_pwhash_STRBYTES] = {};
     std::memcpy(stored, storedHash.constData(), storedHash.size());
-    const QByteArray text = Cp1252::fromUnicode(password);
-    return crypto_pwhash_str_verify(stored, text.constData(),
-                                    static_cast<unsigned long long>(text.size())) == 0;
+    const QByteArray utf8 = password.toUtf8();
+    if (matches(stored, utf8))
+        return true;
+    const std::optional<QByteArray> legacy = legacyBytes(password, utf8);
+    return legacy && matches(stored, *legacy);
 }
 
 } // namespace PasswordHash
