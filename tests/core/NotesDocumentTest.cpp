@@ -127,7 +127,15 @@ TEST_F(NotesDocumentTest, unreadableBuffersGiveAnEmptyDocument) {
         EXPECT_EQ(result.status, c.status) << c.what;
         EXPECT_EQ(result.message.isEmpty(), c.status == S::Empty) << c.what;
         EXPECT_TRUE(read.isEmpty()) << c.what;
+        EXPECT_EQ(NotesDocument::measure(c.bytes), std::nullopt) << c.what; // NumOfNotes stays as stored
     }
+}
+
+TEST_F(NotesDocumentTest, measureOfReadableNotesIsTheirTextLength) {
+    QTextDocument sample;
+    writeSampleNotes(sample);
+    EXPECT_EQ(NotesDocument::measure(NotesDocument::save(sample)), 8 + 9); // "Birthday", "likes tea"
+    EXPECT_EQ(NotesDocument::measure(NotesDocument::save(QTextDocument())), 0);
 }
 
 TEST_F(NotesDocumentTest, textLengthCountsTextRunsWithoutOuterBlanks) {

@@ -106,7 +106,8 @@ std::optional<int> measure(const QByteArray& buffer) {
     if (buffer.isEmpty())
         return std::nullopt;
     QTextDocument document;
-    load(buffer, document);
+    if (load(buffer, document).status != LoadStatus::Loaded)
+        return std::nullopt; // an unreadable document keeps the count it was stored with
     return textLength(document);
 }
 

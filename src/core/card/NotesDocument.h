@@ -46,8 +46,9 @@ void setBackground(QTextDocument& document, const QColor& colour);
 // text without leading and trailing blanks and control characters. Pictures count nothing.
 int textLength(const QTextDocument& document);
 
-// What showing the contact sets NumOfNotes to: the text length of the loaded notes (0 when they cannot
-// be read); nullopt for an empty buffer, which leaves NumOfNotes as it is.
+// What showing the contact sets NumOfNotes to: the text length of the loaded notes; nullopt for an
+// empty buffer or one that cannot be read, which leaves NumOfNotes as it is (so the list still marks
+// a contact whose notes are there but unreadable).
 std::optional<int> measure(const QByteArray& buffer);
 
 } // namespace NotesDocument
