@@ -209,6 +209,9 @@ const PageCase kBlockCases[] = {
     {"ownership values", "|~ListStart.Ownerships~||~Field=Value| |~Field=Currency||~ListEnd~|",
      "1.10 EUR\n2.20 EUR\n3.30 EUR\n"},
     {"entry number is not a key", "|~ListStart.Telephone~||~Field=EntryNumber||~ListEnd~|", "&nbsp;\n&nbsp;\n&nbsp;\n"},
+    {"a repeat opening on another marker's closing bar, in every pass",
+     "|~ListStart.Telephone~||~Field=LabelName||~Field=RecNum|~Field=LabelName||~ListEnd~|",
+     "Home|~Field=RecNumHome\nOffice|~Field=RecNumOffice\nMobile|~Field=RecNumMobile\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Blocks, RecordCardPageTest, ::testing::ValuesIn(kBlockCases));
 
@@ -234,9 +237,20 @@ TEST_F(RecordCardEngineTest, valuesAreEscapedAndNeverExpanded) {
     record.setText("Name", QStringLiteral("a|~Field=Name|"));
     EXPECT_EQ(render(QStringLiteral("<b>|~Field=Name|</b>")), QStringLiteral("<b>a|~Field=Name|</b>\n"));
 
+    record.setText("Name", QStringLiteral("|~Field=Nickname|"));
+    EXPECT_EQ(render(QStringLiteral("|~Field=Name| |~Field=Nickname|")), QStringLiteral("|~Field=Nickname| &nbsp;\n"));
+
     record.setText("Name", QStringLiteral("<img src=\"x\"> & |~ListEnd~|"));
     EXPECT_EQ(render(QStringLiteral("|~Field=Name|")),
               QStringLiteral("&lt;img src=&quot;x&quot;&gt; &amp; |~ListEnd~|\n"));
+}
+
+// A found marker replaces every occurrence of its text on the line at once, so the repeat of Name that
+// opens on the bar closing EmployedSince is replaced and EmployedSince is left without its closing bar.
+TEST_F(RecordCardEngineTest, foundMarkerReplacesItsRepeatsBeforeTheSearchGoesOn) {
+    record.setText("Name", QStringLiteral("Ann"));
+    EXPECT_EQ(render(QStringLiteral("|~Field=Name2||~Field=Name||~field=EmployedSince|~FIELD=NAME|")),
+              QStringLiteral("&nbsp;Ann|~field=EmployedSinceAnn\n"));
 }
 
 TEST_F(RecordCardEngineTest, valuesInBlocksAreEscaped) {

@@ -14,11 +14,6 @@ bool isKeyCharacter(QChar c) {
            u == '/' || u == ':' || u == '\\' || u == '_';
 }
 
-struct SeenMarker {
-    QString text;
-    QString key;
-};
-
 } // namespace
 
 QString CardLine::readKey(QStringView marker) {
@@ -46,36 +41,66 @@ QString CardLine::readKey(QStringView marker) {
 
 namespace {
 
-// A marker written again on a line gets the value of its first appearance, even when its key differs
-// in letter case; so its key is taken from there.
-QString keyOf(const QString& marker, std::vector<SeenMarker>& seen) {
-    for (const SeenMarker& earlier : seen)
-        if (earlier.text.compare(marker, Qt::CaseInsensitive) == 0)
-            return earlier.key;
-    seen.push_back({marker, CardLine::readKey(marker)});
-    return seen.back().key;
+// Puts `key` in place of every occurrence of `marker` (any letter case, left to right, not overlapping)
+// in the template text from piece `from` on; values already in place are not searched. Gives the
+// index of the piece after the first one put in.
+std::size_t replaceAll(std::vector<CardLine::Piece>& pieces, std::size_t from, const QString& marker,
+                       const QString& key) {
+    std::vector<CardLine::Piece> out;
+    out.reserve(pieces.size() + 2);
+    std::size_t resume = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        CardLine::Piece& piece = pieces[i];
+        if (i < from || piece.isMarker) {
+            out.push_back(std::move(piece));
+            continue;
+        }
+        qsizetype done = 0;
+        for (qsizetype at; (at = piece.text.indexOf(marker, done, Qt::CaseInsensitive)) >= 0;) {
+            if (at > done)
+                out.push_back({piece.text.mid(done, at - done), false});
+            out.push_back({key, true});
+            if (resume == 0)
+                resume = out.size();
+            done = at + marker.size();
+        }
+        if (done < piece.text.size())
+            out.push_back({done == 0 ? std::move(piece.text) : piece.text.mid(done), false});
+    }
+    pieces = std::move(out);
+    return resume;
 }
 
 } // namespace
 
+// Follows the line as the markers are replaced one by one: the first marker left in the template text
+// is looked up and every occurrence of its whole text is replaced at once, so a later marker whose
+// opening bar closed an earlier one no longer counts, and a repeat in other letter case shares the
+// first one's key. Values never take part in a search, so where the markers are depends on the
+// template alone and one parse serves every contact.
 CardLine CardLine::parse(const QString& line) {
     CardLine parsed;
-    std::vector<SeenMarker> seen;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype start = line.indexOf(kFieldMarker, from, Qt::CaseInsensitive);
-        if (start < 0)
-            break;
-        const qsizetype close = line.indexOf(QLatin1Char('|'), start + 1);
+    std::vector<Piece>& pieces = parsed.pieces_;
+    if (!line.isEmpty())
+        pieces.push_back({line, false});
+    std::size_t at = 0;
+    while (at < pieces.size()) {
+        if (pieces[at].isMarker) {
+            ++at;
+            continue;
+        }
+        const QString& text = pieces[at].text;
+        const qsizetype start = text.indexOf(kFieldMarker, 0, Qt::CaseInsensitive);
+        if (start < 0) {
+            ++at;
+            continue;
+        }
+        // The closing bar is looked for up to the next value; without one the rest stays as written.
+        const qsizetype close = text.indexOf(QLatin1Char('|'), start + 1);
         if (close < 0)
             break;
-        if (start > from)
-            parsed.pieces_.push_back({line.mid(from, start - from), false});
-        const QString marker = line.mid(start, close - start + 1);
-        parsed.pieces_.push_back({keyOf(marker, seen), true});
-        from = close + 1;
+        const QString marker = text.mid(start, close - start + 1);
+        at = replaceAll(pieces, at, marker, readKey(marker));
     }
-    if (from < line.size())
-        parsed.pieces_.push_back({line.mid(from), false});
     return parsed;
 }

@@ -14,8 +14,10 @@ public:
         bool isMarker = false;
     };
 
-    // Markers are found without regard to letter case; one without its closing "|" leaves the rest of the
-    // line as written. A marker written again on the line (in any letter case) takes the first one's key.
+    // Markers are found without regard to letter case, left to right; each found marker stands for every
+    // occurrence of its whole text further on the line (any letter case), which thus all take its key,
+    // even one that begins with the bar closing another marker. One without its closing "|" leaves the
+    // rest of the line as written.
     static CardLine parse(const QString& line);
 
     // The key of a whole marker text: after "Field" and the first "=" following it, blanks skipped; a key
