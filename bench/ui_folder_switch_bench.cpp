@@ -8,6 +8,7 @@
 #include "core/contacts/ContactListColumns.h"
 #include "core/system/AllocatorPolicy.h"
 #include "ui/contacts/ContactListView.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/navigator/FolderTreeModel.h"
 
@@ -25,7 +26,7 @@ constexpr int kContacts = 20000;
 
 // The main window's pieces around a tree of a home folder with a large and a small folder.
 struct Switcher {
-    Switcher() : navigator(tree), focus(tree, list, bulk) {
+    Switcher() : navigator(tree), focus(tree, list, bulk, MessagePresenter::dialogs()) {
         focus.followNavigator(navigator);
         list.resize(900, 500);
         list.setSortState({ContactListColumns::kName, Qt::AscendingOrder});

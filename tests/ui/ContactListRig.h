@@ -8,6 +8,7 @@
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/navigator/FolderTreeModel.h"
+#include "ScriptedMessages.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -15,7 +16,8 @@
 // The contact list with its folder focus handling over a small tree: a home folder holding the
 // folders "Friends" (five contacts, Eve to Ann) and "Work" (two contacts). Nothing is focused yet.
 struct ContactListRig {
-    ContactListRig() : navigator(tree), focus(tree, list, bulk) {
+    ContactListRig() : navigator(tree), focus(tree, list, bulk, g_messages) {
+        list.setMessages(g_messages);
         focus.followNavigator(navigator);
         list.setWarnIfDeleting(false);
         list.resize(600, 400);

@@ -1,7 +1,8 @@
 #include "core/settings/SettingsFile.h"
 #include "ui/navigator/FolderTreeModel.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/ToolsMenu.h"
 #include "ui/shell/TrayIcon.h"
@@ -40,7 +41,7 @@ private slots:
     void movedNearTheEdgeTheWindowSnaps();
     void secondStartIsHandedToTheFirst();
     void toolsMenuTellsOfAVanishedProgram();
-    void refusedLastFileLeavesAnEmptyNavigator();
+    void refusedLastFileLeavesANewUntitledFile();
 
 private:
     std::unique_ptr<AddressBookForm> startForm();
@@ -54,18 +55,18 @@ void AddressBookFormTest::init() {
     qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
     QDir::setCurrent(m_home->path());
-    DynaMess::clearQueuedAnswers();
-    DynaMess::clearAskedMessages();
+    g_messages.clear();
 }
 
 void AddressBookFormTest::cleanup() {
-    DynaMess::clearQueuedAnswers();
+    g_messages.clear();
     QDir::setCurrent(QDir::tempPath());
     m_home.reset();
 }
 
 std::unique_ptr<AddressBookForm> AddressBookFormTest::startForm() {
-    auto form = std::make_unique<AddressBookForm>();
+    auto form = std::make_unique<AddressBookForm>(&g_messages);
+    attachParts(*form);
     form->startUp();
     return form;
 }
@@ -74,12 +75,12 @@ void AddressBookFormTest::firstStartGivesEveryDefault() {
     auto form = startForm();
     SettingsStore defaults;
     QVERIFY(form->settings() == defaults);
-    QCOMPARE(form->currentFileName(), QStringLiteral("untitled.qrv"));
+    QCOMPARE(form->document().fileName(), QStringLiteral("untitled.qrv"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Lorq - Quorvin / untitled.qrv"));
     QVERIFY(!form->viewLayout()->isVertical());
     QCOMPARE(form->panes().mainSplitter->orientation(), Qt::Horizontal);
     QCOMPARE(form->actions().switchView->text(), QStringLiteral("Switch to Vertical Small View"));
-    FolderTreeModel* model = form->folderModel();
+    FolderTreeModel* model = qobject_cast<FolderTreeModel*>(form->navigatorView()->model());
     QCOMPARE(model->rowCount(), 1);
     const QModelIndex home = model->index(0, 0);
     QCOMPARE(home.data().toString(), QStringLiteral("Quorvin"));
@@ -111,16 +112,16 @@ void AddressBookFormTest::closingWritesTheSettings() {
 void AddressBookFormTest::cancelledCloseWritesNothing() {
     auto form = startForm();
     form->show();
-    form->setModified(true);
-    DynaMess::queueAnswer(ResultCancel);
+    form->document().setModified(true);
+    g_messages.queueAnswer(MessageResult::Cancel);
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
     QVERIFY(!QFileInfo::exists(SettingsFile::path()));
-    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    const QList<DynaMess::Message> asked = g_messages.asked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].text, QStringLiteral("Do you want to save changes to untitled.qrv"));
     QCOMPARE(asked[0].helpTopic, QStringLiteral("Application Dialog Messages\\Close without saving.htm"));
-    DynaMess::queueAnswer(ResultNo);
+    g_messages.queueAnswer(MessageResult::No);
     QVERIFY(form->close());
     QVERIFY(QFileInfo::exists(SettingsFile::path()));
 }
@@ -141,7 +142,7 @@ void AddressBookFormTest::tooltipsStayOffAfterARestart() {
 void AddressBookFormTest::homeFolderDisablesFolderAndContactCommands() {
     auto form = startForm();
     MainActions& a = form->actions();
-    FolderTree& tree = form->folderTree();
+    FolderTree& tree = form->document().tree();
     QVERIFY(tree.focused()->record.isHome());
     for (QAction* off : {a.contactsMenu->menuAction(), a.cut, a.copy, a.renameFolder, a.deleteFolder,
                          a.folderIconMenu->menuAction(), a.searchMenu->menuAction(), a.addContact})
@@ -159,8 +160,8 @@ void AddressBookFormTest::homeFolderDisablesFolderAndContactCommands() {
 void AddressBookFormTest::navigatorAndTreeFollowEachOther() {
     auto form = startForm();
     QTreeView* vst = form->panes().vst;
-    FolderTree& tree = form->folderTree();
-    FolderTreeModel* model = form->folderModel();
+    FolderTree& tree = form->document().tree();
+    FolderTreeModel* model = qobject_cast<FolderTreeModel*>(form->navigatorView()->model());
     Folder* home = tree.first();
     Folder* first = tree.firstChild(home);
     QVERIFY(vst->isExpanded(model->indexOf(home)));
@@ -220,7 +221,7 @@ void AddressBookFormTest::panesDraggedNearlyShutFold() {
     auto form = startForm();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->folderTree().setFocused(form->folderTree().firstChild(form->folderTree().first()));
+    form->document().tree().setFocused(form->document().tree().firstChild(form->document().tree().first()));
     QSplitter* navigator = form->panes().navigatorSplitter;
     const int total = navigator->sizes().value(0) + navigator->sizes().value(1);
     navigator->setSizes({int(total * 0.93), total - int(total * 0.93)});
@@ -244,7 +245,7 @@ void AddressBookFormTest::panesDraggedNearlyShutFold() {
 void AddressBookFormTest::viewItemsShowAndHide() {
     auto form = startForm();
     form->show();
-    form->folderTree().setFocused(form->folderTree().firstChild(form->folderTree().first()));
+    form->document().tree().setFocused(form->document().tree().firstChild(form->document().tree().first()));
     MainActions& a = form->actions();
     a.showSearchBar->trigger();
     QVERIFY(!form->panes().searchBar->isVisible());
@@ -317,15 +318,15 @@ void AddressBookFormTest::toolsMenuTellsOfAVanishedProgram() {
     QVERIFY(button->isVisible());
     QCOMPARE(button->toolTip(), QStringLiteral("Click to launch Lorq Notes Keeper"));
     QFile::remove(program);
-    DynaMess::queueAnswer(ResultOk);
+    g_messages.queueAnswer(MessageResult::Yes);
     item->trigger();
-    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    const QList<DynaMess::Message> asked = g_messages.asked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].text, QStringLiteral("Lorq Notes Keeper is no longer at the installed location: ") + program);
     QCOMPARE(asked[0].helpTopic, QStringLiteral("Application Dialog Messages\\Not in installed locations.htm"));
 }
 
-void AddressBookFormTest::refusedLastFileLeavesAnEmptyNavigator() {
+void AddressBookFormTest::refusedLastFileLeavesANewUntitledFile() {
     const QString path = m_home->filePath(QStringLiteral("friends.qrv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -337,10 +338,10 @@ void AddressBookFormTest::refusedLastFileLeavesAnEmptyNavigator() {
         settings.setValue(QStringLiteral("LastOpenFileName"), path);
     }
     auto form = startForm();
-    QCOMPARE(form->currentFileName(), QStringLiteral("untitled.qrv")); // a later save cannot overwrite it
-    QCOMPARE(form->folderModel()->rowCount(), 0);
+    QCOMPARE(form->document().fileName(), QStringLiteral("untitled.qrv")); // a later save cannot overwrite it
+    QCOMPARE(qobject_cast<FolderTreeModel*>(form->navigatorView()->model())->rowCount(), 1); // a new file's home
     QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().welcome);
-    QVERIFY(DynaMess::askedMessages().isEmpty()); // a foreign file is refused without a word
+    QVERIFY(g_messages.asked().isEmpty()); // a foreign file is refused without a word
 }
 
 QTEST_MAIN(AddressBookFormTest)

@@ -5,7 +5,7 @@
 #include "core/util/AddressLauncher.h"
 #include "core/util/AddressOpener.h"
 #include "ui/contacts/ContactListDelegate.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -43,8 +43,7 @@ class TestContactList : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        DynaMess::clearQueuedAnswers();
-        DynaMess::clearAskedMessages();
+        g_messages.clear();
     }
 
     void modelPassesTheTesterThroughEveryChange() {
@@ -128,7 +127,7 @@ private slots:
         QCOMPARE(focused.last().at(0).value<ContactRecord*>()->text("Name"), QStringLiteral("Bob"));
         QCOMPARE(rig.friends->record.contactCount(), 3);
         QCOMPARE(modified.count(), 1);
-        QVERIFY(DynaMess::askedMessages().isEmpty());
+        QVERIFY(g_messages.asked().isEmpty());
     }
 
     void deleteAsksWhileWarnIfDeletingIsOn() {
@@ -136,13 +135,13 @@ private slots:
         rig.list.setWarnIfDeleting(true);
         rig.tree.setFocused(rig.friends);
         rig.select({0});
-        DynaMess::queueAnswer(ResultNo);
+        g_messages.queueAnswer(MessageResult::No);
         QTest::keyClick(&rig.list, Qt::Key_Delete);
         QCOMPARE(rig.list.contacts()->contactCount(), 5);
-        QCOMPARE(DynaMess::askedMessages().size(), 1);
-        QCOMPARE(DynaMess::askedMessages().first().text,
+        QCOMPARE(g_messages.asked().size(), 1);
+        QCOMPARE(g_messages.asked().first().text,
                  QStringLiteral("Are you sure you want to delete the selected items?"));
-        DynaMess::queueAnswer(ResultYes);
+        g_messages.queueAnswer(MessageResult::Yes);
         QTest::keyClick(&rig.list, Qt::Key_Delete);
         QCOMPARE(rig.list.contacts()->contactCount(), 4);
         QCOMPARE(rig.focusedName(), QStringLiteral("Dan"));

@@ -8,8 +8,9 @@
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactsAttachment.h"
+#include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>
@@ -57,20 +58,19 @@ void ContactsAttachmentTest::init() {
     m_home = std::make_unique<CardTestHome>();
     m_home->addTheme(QStringLiteral("Default"),
                      {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
-    DynaMess::clearQueuedAnswers();
-    DynaMess::clearAskedMessages();
+    g_messages.clear();
     const QString path = writeFile();
-    m_form = std::make_unique<AddressBookForm>();
-    attachContactsAndCard(*m_form);
+    m_form = std::make_unique<AddressBookForm>(&g_messages);
+    attachContactsAndCard(*m_form, *attachNavigator(*m_form));
     m_form->startUp();
-    QVERIFY(m_form->readContactFile(path));
+    QVERIFY(m_form->document().open(path, {}).ok());
     QVERIFY(qobject_cast<ContactListView*>(m_form->panes().vdt));
     m_form->resize(900, 700);
 }
 
 void ContactsAttachmentTest::cleanup() {
     m_form.reset();
-    DynaMess::clearQueuedAnswers();
+    g_messages.clear();
     m_home.reset();
 }
 
@@ -92,7 +92,7 @@ QString ContactsAttachmentTest::writeFile() const {
 
 Folder* ContactsAttachmentTest::folder(const QString& name) const {
     Folder* found = nullptr;
-    m_form->folderTree().forEach([&](Folder& f) {
+    m_form->document().tree().forEach([&](Folder& f) {
         if (f.record.name() == name)
             found = &f;
     });
@@ -100,7 +100,7 @@ Folder* ContactsAttachmentTest::folder(const QString& name) const {
 }
 
 void ContactsAttachmentTest::focus(const QString& name) const {
-    m_form->folderTree().setFocused(folder(name));
+    m_form->document().tree().setFocused(folder(name));
 }
 
 QStringList ContactsAttachmentTest::names() const {
@@ -141,11 +141,11 @@ void ContactsAttachmentTest::switchingFoldersPacksAndKeepsTheCounts() {
     QCOMPARE(names(), (QStringList{"Eve", "Cat", "Dan", "Bob", "Ann"}));
     QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), 5);
     QCOMPARE(folder(QStringLiteral("Work"))->record.contactCount(), 2);
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 
-    // Saving packs the focused folder through the hook; the list stays as it is.
+    // Saving packs the focused folder first; the list stays as it is.
     folder(QStringLiteral("Friends"))->setContacts({});
-    m_form->hooks().packFocusedFolder();
+    emit m_form->document().aboutToSave();
     QCOMPARE(FolderContactBlock::unpack(folder(QStringLiteral("Friends"))->readContacts().value()).contacts.size(), size_t(5));
     QCOMPARE(names().size(), 5);
 }
@@ -155,8 +155,8 @@ void ContactsAttachmentTest::deletingRowsTwoAndThree_data() {
     QTest::addColumn<QStringList>("namesAfter");
     QTest::addColumn<QString>("focusedAfter");
     QTest::addColumn<int>("countAfter");
-    QTest::newRow("yes") << int(ResultYes) << QStringList{"Eve", "Bob", "Ann"} << QStringLiteral("Bob") << 3;
-    QTest::newRow("no") << int(ResultNo) << QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"} << QStringLiteral("Dan")
+    QTest::newRow("yes") << int(MessageResult::Yes) << QStringList{"Eve", "Bob", "Ann"} << QStringLiteral("Bob") << 3;
+    QTest::newRow("no") << int(MessageResult::No) << QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"} << QStringLiteral("Dan")
                         << 5;
 }
 
@@ -167,13 +167,13 @@ void ContactsAttachmentTest::deletingRowsTwoAndThree() {
     QFETCH(int, countAfter);
     m_form->settings().warnIfDeleting = true;
     focus(QStringLiteral("Friends")); // Dan and Cat, rows 2 and 3, are selected
-    DynaMess::queueAnswer(answer);
+    g_messages.queueAnswer(MessageResult(answer));
     m_form->actions().deleteContacts->trigger();
-    QCOMPARE(DynaMess::askedMessages().size(), 1);
+    QCOMPARE(g_messages.asked().size(), 1);
     QCOMPARE(names(), namesAfter);
     QCOMPARE(focusedName(), focusedAfter);
     QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), countAfter);
-    QCOMPARE(m_form->isModified(), countAfter != 5);
+    QCOMPARE(m_form->document().isModified(), countAfter != 5);
     QVERIFY(cardText().contains(QStringLiteral("Name: ") + focusedAfter));
     focus(QStringLiteral("Work"));
     focus(QStringLiteral("Friends"));

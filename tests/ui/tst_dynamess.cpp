@@ -1,5 +1,6 @@
 #include "ui/common/DynaMess.h"
 #include "ui/common/HelpWindow.h"
+#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ private slots:
     void kindSetsCaptionHeadingAndColour();
     void helpButtonWithoutTopicLeavesTheDialogOpen();
     void askingModallyReturnsTheAnswer();
-    void queuedAnswersStandInForTheUser();
+    void askingHelpersGiveTheirButtonsAndTopic();
 };
 
 void DynaMessTest::escapeGivesTheCarefulAnswer_data() {
@@ -125,21 +126,23 @@ void DynaMessTest::askingModallyReturnsTheAnswer() {
         QVERIFY(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QCOMPARE(DynaMess::askYesNoCancel(MessageKind::Confirmation, QStringLiteral("Save?")), 2);
+    QCOMPARE(MessagePresenter::dialogs().askYesNoCancel(MessageKind::Confirmation, QStringLiteral("Save?")),
+             MessageResult::Cancel);
 }
 
-void DynaMessTest::queuedAnswersStandInForTheUser() {
-    DynaMess::clearAskedMessages();
-    DynaMess::queueAnswer(7);
-    DynaMess::queueAnswer(6);
-    QCOMPARE(DynaMess::askYesNo(MessageKind::Warning, QStringLiteral("Delete?"), QStringLiteral("a.htm")), 7);
-    QCOMPARE(DynaMess::notice(MessageKind::Error, QStringLiteral("Failed")), 6);
-    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
-    QCOMPARE(asked.size(), 2);
+void DynaMessTest::askingHelpersGiveTheirButtonsAndTopic() {
+    ScriptedMessages messages;
+    messages.queueAnswer(MessageResult::No);
+    QCOMPARE(messages.askYesNo(MessageKind::Warning, QStringLiteral("Delete?"), QStringLiteral("a.htm")), MessageResult::No);
+    messages.notice(MessageKind::Error, QStringLiteral("Failed"));
+    messages.askYesNoCancel(MessageKind::Confirmation, QStringLiteral("Save?"));
+    const QList<DynaMess::Message> asked = messages.asked();
+    QCOMPARE(asked.size(), 3);
     QCOMPARE(asked[0].text, QStringLiteral("Delete?"));
     QCOMPARE(asked[0].helpTopic, QStringLiteral("a.htm"));
     QVERIFY(asked[0].buttons == DynaMess::Buttons::YesNo);
-    QVERIFY(asked[1].kind == MessageKind::Error);
+    QVERIFY(asked[1].kind == MessageKind::Error && asked[1].buttons == DynaMess::Buttons::Ok);
+    QVERIFY(asked[2].buttons == DynaMess::Buttons::YesNoCancel);
 }
 
 QTEST_MAIN(DynaMessTest)

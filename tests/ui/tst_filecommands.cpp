@@ -4,7 +4,7 @@
 #include "core/storage/PasswordHash.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AutoSaveTicker.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 #include "ui/shell/FileCommands.h"
 #include "ui/shell/FileCommandsAttachment.h"
 
@@ -58,8 +58,7 @@ void FileCommandsTest::init() {
     qputenv("QUORVIN_HOME", m_home->filePath(QStringLiteral("home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
-    DynaMess::clearQueuedAnswers();
-    DynaMess::clearAskedMessages();
+    g_messages.clear();
     m_openAnswers.clear();
     m_saveAnswers.clear();
     m_saveStartFolders.clear();
@@ -76,7 +75,7 @@ void FileCommandsTest::cleanup() {
 }
 
 void FileCommandsTest::startForm() {
-    m_form = std::make_unique<AddressBookForm>();
+    m_form = std::make_unique<AddressBookForm>(&g_messages);
     m_commands = attachFileCommands(*m_form);
     QVERIFY(m_commands);
     FileDialogs dialogs;
@@ -91,11 +90,11 @@ void FileCommandsTest::startForm() {
         m_changeInForce << inForce;
         return m_changeAnswers.takeFirst();
     };
-    m_commands->setDialogs(dialogs);
-    m_form->hooks().passwordPrompt = [this] {
+    dialogs.askPassword = [this] {
         ++m_passwordPrompts;
         return m_passwordAnswers.isEmpty() ? std::nullopt : m_passwordAnswers.takeFirst();
     };
+    m_commands->setDialogs(dialogs);
     m_form->startUp();
 }
 
@@ -113,31 +112,31 @@ QString FileCommandsTest::writeFile(const QString& name, const QString& folderNa
 }
 
 QString FileCommandsTest::secondFolderName() const {
-    const FolderTree& tree = m_form->folderTree();
+    const FolderTree& tree = m_form->document().tree();
     return tree.first() && tree.firstChild(tree.first()) ? tree.firstChild(tree.first())->record.name() : QString();
 }
 
 void FileCommandsTest::newAsksNothingWhenUnmodifiedAndSaveThenOpensSaveAs() {
-    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->document().isModified());
     m_form->actions().newFile->trigger();
-    QVERIFY(DynaMess::askedMessages().isEmpty());
-    QCOMPARE(m_form->currentFileName(), QStringLiteral("untitled.qrv"));
+    QVERIFY(g_messages.asked().isEmpty());
+    QCOMPARE(m_form->document().fileName(), QStringLiteral("untitled.qrv"));
     QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("untitled.qrv")));
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
     QVERIFY(m_form->actions().save->isEnabled());
 
     m_form->actions().save->trigger(); // Save As, cancelled
     QCOMPARE(m_saveStartFolders, QStringList{AppPaths::contactsFolder()});
-    QCOMPARE(m_form->currentFileName(), QStringLiteral("untitled.qrv"));
-    QVERIFY(m_form->isModified());
+    QCOMPARE(m_form->document().fileName(), QStringLiteral("untitled.qrv"));
+    QVERIFY(m_form->document().isModified());
 
     const QString chosen = QDir(AppPaths::contactsFolder()).filePath(QStringLiteral("friends"));
     m_saveAnswers << chosen;
     m_form->actions().save->trigger();
     const QString path = chosen + QStringLiteral(".qrv");
     QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(m_form->currentFileName(), path);
-    QVERIFY(!m_form->isModified());
+    QCOMPARE(m_form->document().fileName(), path);
+    QVERIFY(!m_form->document().isModified());
     QVERIFY(!m_form->actions().save->isEnabled());
     QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("friends.qrv")));
     QCOMPARE(m_form->settings().recentFiles.files().value(0), path);
@@ -147,20 +146,20 @@ void FileCommandsTest::cancelledQuestionBeforeOpenChangesNothing() {
     const QString path = writeFile(QStringLiteral("a.qrv"), QStringLiteral("Alpha"));
     m_openAnswers << path;
     m_form->actions().openFile->trigger();
-    QCOMPARE(m_form->currentFileName(), path);
-    m_form->setModified(true);
-    m_form->secondTimer()->start();
+    QCOMPARE(m_form->document().fileName(), path);
+    m_form->document().setModified(true);
+    m_commands->autoSave()->timer()->start();
 
     m_openAnswers << writeFile(QStringLiteral("b.qrv"), QStringLiteral("Beta"));
-    DynaMess::queueAnswer(ResultCancel);
+    g_messages.queueAnswer(MessageResult::Cancel);
     m_form->actions().openFile->trigger();
-    QCOMPARE(DynaMess::askedMessages().size(), 1);
-    QCOMPARE(DynaMess::askedMessages().first().text, QStringLiteral("Do you want to save changes to ") + path);
+    QCOMPARE(g_messages.asked().size(), 1);
+    QCOMPARE(g_messages.asked().first().text, QStringLiteral("Do you want to save changes to ") + path);
     QCOMPARE(m_openAnswers.size(), 1); // the dialog never opened
-    QCOMPARE(m_form->currentFileName(), path);
+    QCOMPARE(m_form->document().fileName(), path);
     QCOMPARE(secondFolderName(), QStringLiteral("Alpha"));
-    QVERIFY(m_form->isModified());
-    QVERIFY(m_form->secondTimer()->isActive());
+    QVERIFY(m_form->document().isModified());
+    QVERIFY(m_commands->autoSave()->timer()->isActive());
 }
 
 void FileCommandsTest::openingARecentFileMovesItToTheTop() {
@@ -187,9 +186,9 @@ void FileCommandsTest::openingARecentFileMovesItToTheTop() {
     QCOMPARE(m_form->actions().reopenMenu->actions().at(9)->text(), QStringLiteral("&A ") + recent.at(9));
 
     m_form->actions().reopenMenu->actions().at(1)->trigger(); // the entry below the top one
-    QCOMPARE(m_form->currentFileName(), recent.at(1));
+    QCOMPARE(m_form->document().fileName(), recent.at(1));
     QCOMPARE(m_form->settings().recentFiles.files().first(), recent.at(1));
-    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->document().isModified());
 }
 
 void FileCommandsTest::autoSaveCountsDownAndWritesNamedFilesOnly() {
@@ -204,14 +203,14 @@ void FileCommandsTest::autoSaveCountsDownAndWritesNamedFilesOnly() {
         m_commands->autoSave()->tick();
     QVERIFY(!messagePanel().contains(QStringLiteral("Autosav")));
     QVERIFY(QDir(contacts).entryList({QStringLiteral("*.qrv")}, QDir::Files).isEmpty());
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 
     now = 2000;
     const QString path = QDir(contacts).filePath(QStringLiteral("auto.qrv"));
     m_saveAnswers << path;
     QVERIFY(m_commands->saveAs());
     QVERIFY(QFile::remove(path));
-    m_form->setModified(true);
+    m_form->document().setModified(true);
 
     now = 2000 + 239;
     m_commands->autoSave()->tick();
@@ -226,7 +225,7 @@ void FileCommandsTest::autoSaveCountsDownAndWritesNamedFilesOnly() {
     now = 2000 + 300;
     m_commands->autoSave()->tick();
     QVERIFY(QFileInfo::exists(path));
-    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->document().isModified());
     QCOMPARE(messagePanel(), QStringLiteral(" Autosaved"));
 }
 
@@ -257,8 +256,8 @@ void FileCommandsTest::refusedReadKeepsTheOpenFile() {
     m_passwordAnswers << QStringLiteral("alpha");
     m_openAnswers << a;
     m_form->actions().openFile->trigger();
-    QCOMPARE(m_form->currentFileName(), a);
-    const QByteArray hash = m_form->passwordHash();
+    QCOMPARE(m_form->document().fileName(), a);
+    const QByteArray hash = m_form->document().passwordHash();
     QVERIFY(PasswordHash::verify(hash, QStringLiteral("alpha")));
 
     QString b = writeFile(QStringLiteral("b.qrv"), QStringLiteral("Beta"), QStringLiteral("beta"));
@@ -276,23 +275,23 @@ void FileCommandsTest::refusedReadKeepsTheOpenFile() {
         QVERIFY(file.resize(file.size() - 10));                         // ends inside the last folder
     }
     if (modifiedBefore) {
-        m_form->setModified(true);
-        DynaMess::queueAnswer(ResultNo); // open without saving
+        m_form->document().setModified(true);
+        g_messages.queueAnswer(MessageResult::No); // open without saving
     }
-    DynaMess::clearAskedMessages();
+    g_messages.clearAsked();
     if (!message.isEmpty())
-        DynaMess::queueAnswer(ResultOk);
+        g_messages.queueAnswer(MessageResult::Yes);
 
     m_openAnswers << b;
     m_form->actions().openFile->trigger();
 
-    QCOMPARE(m_form->currentFileName(), a);
-    QCOMPARE(m_form->isModified(), modifiedBefore);
-    QCOMPARE(m_form->passwordHash(), hash);
+    QCOMPARE(m_form->document().fileName(), a);
+    QCOMPARE(m_form->document().isModified(), modifiedBefore);
+    QCOMPARE(m_form->document().passwordHash(), hash);
     QCOMPARE(secondFolderName(), QStringLiteral("Alpha"));
     QCOMPARE(m_form->settings().recentFiles.files().first(), a);
     QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("a.qrv")));
-    QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    QList<DynaMess::Message> asked = g_messages.asked();
     if (modifiedBefore)
         asked.removeFirst(); // the unsaved-changes question
     QCOMPARE(asked.size(), message.isEmpty() ? 0 : 1);
@@ -314,15 +313,15 @@ void FileCommandsTest::failedSaveShowsTheErrorAndKeepsTheModifiedFlag() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const QString path = blocker + QStringLiteral("/contacts/friends.qrv");
-    m_form->setCurrentFileName(path);
-    m_form->setModified(true);
-    DynaMess::queueAnswer(ResultOk);
+    m_saveAnswers << path;
+    m_form->document().setModified(true);
+    g_messages.queueAnswer(MessageResult::Yes);
 
     QVERIFY(!m_commands->save());
-    QVERIFY(m_form->isModified());
-    QCOMPARE(m_form->currentFileName(), path);
+    QVERIFY(m_form->document().isModified());
+    QCOMPARE(m_form->document().fileName(), QStringLiteral("untitled.qrv"));
     QVERIFY(m_form->actions().save->isEnabled());
-    const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+    const QList<DynaMess::Message> asked = g_messages.asked();
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().kind == MessageKind::Error);
     QVERIFY2(asked.first().text.contains(QStringLiteral("blocker")), qPrintable(asked.first().text));
@@ -334,30 +333,30 @@ void FileCommandsTest::passwordIsSetAskedForAndRemoved() {
     m_changeAnswers << PasswordHash::hash(QStringLiteral("gamma"));
     m_form->actions().setPassword->trigger();
     QCOMPARE(m_changeInForce, QList<bool>{false});
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
     m_saveAnswers << path;
     QVERIFY(m_commands->save());
 
     m_form->actions().newFile->trigger();
-    m_form->setModified(false);
+    m_form->document().setModified(false);
     m_passwordAnswers << QStringLiteral("gamma");
     m_openAnswers << path;
     m_form->actions().openFile->trigger();
     QCOMPARE(m_passwordPrompts, 1);
-    QCOMPARE(m_form->currentFileName(), path);
+    QCOMPARE(m_form->document().fileName(), path);
 
     m_changeAnswers << QByteArray(); // both fields left empty
     m_form->actions().setPassword->trigger();
     QCOMPARE(m_changeInForce, (QList<bool>{false, true}));
-    QVERIFY(m_form->passwordHash().isEmpty());
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().passwordHash().isEmpty());
+    QVERIFY(m_form->document().isModified());
     QVERIFY(m_commands->save());
     m_form->actions().newFile->trigger();
-    m_form->setModified(false);
+    m_form->document().setModified(false);
     m_openAnswers << path;
     m_form->actions().openFile->trigger();
     QCOMPARE(m_passwordPrompts, 1); // no longer asked
-    QCOMPARE(m_form->currentFileName(), path);
+    QCOMPARE(m_form->document().fileName(), path);
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -2,7 +2,7 @@
 
 #include "core/contacts/ContactListColumns.h"
 #include "core/navigator/FolderCommands.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 
 #include <QTest>
 
@@ -10,8 +10,7 @@ class TestFolderFocus : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        DynaMess::clearQueuedAnswers();
-        DynaMess::clearAskedMessages();
+        g_messages.clear();
     }
 
     void gainingAFolderUnpacksSortsAndFocusesTheFirstSelectedRow() {
@@ -108,7 +107,8 @@ private slots:
         FolderTreeModel navigator(plain);
         ContactListView list;
         BulkUpdateFlag bulk;
-        FolderFocusController focus(plain, list, bulk);
+        FolderFocusController focus(plain, list, bulk, g_messages);
+        list.setMessages(g_messages);
         focus.followNavigator(navigator);
         Folder* first = addFolder(plain, nullptr, QStringLiteral("First"), 5, {makeContact(QStringLiteral("Ann"))});
         plain.setFocused(first);
@@ -161,18 +161,18 @@ private slots:
         ContactListRig rig;
         rig.tree.setFocused(rig.friends);
         QSignalSpy modified(&rig.focus, &FolderFocusController::contactsModified);
-        DynaMess::queueAnswer(ResultYes);
-        DynaMess::queueAnswer(ResultNo);
+        g_messages.queueAnswer(MessageResult::Yes);
+        g_messages.queueAnswer(MessageResult::No);
         rig.focus.removeAllContacts();
-        QCOMPARE(DynaMess::askedMessages().size(), 2);
+        QCOMPARE(g_messages.asked().size(), 2);
         QCOMPARE(rig.list.contacts()->contactCount(), 5);
         QCOMPARE(modified.count(), 0);
 
-        DynaMess::clearAskedMessages();
+        g_messages.clear();
         for (int i = 0; i < 3; ++i)
-            DynaMess::queueAnswer(ResultYes);
+            g_messages.queueAnswer(MessageResult::Yes);
         rig.focus.removeAllContacts();
-        const QList<DynaMess::Message> asked = DynaMess::askedMessages();
+        const QList<DynaMess::Message> asked = g_messages.asked();
         QCOMPARE(asked.size(), 3);
         QVERIFY(asked[0].text.startsWith(QStringLiteral("Are you sure you want to remove all Addresses?\r\n\r\nThis")));
         QVERIFY(asked[2].text.startsWith(QStringLiteral("FINAL WARNING")));

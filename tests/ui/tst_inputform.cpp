@@ -1,7 +1,7 @@
 #include "../core/TestSupport.h"
 
 #include "core/storage/PasswordHash.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/shell/InputForm.h"
 
@@ -36,12 +36,12 @@ class TestInputForm : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        DynaMess::clearQueuedAnswers();
-        DynaMess::clearAskedMessages();
+        g_messages.clear();
     }
 
     void promptModeShowsOneFieldAndClosesAtOnce() {
         InputForm form;
+        form.setMessages(g_messages);
         form.setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"),
                          QStringLiteral("start"), true);
         form.show();
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(form.headingText(), QStringLiteral("Please enter the required password to access this file."));
         clickOk(form);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QVERIFY(DynaMess::askedMessages().isEmpty());
+        QVERIFY(g_messages.asked().isEmpty());
 
         form.setUpPrompt(QStringLiteral("Name"), QString(), QString(), false);
         QCOMPARE(form.valueEdit()->echoMode(), QLineEdit::Normal);
@@ -62,6 +62,7 @@ private slots:
 
     void fieldsTakeAtMostOneHundredCharacters() {
         InputForm form;
+        form.setMessages(g_messages);
         form.setUpChangePassword(false, true);
         form.show();
         QTest::keyClicks(form.valueEdit(), QString(130, QLatin1Char('x')));
@@ -81,6 +82,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, result);
         InputForm form;
+        form.setMessages(g_messages);
         form.setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QString(), QString(), true);
         QSignalSpy finished(&form, &QDialog::finished);
         form.show();
@@ -94,6 +96,7 @@ private slots:
 
     void changeModeNeedsTheSamePasswordTwice() {
         InputForm form;
+        form.setMessages(g_messages);
         form.setUpChangePassword(false, false);
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvin - Change Password"));
@@ -102,13 +105,13 @@ private slots:
         QCOMPARE(form.headingText(), QStringLiteral("Please enter the required password to access this Quorvin File."));
         QTest::keyClicks(form.valueEdit(), QStringLiteral("Secret"));
         QTest::keyClicks(form.reEnterEdit(), QStringLiteral("secret"));
-        DynaMess::queueAnswer(ResultOk);
+        g_messages.queueAnswer(MessageResult::Yes);
         clickOk(form);
         QVERIFY(form.isVisible());
-        QCOMPARE(DynaMess::askedMessages().size(), 1);
-        QCOMPARE(DynaMess::askedMessages().first().text,
+        QCOMPARE(g_messages.asked().size(), 1);
+        QCOMPARE(g_messages.asked().first().text,
                  QStringLiteral("You must enter the same password in both boxes."));
-        QCOMPARE(DynaMess::askedMessages().first().helpTopic,
+        QCOMPARE(g_messages.asked().first().helpTopic,
                  QStringLiteral("Application Dialog Messages\\Both Passwords must be the same.htm"));
         form.reEnterEdit()->setText(QStringLiteral("Secret"));
         clickOk(form);
@@ -117,6 +120,7 @@ private slots:
 
     void changeModeNeverShowsThePasswordInForce() {
         InputForm form;
+        form.setMessages(g_messages);
         form.setUpPrompt(QStringLiteral("x"), QString(), QStringLiteral("left over"), true);
         form.setUpChangePassword(true, true);
         QVERIFY(form.value().isEmpty());
@@ -162,6 +166,7 @@ private slots:
     void helpButtonOpensThePasswordTopic() {
         TestHome home;
         InputForm form;
+        form.setMessages(g_messages);
         form.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
         QVERIFY(HelpWindow::current());
         QVERIFY(

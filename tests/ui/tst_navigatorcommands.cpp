@@ -4,7 +4,7 @@
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/navigator/NavigatorPopupMenu.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ui/common/DynaMess.h"
+#include "ScriptedMessages.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,36 +58,34 @@ void NavigatorCommandsTest::init() {
     qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
     QDir::setCurrent(m_home->path());
-    DynaMess::clearQueuedAnswers();
-    DynaMess::clearAskedMessages();
+    g_messages.clear();
     startForm();
 }
 
 void NavigatorCommandsTest::cleanup() {
     m_form.reset();
-    DynaMess::clearQueuedAnswers();
-    DynaMess::clearAskedMessages();
+    g_messages.clear();
     QDir::setCurrent(QDir::tempPath());
     m_home.reset();
 }
 
 void NavigatorCommandsTest::startForm() {
-    m_form = std::make_unique<AddressBookForm>();
-    attachNavigatorCommands(*m_form);
+    m_form = std::make_unique<AddressBookForm>(&g_messages);
+    attachNavigator(*m_form);
     m_form->startUp();
     m_form->settings().showAppTipsOnStartup = false;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_vst = m_form->panes().vst;
-    m_homeFolder = m_form->folderTree().first();
+    m_homeFolder = m_form->document().tree().first();
     addNamed(m_homeFolder, QStringLiteral("Mike"));
     addNamed(m_homeFolder, QStringLiteral("Zulu"));
     focus(named(QStringLiteral("Mike")));
-    m_form->setModified(false);
+    m_form->document().setModified(false);
 }
 
 Folder* NavigatorCommandsTest::addNamed(Folder* parent, const QString& name) {
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     Folder* folder = tree.addChild(parent);
     folder->record.setFolderId(tree.takeNextFolderId());
     folder->record.setName(name);
@@ -95,7 +93,7 @@ Folder* NavigatorCommandsTest::addNamed(Folder* parent, const QString& name) {
 }
 
 void NavigatorCommandsTest::focus(Folder* folder) {
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     tree.clearSelection();
     tree.setSelected(folder, true);
     tree.setFocused(folder);
@@ -103,7 +101,7 @@ void NavigatorCommandsTest::focus(Folder* folder) {
 
 Folder* NavigatorCommandsTest::named(const QString& name) const {
     Folder* found = nullptr;
-    m_form->folderTree().forEach([&](Folder& f) {
+    m_form->document().tree().forEach([&](Folder& f) {
         if (f.record.name() == name)
             found = &f;
     });
@@ -112,7 +110,7 @@ Folder* NavigatorCommandsTest::named(const QString& name) const {
 
 QStringList NavigatorCommandsTest::childNames(const Folder* parent) const {
     QStringList names;
-    const FolderTree& tree = m_form->folderTree();
+    const FolderTree& tree = m_form->document().tree();
     for (int i = 0; i < tree.childCount(parent); ++i)
         names << tree.child(parent, i)->record.name();
     return names;
@@ -149,7 +147,7 @@ void NavigatorCommandsTest::addFolderCountsEveryChildOfTheParent() {
     for (const QString& name : moreSiblings)
         addNamed(m_homeFolder, name);
     m_form->settings().canAllowDupTreeNames = allowDuplicates;
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     const qint32 nextId = tree.lastFolderId() + 1;
     const int before = tree.childCount(m_homeFolder);
 
@@ -162,17 +160,17 @@ void NavigatorCommandsTest::addFolderCountsEveryChildOfTheParent() {
     QCOMPARE(tree.focused(), added);
     QVERIFY(added->isSelected());
     QVERIFY(!named(QStringLiteral("Mike"))->isSelected());
-    QCOMPARE(m_form->folderModel()->folder(m_vst->currentIndex()), added);
+    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), added);
     QVERIFY(editor()); // the user can type the name at once
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 }
 
 void NavigatorCommandsTest::addSubFolderAndAddBesideAHomeFolder() {
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     Folder* mike = named(QStringLiteral("Mike"));
     m_form->actions().addSubFolder->trigger();
     QCOMPARE(childNames(mike), QStringList{QStringLiteral("New Folder 1")});
-    QVERIFY(m_vst->isExpanded(m_form->folderModel()->indexOf(mike)));
+    QVERIFY(m_vst->isExpanded(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->indexOf(mike)));
     QVERIFY(editor());
     QTest::keyClick(editor(), Qt::Key_Escape);
 
@@ -183,19 +181,19 @@ void NavigatorCommandsTest::addSubFolderAndAddBesideAHomeFolder() {
 }
 
 void NavigatorCommandsTest::renameToASiblingInOtherCaseShowsTheMessageAndReopensTheEditor() {
-    DynaMess::queueAnswer(ResultOk);
+    g_messages.queueAnswer(MessageResult::Yes);
     m_form->actions().renameFolder->trigger();
     typeAndConfirm(QStringLiteral("zULU"));
 
-    QTRY_COMPARE(DynaMess::askedMessages().size(), 1);
-    const DynaMess::Message shown = DynaMess::askedMessages().first();
+    QTRY_COMPARE(g_messages.asked().size(), 1);
+    const DynaMess::Message shown = g_messages.asked().first();
     QCOMPARE(shown.kind, MessageKind::Error);
     QCOMPARE(shown.text, QStringLiteral("\"zULU\"\n\r\n\rThere is already an item with this name. If you want to have "
                                         "duplicate names, you need to adjust your settings in Quorvin."));
     QCOMPARE(shown.helpTopic, QStringLiteral("Application Dialog Messages\\Duplicate records.htm"));
     QVERIFY(named(QStringLiteral("Mike")));
     QVERIFY(editor());
-    QCOMPARE(m_form->folderModel()->folder(m_vst->currentIndex()), named(QStringLiteral("Mike")));
+    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), named(QStringLiteral("Mike")));
     QCOMPARE(editor()->text(), QStringLiteral("Mike"));
 }
 
@@ -229,36 +227,36 @@ void NavigatorCommandsTest::renameStoresTheNameAndSorts() {
     QTest::keyClick(m_vst, Qt::Key_F2);
     typeAndConfirm(typed);
     QCOMPARE(childNames(m_homeFolder), expected);
-    QCOMPARE(m_form->folderTree().focused(), mike);
-    QCOMPARE(m_form->folderModel()->folder(m_vst->currentIndex()), mike);
-    QVERIFY(m_form->isModified());
+    QCOMPARE(m_form->document().tree().focused(), mike);
+    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), mike);
+    QVERIFY(m_form->document().isModified());
     QCoreApplication::processEvents();
-    QVERIFY(DynaMess::askedMessages().isEmpty());
+    QVERIFY(g_messages.asked().isEmpty());
 }
 
 void NavigatorCommandsTest::deleteAsksAndFocusesTheFolderShownAbove() {
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     Folder* folder1 = named(QStringLiteral("Folder 1"));
     Folder* inner = addNamed(folder1, QStringLiteral("Inner"));
     tree.setExpanded(folder1, true);
     focus(named(QStringLiteral("Mike")));
 
-    DynaMess::queueAnswer(ResultNo);
+    g_messages.queueAnswer(MessageResult::No);
     m_form->actions().deleteFolder->trigger();
-    QCOMPARE(DynaMess::askedMessages().size(), 1);
-    QCOMPARE(DynaMess::askedMessages().first().text, QStringLiteral("Are you sure you want to delete this folder?"));
-    QCOMPARE(DynaMess::askedMessages().first().helpTopic, QStringLiteral("Application Dialog Messages\\Deleting.htm"));
+    QCOMPARE(g_messages.asked().size(), 1);
+    QCOMPARE(g_messages.asked().first().text, QStringLiteral("Are you sure you want to delete this folder?"));
+    QCOMPARE(g_messages.asked().first().helpTopic, QStringLiteral("Application Dialog Messages\\Deleting.htm"));
     QVERIFY(named(QStringLiteral("Mike")));
-    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->document().isModified());
 
-    DynaMess::queueAnswer(ResultYes);
+    g_messages.queueAnswer(MessageResult::Yes);
     m_form->actions().deleteFolder->trigger();
     QVERIFY(!named(QStringLiteral("Mike")));
     // The folder shown just above: the last visible one in the previous sibling's sub-tree.
     QCOMPARE(tree.focused(), inner);
     QVERIFY(inner->isSelected());
-    QCOMPARE(m_form->folderModel()->folder(m_vst->currentIndex()), inner);
-    QVERIFY(m_form->isModified());
+    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), inner);
+    QVERIFY(m_form->document().isModified());
 }
 
 void NavigatorCommandsTest::deleteKeyInTheNavigatorButNotInTheEditor() {
@@ -266,8 +264,8 @@ void NavigatorCommandsTest::deleteKeyInTheNavigatorButNotInTheEditor() {
     focus(named(QStringLiteral("Zulu")));
     QTest::keyClick(m_vst, Qt::Key_Delete);
     QVERIFY(!named(QStringLiteral("Zulu")));
-    QCOMPARE(m_form->folderTree().focused(), named(QStringLiteral("Mike")));
-    QVERIFY(DynaMess::askedMessages().isEmpty());
+    QCOMPARE(m_form->document().tree().focused(), named(QStringLiteral("Mike")));
+    QVERIFY(g_messages.asked().isEmpty());
 
     m_form->actions().renameFolder->trigger();
     QTest::keyClick(editor(), Qt::Key_Delete);
@@ -277,7 +275,7 @@ void NavigatorCommandsTest::deleteKeyInTheNavigatorButNotInTheEditor() {
 
 void NavigatorCommandsTest::deletingTheFirstFolderLeavesNoFocus() {
     m_form->settings().warnIfDeleting = false;
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     tree.clear();
     Folder* first = addNamed(nullptr, QStringLiteral("Alpha"));
     addNamed(nullptr, QStringLiteral("Beta"));
@@ -286,7 +284,7 @@ void NavigatorCommandsTest::deletingTheFirstFolderLeavesNoFocus() {
     QCOMPARE(tree.folderCount(), 1);
     QCOMPARE(tree.focused(), nullptr);
     QVERIFY(!m_vst->currentIndex().isValid());
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 }
 
 void NavigatorCommandsTest::homeFolderRefusesRenameDeleteAndIcon() {
@@ -294,30 +292,30 @@ void NavigatorCommandsTest::homeFolderRefusesRenameDeleteAndIcon() {
     auto* commands = m_form->findChild<NavigatorCommands*>();
     auto* look = m_form->findChild<FolderLookCommands*>();
     QVERIFY(commands && look);
-    DynaMess::queueAnswer(ResultYes);
-    const int folders = m_form->folderTree().folderCount();
+    g_messages.queueAnswer(MessageResult::Yes);
+    const int folders = m_form->document().tree().folderCount();
 
     commands->renameFocused();
     QTest::keyClick(m_vst, Qt::Key_F2);
     QVERIFY(!editor());
     commands->deleteFocused();
     QTest::keyClick(m_vst, Qt::Key_Delete);
-    QCOMPARE(m_form->folderTree().folderCount(), folders);
-    QVERIFY(DynaMess::askedMessages().isEmpty());
+    QCOMPARE(m_form->document().tree().folderCount(), folders);
+    QVERIFY(g_messages.asked().isEmpty());
     look->setIcon(5);
     QCOMPARE(m_homeFolder->record.iconIndex(), 0);
-    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->document().isModified());
     QVERIFY(!m_form->actions().folderIconMenu->menuAction()->isEnabled());
 
     // Its flag may change.
     m_form->actions().folderFlags[3]->trigger();
     QCOMPARE(m_homeFolder->record.flagIndex(), 3);
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 }
 
 void NavigatorCommandsTest::iconFlagAndColourAreSetAndMarkTheFileModified() {
     Folder* mike = named(QStringLiteral("Mike"));
-    const QModelIndex index = m_form->folderModel()->indexOf(mike);
+    const QModelIndex index = qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->indexOf(mike);
     const MainActions& a = m_form->actions();
     auto* look = m_form->findChild<FolderLookCommands*>();
     QVERIFY(look);
@@ -325,19 +323,19 @@ void NavigatorCommandsTest::iconFlagAndColourAreSetAndMarkTheFileModified() {
     a.folderIcons[79]->trigger();
     QCOMPARE(mike->record.iconIndex(), 79);
     QCOMPARE(index.data(FolderTreeModel::IconIndexRole).toInt(), 79);
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 
-    m_form->setModified(false);
+    m_form->document().setModified(false);
     a.folderFlags[37]->trigger();
     QCOMPARE(mike->record.flagIndex(), 37);
     QCOMPARE(index.data(FolderTreeModel::FlagPictureRole).toInt(), 36);
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
     a.folderFlags[38]->trigger();
     QCOMPARE(index.data(FolderTreeModel::FlagPictureRole).toInt(), -1);
     a.folderFlags[0]->trigger();
     QCOMPARE(mike->record.flagIndex(), 0);
 
-    m_form->setModified(false);
+    m_form->document().setModified(false);
     QColor offered;
     look->setColourChooser([&offered](const QColor& current, QWidget*) {
         offered = current;
@@ -346,9 +344,9 @@ void NavigatorCommandsTest::iconFlagAndColourAreSetAndMarkTheFileModified() {
     a.folderColour->trigger();
     QCOMPARE(mike->record.textColor(), 0x1e140aU);
     QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), QColor(10, 20, 30));
-    QVERIFY(m_form->isModified());
+    QVERIFY(m_form->document().isModified());
 
-    m_form->setModified(false);
+    m_form->document().setModified(false);
     look->setColourChooser([&offered](const QColor& current, QWidget*) {
         offered = current;
         return std::optional<QColor>();
@@ -356,30 +354,30 @@ void NavigatorCommandsTest::iconFlagAndColourAreSetAndMarkTheFileModified() {
     a.folderColour->trigger();
     QCOMPARE(offered, QColor(10, 20, 30));
     QCOMPARE(mike->record.textColor(), 0x1e140aU);
-    QVERIFY(!m_form->isModified());
+    QVERIFY(!m_form->document().isModified());
 }
 
 void NavigatorCommandsTest::collapsingAFolderAboveTheFocusedTakesTheFocus() {
-    FolderTree& tree = m_form->folderTree();
+    FolderTree& tree = m_form->document().tree();
     Folder* folder1 = named(QStringLiteral("Folder 1"));
     Folder* inner = addNamed(folder1, QStringLiteral("Inner"));
     tree.setExpanded(folder1, true);
     focus(inner);
-    m_vst->collapse(m_form->folderModel()->indexOf(folder1));
+    m_vst->collapse(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->indexOf(folder1));
     QCOMPARE(tree.focused(), folder1);
     QVERIFY(folder1->isSelected());
     QVERIFY(!inner->isSelected());
     QVERIFY(!folder1->isExpanded());
-    QCOMPARE(m_form->folderModel()->folder(m_vst->currentIndex()), folder1);
+    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), folder1);
 }
 
 void NavigatorCommandsTest::popupMenuActsOnTheFolderUnderThePointer() {
     auto* popup = m_form->findChild<NavigatorPopupMenu*>();
     QVERIFY(popup);
     Folder* zulu = named(QStringLiteral("Zulu"));
-    const QRect row = m_vst->visualRect(m_form->folderModel()->indexOf(zulu));
+    const QRect row = m_vst->visualRect(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->indexOf(zulu));
     popup->popUp(row.center());
-    QCOMPARE(m_form->folderTree().focused(), zulu);
+    QCOMPARE(m_form->document().tree().focused(), zulu);
     QVERIFY(zulu->isSelected());
     QVERIFY(!named(QStringLiteral("Mike"))->isSelected());
     QMenu* menu = popup->menu();

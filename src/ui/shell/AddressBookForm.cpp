@@ -56,11 +56,15 @@ AddressBookForm::AddressBookForm(MessagePresenter* messages, QWidget* parent)
 }
 
 AddressBookForm::~AddressBookForm() {
-    // The views and the parts attached to the window go before the document they work on.
+    // The navigator view and the parts attached to the window (models, commands) go before the
+    // document they work on, which as a member would otherwise be gone first.
     delete m_panes.vst;
-    const QList<QObject*> children = findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly);
-    for (const QPointer<QObject>& child : QList<QPointer<QObject>>(children.begin(), children.end()))
-        delete child.data();
+    QList<QPointer<QObject>> parts;
+    for (QObject* child : children())
+        if (!child->isWidgetType() && !qobject_cast<QLayout*>(child) && !qobject_cast<QAction*>(child))
+            parts << child;
+    for (const QPointer<QObject>& part : parts)
+        delete part.data();
 }
 
 void AddressBookForm::connectCommands() {

@@ -132,7 +132,7 @@ bool FileCommands::openFile(const QString& path) {
 }
 
 void FileCommands::showReadRefusal(const QString& path, const ContactFile::ReadResult& result) {
-    const QString name = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString name = QFileInfo(path).fileName();
     switch (result.status) {
     case ContactFile::ReadStatus::WrongPassword:
         m_host.messages().notice(MessageKind::Error, result.message, HelpTopics::incorrectPassword());
