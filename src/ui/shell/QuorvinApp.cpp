@@ -35,7 +35,7 @@ int QuorvinApp::run(QApplication& app) {
     const StartupOptions options = StartupOptions::parse(app.arguments().mid(1));
     applyMenuLook(app, options.look);
     if (AppPaths::dataRootIsReadOnly()) {
-        MessagePresenter::dialogs().notice(MessageKind::Error, QStringLiteral("Quorvin cannot be run directly from a read-only drive."));
+        MessagePresenter::dialogs().notice(MessageKind::Error, QStringLiteral("Quorvin cannot be run directly from a read-only folder or disk."));
         return 1;
     }
     AppPaths::installSharedResources();
