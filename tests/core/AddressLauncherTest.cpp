@@ -54,15 +54,13 @@ public:
 
 class AddressLauncherOpen : public testing::Test {
 protected:
-    void SetUp() override { AddressLauncher::setOpener(&opener); }
-    void TearDown() override { AddressLauncher::setOpener(nullptr); }
     RecordingOpener opener;
 };
 
 TEST_F(AddressLauncherOpen, handsOnlyMailAndWebAddressesToTheOpener) {
-    AddressLauncher::open(QStringLiteral("john@example.com"));
-    AddressLauncher::open(QStringLiteral("example.com"));
-    AddressLauncher::open(QStringLiteral(" www.example.com"));
+    AddressLauncher::open(QStringLiteral("john@example.com"), opener);
+    AddressLauncher::open(QStringLiteral("example.com"), opener);
+    AddressLauncher::open(QStringLiteral(" www.example.com"), opener);
     EXPECT_EQ(opener.opened,
               (QStringList{QStringLiteral("mailto:john@example.com"), QStringLiteral(" www.example.com")}));
 }

@@ -209,13 +209,12 @@ private slots:
         rig.friends->setContacts(blockOf({withMail, makeContact(QStringLiteral("Cat")), hostile}));
         rig.tree.setFocused(rig.friends);
         OpenedAddresses opener;
-        AddressLauncher::setOpener(&opener);
+        rig.list.setAddressOpener(opener);
         rig.list.composeEmail();
         rig.select({1, 0}); // Cat focused, without an address; Ann selected too
         rig.list.composeEmail();
         rig.select({2});
         rig.list.composeEmail();
-        AddressLauncher::setOpener(nullptr);
         QCOMPARE(opener.opened,
                  (QStringList{QStringLiteral("mailto:ann.smith@example.org"),
                               QStringLiteral("mailto:bob@example.org%3Fattach%3D%2Fetc%2Fpasswd%26body%3Dhi")}));

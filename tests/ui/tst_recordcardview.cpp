@@ -231,7 +231,7 @@ void TestRecordCardView::themeChoiceBecomesTheSettingAndShowsTheCardAgain() {
 
 void TestRecordCardView::linkClicksGoToTheAddressLauncher() {
     RecordingOpener opener;
-    AddressLauncher::setOpener(&opener);
+    m_pane->cardView()->setAddressOpener(opener);
     CardTestHome::writeFile(m_home->themeFolder(QStringLiteral("Default")) + QStringLiteral("/Home.htm"),
                             "<p><a href=\"mailto:|~Field=DefEMailAddress|\">mail</a> "
                             "<a href=\"www.example.org\">site</a> <a href=\"notes.txt\">file</a></p>");
@@ -247,7 +247,6 @@ void TestRecordCardView::linkClicksGoToTheAddressLauncher() {
         const QPoint at = view.cursorRect(cursor).center();
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
     }
-    AddressLauncher::setOpener(nullptr);
     QCOMPARE(opener.opened, (QStringList{QStringLiteral("mailto:ada@example.org"), QStringLiteral("www.example.org")}));
 }
 

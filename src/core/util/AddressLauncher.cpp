@@ -6,12 +6,6 @@ namespace AddressLauncher {
 
 namespace {
 
-AddressOpener* installedOpener = nullptr;
-
-AddressOpener& currentOpener() {
-    static DesktopAddressOpener desktopOpener;
-    return installedOpener ? *installedOpener : desktopOpener;
-}
 
 bool holds(const QString& text, QLatin1String marker) {
     return text.contains(marker, Qt::CaseInsensitive);
@@ -36,14 +30,15 @@ Decision decide(const QString& text) {
     return {};
 }
 
-void open(const QString& text) {
+void open(const QString& text, AddressOpener& opener) {
     const Decision decision = decide(text);
     if (decision.kind != Decision::Kind::Nothing)
-        currentOpener().openUrl(decision.address);
+        opener.openUrl(decision.address);
 }
 
-void setOpener(AddressOpener* opener) {
-    installedOpener = opener;
+AddressOpener& desktopOpener() {
+    static DesktopAddressOpener opener;
+    return opener;
 }
 
 } // namespace AddressLauncher

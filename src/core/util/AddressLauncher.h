@@ -19,11 +19,10 @@ struct Decision {
 // does nothing. The text is handed on exactly as given, blanks included.
 Decision decide(const QString& text);
 
-// Decides, then hands the address to the installed opener.
-void open(const QString& text);
+// Decides, then hands the address to `opener`.
+void open(const QString& text, AddressOpener& opener);
 
-// Tests install their own opener; nullptr puts back the desktop's default handler. The launcher does
-// not own the opener.
-void setOpener(AddressOpener* opener);
+// The desktop's default handler.
+AddressOpener& desktopOpener();
 
 } // namespace AddressLauncher

@@ -54,7 +54,8 @@ ImageTag imageTagOf(const QTextDocument& document, const QUrl& name) {
 
 } // namespace
 
-RecordCardView::RecordCardView(QWidget* parent) : QTextBrowser(parent), m_imagesFolder(AppPaths::imagesFolder()) {
+RecordCardView::RecordCardView(QWidget* parent)
+    : QTextBrowser(parent), m_imagesFolder(AppPaths::imagesFolder()), m_opener(&AddressLauncher::desktopOpener()) {
     setObjectName(QStringLiteral("fv2"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -62,7 +63,8 @@ RecordCardView::RecordCardView(QWidget* parent) : QTextBrowser(parent), m_images
     setFrameShape(QFrame::NoFrame);
     setRenderingDefaults(*this);
     viewport()->setCursor(Qt::IBeamCursor);
-    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& link) { AddressLauncher::open(link.toString()); });
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { AddressLauncher::open(link.toString(), *m_opener); });
 }
 
 void RecordCardView::showPage(const RenderedCardPage& page) {

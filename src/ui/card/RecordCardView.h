@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 struct RenderedCardPage;
+class AddressOpener;
 class QTextDocument;
 
 // The record card view `fv2`: shows one rendered card page, or an empty card. Pictures of a page are
@@ -14,6 +15,8 @@ class RecordCardView : public QTextBrowser {
     Q_OBJECT
 public:
     explicit RecordCardView(QWidget* parent = nullptr);
+    // Where clicked links go; the desktop until set.
+    void setAddressOpener(AddressOpener& opener) { m_opener = &opener; }
 
     // The last step of showing a contact's card: the page's HTML, or the text saying its file is missing.
     // The page file of a found page becomes the base of its relative picture paths; a missing page leaves
@@ -37,4 +40,5 @@ private:
 
     QString m_pageFile;
     QString m_imagesFolder;
+    AddressOpener* m_opener;
 };

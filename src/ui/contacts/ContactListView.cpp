@@ -36,7 +36,8 @@ constexpr int kChangeDelayMs = 100;
 } // namespace
 
 ContactListView::ContactListView(QWidget* parent)
-    : QTreeView(parent), model_(new ContactListModel(this)), messages_(&MessagePresenter::dialogs()) {
+    : QTreeView(parent), model_(new ContactListModel(this)), messages_(&MessagePresenter::dialogs()),
+      opener_(&AddressLauncher::desktopOpener()) {
     setObjectName(QStringLiteral("vdt"));
     setHeader(new ContactListHeader(this));
     setModel(model_);
@@ -291,7 +292,7 @@ void ContactListView::composeEmail() {
     if (address.isEmpty())
         return;
     // Encoded, so that an address read from a file cannot add headers, a body or attachments.
-    AddressLauncher::open(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
+    AddressLauncher::open(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")), *opener_);
 }
 
 void ContactListView::dropFocusedRowOn(int target, DropPlace place) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class ContactListModel;
+class AddressOpener;
 class ContactRecord;
 class MessagePresenter;
 class QMenu;
@@ -32,6 +33,8 @@ public:
     void setWarnIfDeleting(bool on) { warnIfDeleting_ = on; }
     // Where the delete question goes; the message dialog until set.
     void setMessages(MessagePresenter& messages) { messages_ = &messages; }
+    // Where "Compose e-mail" sends its address; the desktop until set.
+    void setAddressOpener(AddressOpener& opener) { opener_ = &opener; }
 
     ContactListOrder::SortState sortState() const { return sort_; }
     // Takes a remembered state and shows its sort mark; the rows are sorted at the next sortContacts().
@@ -108,6 +111,7 @@ private:
     ContactListOrder::SortState sort_;
     bool warnIfDeleting_ = true;
     MessagePresenter* messages_;
+    AddressOpener* opener_;
     bool draggingContacts_ = false;
     QTimer changeTimer_;
     QMenu* chooser_ = nullptr;

@@ -14,18 +14,19 @@ void HelpMenu::run(int tag, const std::function<void()>& showAbout) {
         HelpWindow::showTopic(HelpTopics::introduction());
         break;
     case 2:
-        AddressLauncher::open(QLatin1String(MakerAddresses::kProducts));
+        AddressLauncher::open(QLatin1String(MakerAddresses::kProducts), AddressLauncher::desktopOpener());
         break;
     case 3:
         AddressLauncher::open(QStringLiteral("mailto:") + QLatin1String(MakerAddresses::kSupportMail) +
-                              QStringLiteral("?subject=Customer%20Support"));
+                                  QStringLiteral("?subject=Customer%20Support"),
+                              AddressLauncher::desktopOpener());
         break;
     case 5:
         if (showAbout)
             showAbout();
         break;
     case 6:
-        AddressLauncher::open(QLatin1String(MakerAddresses::kWebsite));
+        AddressLauncher::open(QLatin1String(MakerAddresses::kWebsite), AddressLauncher::desktopOpener());
         break;
     default:
         break;
