@@ -5,7 +5,7 @@
 #include "core/card/CardPages.h"
 #include "core/card/NotesDocument.h"
 #include "core/model/FolderContactBlock.h"
-#include "core/model/FolderTree.h"
+#include "core/document/ContactDocument.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 
@@ -99,10 +99,11 @@ int run(const QStringList& arguments, const FileLoader& load) {
     const QString wrong = parse(arguments, request);
     if (!wrong.isEmpty())
         return fail(CliCommands::Usage, wrong);
-    FolderTree tree;
+    ContactDocument document;
     int code = CliCommands::Ok;
-    if (!load(request.file, tree, &code))
+    if (!load(request.file, document, &code))
         return code;
+    const FolderTree& tree = document.tree();
     const Folder* folder = findFolder(tree, request.folderId);
     if (!folder)
         return fail(CliCommands::Usage,

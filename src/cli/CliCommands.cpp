@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 
+#include "core/document/ContactDocument.h"
+
 #include "cli/CardCommand.h"
 #include "cli/ContactJson.h"
 #include "core/model/FolderContactBlock.h"
@@ -62,11 +64,10 @@ ContactFile::PasswordPrompt promptFor(const Options& options) {
 }
 
 // Reads a file; on refusal prints the reason and gives the exit code in *code.
-bool load(const QString& path, FolderTree& tree, const Options& options, QByteArray* password, int* code) {
-    const ContactFile::ReadResult result = ContactFile::read(path, tree, promptFor(options));
+bool load(const QString& path, ContactDocument& document, const Options& options, int* code) {
+    const ContactFile::ReadResult result = document.open(path, promptFor(options));
     switch (result.status) {
     case ContactFile::ReadStatus::Ok:
-        *password = result.passwordHash;
         return true;
     case ContactFile::ReadStatus::WrongPassword:
         *code = fail(WrongPassword, result.message);
@@ -89,10 +90,10 @@ bool load(const QString& path, FolderTree& tree, const Options& options, QByteAr
 }
 
 int commandNew(const QString& path) {
-    FolderTree tree;
-    tree.buildNewFile();
-    const SafeFileWriter::Result saved = ContactFile::save(path, tree, {}, false);
-    return saved.ok ? Ok : fail(Unreadable, saved.error);
+    ContactDocument document;
+    document.newFile();
+    const ContactDocument::SaveResult saved = document.saveAs(path, false);
+    return saved.ok() ? Ok : fail(Unreadable, saved.error);
 }
 
 int commandInfo(const FolderTree& tree) {
@@ -144,9 +145,8 @@ int run(const QStringList& arguments) {
     }
     const QString command = w.first();
     if (command == QLatin1String("card"))
-        return CardCommand::run(w.mid(1), [&](const QString& path, FolderTree& tree, int* code) {
-            QByteArray password;
-            return load(path, tree, options, &password, code);
+        return CardCommand::run(w.mid(1), [&](const QString& path, ContactDocument& document, int* code) {
+            return load(path, document, options, code);
         });
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
     const bool known = QStringList{QStringLiteral("new"), QStringLiteral("info"), QStringLiteral("dump"),
@@ -158,19 +158,21 @@ int run(const QStringList& arguments) {
     if (command == QLatin1String("new"))
         return commandNew(w[1]);
 
-    FolderTree tree;
-    QByteArray password;
+    ContactDocument document;
     int code = Ok;
-    if (!load(w[1], tree, options, &password, &code))
+    if (!load(w[1], document, options, &code))
         return code;
+    const FolderTree& tree = document.tree();
     if (command == QLatin1String("info"))
         return commandInfo(tree);
     if (command == QLatin1String("dump"))
         return commandDump(tree);
     if (command == QLatin1String("check"))
         return commandCheck(w[1], tree);
-    const SafeFileWriter::Result saved = ContactFile::save(w[2], tree, password, false);
-    return saved.ok ? Ok : fail(Unreadable, saved.error);
+    const ContactDocument::SaveResult saved = document.saveAs(w[2], false);
+    if (saved.status == ContactDocument::SaveResult::Status::ContactsLost)
+        return fail(Unreadable, QStringLiteral("%1 changed on disk while it was read: %2").arg(w[1], saved.error));
+    return saved.ok() ? Ok : fail(Unreadable, saved.error);
 }
 
 } // namespace CliCommands
