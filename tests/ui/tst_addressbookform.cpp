@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -42,6 +43,8 @@ private slots:
     void secondStartIsHandedToTheFirst();
     void toolsMenuTellsOfAVanishedProgram();
     void refusedLastFileLeavesANewUntitledFile();
+    void menuTitlesComeBeforeTheCornerButtons_data();
+    void menuTitlesComeBeforeTheCornerButtons();
 
 private:
     std::unique_ptr<AddressBookForm> startForm();
@@ -342,6 +345,38 @@ void AddressBookFormTest::refusedLastFileLeavesANewUntitledFile() {
     QCOMPARE(qobject_cast<FolderTreeModel*>(form->navigatorView()->model())->rowCount(), 1); // a new file's home
     QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().welcome);
     QVERIFY(g_messages.asked().isEmpty()); // a foreign file is refused without a word
+}
+
+void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("style"); // of the corner buttons; -1 hidden
+    QTest::newRow("roomy") << 1250 << int(Qt::ToolButtonTextBesideIcon);
+    QTest::newRow("common") << 980 << -2; // captions or pictures, whichever fit
+    QTest::newRow("small") << 632 << int(Qt::ToolButtonIconOnly);
+}
+
+void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons() {
+    QFETCH(int, width);
+    QFETCH(int, style);
+    auto form = startForm();
+    form->settings().allowFullResizing = true;
+    form->applySettings();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(width, 400);
+    QTRY_COMPARE(form->width(), width);
+    QMenuBar* bar = form->menuBar();
+    QToolBar* buttons = form->panes().menuBarButtons;
+    for (QAction* title : bar->actions()) {
+        const QRect place = bar->actionGeometry(title);
+        QVERIFY2(!place.isEmpty() && place.right() <= bar->width(), qPrintable(title->text()));
+        if (!buttons->isHidden())
+            QVERIFY2(place.right() < buttons->mapTo(bar, QPoint(0, 0)).x(), qPrintable(title->text()));
+    }
+    QVERIFY(!buttons->isHidden());
+    QVERIFY(buttons->width() >= buttons->sizeHint().width()); // nothing folded into an overflow
+    if (style != -2)
+        QCOMPARE(int(buttons->toolButtonStyle()), style);
 }
 
 QTEST_MAIN(AddressBookFormTest)
