@@ -5,6 +5,7 @@
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AutoSaveTicker.h"
 #include "ScriptedMessages.h"
+#include "UiTestHome.h"
 #include "ui/shell/FileCommands.h"
 #include "ui/shell/FileCommandsAttachment.h"
 
@@ -55,9 +56,7 @@ private:
 void FileCommandsTest::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    qputenv("QUORVIN_HOME", m_home->filePath(QStringLiteral("home")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
+    useAsHome(*m_home);
     g_messages.clear();
     m_openAnswers.clear();
     m_saveAnswers.clear();

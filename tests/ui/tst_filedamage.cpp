@@ -2,6 +2,7 @@
 // at start, or not readable at all. Nothing the user has may be written back as empty.
 #include "../core/ContactFixtures.h"
 #include "ScriptedMessages.h"
+#include "UiTestHome.h"
 
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsFile.h"
@@ -56,9 +57,7 @@ private:
 void FileDamageTest::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    qputenv("QUORVIN_HOME", m_home->filePath(QStringLiteral("home")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
+    useAsHome(*m_home);
     g_messages.clear();
     m_openAnswers.clear();
     m_saveAnswers.clear();
