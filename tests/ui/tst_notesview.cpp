@@ -74,7 +74,7 @@ void TestNotesView::unreadableNotesSaySo() {
 
     QVERIFY(!view.problem().isEmpty());
     QVERIFY(view.toPlainText().startsWith(QStringLiteral("The notes of this contact cannot be shown")));
-    QCOMPARE(record.integer("NumOfNotes"), 0);
+    QCOMPARE(record.integer("NumOfNotes"), 25);
     QCOMPARE(record.list(ListSlot::Notes), QByteArray("{\\rtf1 written elsewhere}"));
 
     view.clearNotes();

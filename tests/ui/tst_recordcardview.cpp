@@ -51,6 +51,7 @@ private slots:
     void picturesComeOnlyFromTheThemeAndImagesFolders_data();
     void picturesComeOnlyFromTheThemeAndImagesFolders();
     void notesPageHidesTheCard();
+    void notesPageTakesTheThemesPageColours();
     void themeChoiceBecomesTheSettingAndShowsTheCardAgain();
     void linkClicksGoToTheAddressLauncher();
 
@@ -209,6 +210,28 @@ void TestRecordCardView::notesPageHidesTheCard() {
     m_controller->setCurrentPage(0);
     QVERIFY(m_pane->cardView()->isVisible());
     QVERIFY(m_pane->cardView()->toPlainText().contains(QStringLiteral("Ada Lovelace")));
+}
+
+void TestRecordCardView::notesPageTakesTheThemesPageColours() {
+    m_home->addTheme(QStringLiteral("Night"),
+                     {{QStringLiteral("Home.htm"), "<body bgcolor=\"#101820\" style=\"color: #e0e0e0\"><p>x</p></body>"}});
+    QTextDocument notes;
+    notes.setPlainText(QStringLiteral("Yellow note"));
+    NotesDocument::setBackground(notes, QColor(255, 250, 200));
+    m_contact.list(ListSlot::Notes) = NotesDocument::save(notes);
+    NotesView& view = *m_pane->notesView();
+    const QPalette system = view.palette();
+    m_controller->setCurrentPage(CardPages::kNotesPage);
+
+    m_controller->setThemeName(QStringLiteral("Night"));
+
+    QCOMPARE(view.palette().color(QPalette::Base), QColor(0x10, 0x18, 0x20));
+    QCOMPARE(view.palette().color(QPalette::Text), QColor(0xe0, 0xe0, 0xe0));
+    QCOMPARE(NotesDocument::background(*view.document()), QColor(255, 250, 200)); // the notes' own still shows
+
+    m_controller->setThemeName(QStringLiteral("Default")); // its page sets no colours
+    QCOMPARE(view.palette().color(QPalette::Base), system.color(QPalette::Base));
+    QCOMPARE(view.palette().color(QPalette::Text), system.color(QPalette::Text));
 }
 
 void TestRecordCardView::themeChoiceBecomesTheSettingAndShowsTheCardAgain() {

@@ -1,6 +1,7 @@
 #include "core/card/ThemeCatalogue.h"
 
 #include "core/card/CardPages.h"
+#include "core/log/LogCategories.h"
 #include "core/text/Cp1252.h"
 
 #include <QDir>
@@ -46,8 +47,13 @@ QStringList themeFolders(const QString& themesFolder) {
     const QDir dir(themesFolder);
     QStringList kept;
     for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!sameName(entry, defaultThemeName()) && QFileInfo(dir.filePath(entry + u'/' + kThemeMarkerFile)).isFile())
+        if (sameName(entry, defaultThemeName()))
+            continue;
+        if (QFileInfo(dir.filePath(entry + u'/' + kThemeMarkerFile)).isFile())
             kept << entry;
+        else
+            qCWarning(lcCard).noquote() << "theme folder" << dir.filePath(entry) << "left out: it has no"
+                                        << kThemeMarkerFile;
     }
     std::sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);

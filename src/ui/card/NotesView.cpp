@@ -1,6 +1,7 @@
 #include "ui/card/NotesView.h"
 
 #include "core/card/NotesDocument.h"
+#include "core/card/PageColours.h"
 #include "core/model/ContactRecord.h"
 
 NotesView::NotesView(QWidget* parent) : QTextEdit(parent) {
@@ -18,9 +19,10 @@ bool NotesView::showNotes(ContactRecord& record) {
     if (buffer.isEmpty())
         return false;
     const NotesDocument::LoadResult loaded = NotesDocument::load(buffer, *document());
-    const qint32 count = NotesDocument::textLength(*document());
-    const bool changed = record.integer("NumOfNotes") != count;
-    record.setInteger("NumOfNotes", count);
+    const std::optional<int> count = NotesDocument::measure(buffer);
+    const bool changed = count && record.integer("NumOfNotes") != *count;
+    if (changed)
+        record.setInteger("NumOfNotes", *count);
     if (loaded.status != NotesDocument::LoadStatus::Loaded) {
         m_problem = loaded.message;
         setHtml(
@@ -34,4 +36,14 @@ void NotesView::clearNotes() {
     m_problem.clear();
     clear();
     NotesDocument::setBackground(*document(), QColor());
+}
+
+void NotesView::setPageColours(const PageColours& colours) {
+    // Only the roles set here override; the rest keep following the application palette.
+    QPalette own;
+    if (colours.background.isValid())
+        own.setColor(QPalette::Base, colours.background);
+    if (colours.text.isValid())
+        own.setColor(QPalette::Text, colours.text);
+    setPalette(own);
 }

@@ -3,6 +3,7 @@
 #include "core/card/CardContext.h"
 #include "core/card/CardPageRenderer.h"
 #include "core/card/CardPages.h"
+#include "core/card/PageColours.h"
 #include "core/model/ContactRecord.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
@@ -41,6 +42,7 @@ void RecordCardController::showContact(ContactRecord* record) {
 
 void RecordCardController::showCard(const ContactRecord& record) {
     if (m_page == CardPages::kNotesPage) {
+        colourNotesAsTheTheme();
         m_pane.showCardView(false);
         return;
     }
@@ -52,9 +54,18 @@ void RecordCardController::showCard(const ContactRecord& record) {
     view.showPage(CardPageRenderer::render(AppPaths::themesFolder(), themeName(), m_page, inputs));
 }
 
+void RecordCardController::colourNotesAsTheTheme() {
+    // Read only when the notes show, so moving through the card pages reads no extra file.
+    if (m_page != CardPages::kNotesPage || m_notesTheme == themeName())
+        return;
+    m_notesTheme = themeName();
+    m_pane.notesView()->setPageColours(PageColours::ofTheme(AppPaths::themesFolder(), themeName()));
+}
+
 void RecordCardController::showEmptyCard(EmptyCardReason reason) {
     m_details.clear();
     m_pane.notesView()->clearNotes();
+    colourNotesAsTheTheme();
     m_pane.cardView()->showEmptyCard(reason);
     emit emptyCardShown(reason);
 }
@@ -69,6 +80,7 @@ void RecordCardController::setCurrentPage(int page) {
 
 void RecordCardController::setThemeName(const QString& name) {
     m_settings.themeName = name;
+    colourNotesAsTheTheme();
     emit themeChanged(name);
     showFocusedContactAgain();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class ContactRecord;
 class RecordCardPane;
@@ -55,10 +56,13 @@ signals:
 
 private:
     void showCard(const ContactRecord& record);
+    // On the notes page, gives the notes view the colours of the current theme's pages, once per theme.
+    void colourNotesAsTheTheme();
 
     RecordCardPane& m_pane;
     SettingsStore& m_settings;
     std::function<ContactRecord*()> m_focused;
     FocusedContactDetails m_details;
     int m_page = 0;
+    std::optional<QString> m_notesTheme; // the theme whose colours the notes view has
 };

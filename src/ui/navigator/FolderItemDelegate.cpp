@@ -41,9 +41,7 @@ QColor FolderItemDelegate::countColour(const QStyleOptionViewItem& option, const
 }
 
 QString FolderItemDelegate::countText(const QModelIndex& index) {
-    if (index.data(FolderTreeModel::IsHomeRole).toBool())
-        return {};
-    return QStringLiteral("(%1)").arg(index.data(FolderTreeModel::ContactCountRole).toInt());
+    return index.data(FolderTreeModel::CountTextRole).toString();
 }
 
 void FolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -1,5 +1,6 @@
 #include "ui/navigator/FolderTreeModel.h"
 
+#include "core/navigator/FolderLook.h"
 #include "ui/resources/Icons.h"
 
 #include <QColor>
@@ -52,9 +53,7 @@ int FolderTreeModel::columnCount(const QModelIndex&) const {
 }
 
 QColor FolderTreeModel::recordColour(quint32 textColor) {
-    if (textColor == 0)
-        return {};
-    return QColor(int(textColor & 0xff), int((textColor >> 8) & 0xff), int((textColor >> 16) & 0xff));
+    return FolderLook::captionColour(textColor);
 }
 
 QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
@@ -69,7 +68,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return Icons::folder(data(index, IconIndexRole).toInt());
     case Qt::ForegroundRole: {
-        const QColor colour = recordColour(r.textColor());
+        const QColor colour = FolderLook::captionColour(r.textColor());
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
     case FolderRole:
@@ -79,13 +78,13 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     case IsHomeRole:
         return r.isHome();
     case IconIndexRole:
-        if (r.isHome())
-            return 0;
-        return (r.iconIndex() >= 1 && r.iconIndex() <= 79) ? r.iconIndex() : 1;
+        return FolderLook::shownIcon(r);
     case FlagPictureRole:
-        return (r.flagIndex() >= 1 && r.flagIndex() <= 37) ? r.flagIndex() - 1 : -1;
+        return FolderLook::flagPicture(r);
     case IsLastDropRole:
         return f == m_lastDrop;
+    case CountTextRole:
+        return FolderLook::countText(r);
     default:
         return {};
     }

@@ -15,9 +15,10 @@ public:
         FolderRole = Qt::UserRole + 1, // Folder* as quintptr
         ContactCountRole,
         IsHomeRole,
-        IconIndexRole,   // the picture shown: 0 for home folders, else IconIndex when 1..79, else 1
-        FlagPictureRole, // the flag picture shown (FlagIndex - 1 for flags 1..37), -1 for none
+        IconIndexRole,   // the picture shown (FolderLook::shownIcon)
+        FlagPictureRole, // the flag picture shown (FolderLook::flagPicture), -1 for none
         IsLastDropRole,  // the folder that last received dropped contacts
+        CountTextRole,   // "(n)" after the caption, empty for home folders
     };
 
     explicit FolderTreeModel(FolderTree& tree, QObject* parent = nullptr);
@@ -47,7 +48,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The caption colour kept in a record (red in the low byte); invalid for 0, the default colour.
+    // Kept for callers not yet moved to FolderLook::captionColour.
     static QColor recordColour(quint32 textColor);
 
 signals:

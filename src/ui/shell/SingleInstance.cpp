@@ -1,5 +1,7 @@
 #include "ui/shell/SingleInstance.h"
 
+#include "core/log/LogCategories.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -27,8 +29,13 @@ bool SingleInstance::claim() {
     QLocalServer::removeServer(m_name);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_name))
-        return !tellFirstCopy(); // another copy won the race in between
+    if (!m_server->listen(m_name)) {
+        if (tellFirstCopy())
+            return false; // another copy won the race in between
+        qCWarning(lcUi).noquote() << "single-instance channel" << m_name
+                                  << "could not be opened:" << m_server->errorString();
+        return true;
+    }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::readRequests);
     return true;
 }
