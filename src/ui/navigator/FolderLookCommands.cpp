@@ -1,6 +1,6 @@
 #include "ui/navigator/FolderLookCommands.h"
 
-#include "ui/navigator/FolderTreeModel.h"
+#include "core/navigator/FolderLook.h"
 #include "ui/navigator/NavigatorCommands.h"
 #include "core/document/ContactDocument.h"
 #include "core/settings/SettingsStore.h"
@@ -25,11 +25,6 @@ FolderLookCommands::FolderLookCommands(CommandHost& host)
     setObjectName(QStringLiteral("folderLookCommands"));
 }
 
-quint32 FolderLookCommands::recordValue(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return quint32(rgb.red()) | quint32(rgb.green()) << 8 | quint32(rgb.blue()) << 16;
-}
-
 void FolderLookCommands::setIcon(int number) {
     Folder* focused = m_host.document().tree().focused();
     if (!focused || focused->record.isHome())
@@ -52,14 +47,14 @@ void FolderLookCommands::chooseCaptionColour() {
     Folder* focused = m_host.document().tree().focused();
     if (!focused)
         return;
-    QColor current = FolderTreeModel::recordColour(focused->record.textColor());
+    QColor current = FolderLook::captionColour(focused->record.textColor());
     if (!current.isValid())
         current = m_host.navigatorView()->palette().color(QPalette::Text);
     // Dialogs hold the auto-save clock while they are open.
     const std::optional<QColor> chosen = m_chooseColour(current, m_host.window());
     if (!chosen)
         return;
-    focused->record.setTextColor(recordValue(*chosen));
+    focused->record.setTextColor(FolderLook::recordValue(*chosen));
     m_host.document().tree().notifyChanged(focused);
     NavigatorCommands::markChanged(m_host);
 }

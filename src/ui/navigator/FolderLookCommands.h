@@ -22,8 +22,6 @@ public:
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
 
-    // The colour as a folder record keeps it: red in the low byte; 0 is the default text colour.
-    static quint32 recordValue(const QColor& colour);
 
 public slots:
     void setIcon(int number); // 1..79

@@ -52,10 +52,6 @@ int FolderTreeModel::columnCount(const QModelIndex&) const {
     return 1;
 }
 
-QColor FolderTreeModel::recordColour(quint32 textColor) {
-    return FolderLook::captionColour(textColor);
-}
-
 QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     const Folder* f = folder(index);
     if (!f)

@@ -48,9 +48,6 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Kept for callers not yet moved to FolderLook::captionColour.
-    static QColor recordColour(quint32 textColor);
-
 signals:
     // The tree's focus hooks, for the folder contact block handling (pack the old, unpack the new).
     void focusLeaving(Folder* oldFolder);
