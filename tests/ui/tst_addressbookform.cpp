@@ -89,8 +89,8 @@ void AddressBookFormTest::firstStartGivesEveryDefault() {
     QCOMPARE(home.data().toString(), QStringLiteral("Quorvin"));
     QCOMPARE(model->rowCount(home), 1);
     QCOMPARE(model->index(0, 0, home).data().toString(), QStringLiteral("Folder 1"));
-    QCOMPARE(form->panes().vst->model(), model);
-    QCOMPARE(form->panes().vst->currentIndex(), home);
+    QCOMPARE(form->panes().navigatorView->model(), model);
+    QCOMPARE(form->panes().navigatorView->currentIndex(), home);
     QCOMPARE(form->panes().contactSide->currentWidget(), form->panes().welcome);
     QCOMPARE(form->panes().statusContacts->text(), QStringLiteral(" Contacts: 0"));
     QVERIFY(!form->actions().save->isEnabled());
@@ -162,7 +162,7 @@ void AddressBookFormTest::homeFolderDisablesFolderAndContactCommands() {
 
 void AddressBookFormTest::navigatorAndTreeFollowEachOther() {
     auto form = startForm();
-    QTreeView* vst = form->panes().vst;
+    QTreeView* vst = form->panes().navigatorView;
     FolderTree& tree = form->document().tree();
     FolderTreeModel* model = qobject_cast<FolderTreeModel*>(form->navigatorView()->model());
     Folder* home = tree.first();

@@ -42,8 +42,8 @@ private:
     QString writeFile() const;
     Folder* folder(const QString& name) const;
     void focus(const QString& name) const;
-    ContactListView& list() const { return *qobject_cast<ContactListView*>(m_form->panes().vdt); }
-    QString cardText() const { return m_form->panes().fv2->toPlainText(); }
+    ContactListView& list() const { return *qobject_cast<ContactListView*>(m_form->panes().contactListView); }
+    QString cardText() const { return m_form->panes().cardView->toPlainText(); }
     QString focusedName() const {
         const ContactRecord* c = list().focusedContact();
         return c ? c->text("Name") : QString();
@@ -64,7 +64,7 @@ void ContactsAttachmentTest::init() {
     attachContactsAndCard(*m_form, *attachNavigator(*m_form));
     m_form->startUp();
     QVERIFY(m_form->document().open(path, {}).ok());
-    QVERIFY(qobject_cast<ContactListView*>(m_form->panes().vdt));
+    QVERIFY(qobject_cast<ContactListView*>(m_form->panes().contactListView));
     m_form->resize(900, 700);
 }
 
@@ -185,12 +185,12 @@ void ContactsAttachmentTest::emptyFolderAndEmptiedSelectionShowTheirEmptyCards()
     QCOMPARE(names(), QStringList());
     QVERIFY2(cardText().contains(QStringLiteral("There are no records in this folder to display")),
              qPrintable(cardText()));
-    QVERIFY(m_form->panes().fv2->toHtml().contains(QStringLiteral("res:j2.jpg")));
+    QVERIFY(m_form->panes().cardView->toHtml().contains(QStringLiteral("res:j2.jpg")));
 
     focus(QStringLiteral("Work"));
     m_form->actions().deselectAll->trigger();
     QTRY_VERIFY(cardText().contains(QStringLiteral("No records selected to display")));
-    QVERIFY(m_form->panes().fv2->toHtml().contains(QStringLiteral("res:j1.jpg")));
+    QVERIFY(m_form->panes().cardView->toHtml().contains(QStringLiteral("res:j1.jpg")));
     QVERIFY(!m_form->actions().deleteContacts->isEnabled());
     // The row menu's own edit item follows the command.
     auto* rowMenu = m_form->findChild<QMenu*>(QStringLiteral("contactRowMenu"));

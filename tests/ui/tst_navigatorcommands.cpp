@@ -76,7 +76,7 @@ void NavigatorCommandsTest::startForm() {
     m_form->settings().showAppTipsOnStartup = false;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_vst = m_form->panes().vst;
+    m_vst = m_form->panes().navigatorView;
     m_homeFolder = m_form->document().tree().first();
     addNamed(m_homeFolder, QStringLiteral("Mike"));
     addNamed(m_homeFolder, QStringLiteral("Zulu"));

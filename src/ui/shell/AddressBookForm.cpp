@@ -58,7 +58,7 @@ AddressBookForm::AddressBookForm(MessagePresenter* messages, QWidget* parent)
 AddressBookForm::~AddressBookForm() {
     // The navigator view and the parts attached to the window (models, commands) go before the
     // document they work on, which as a member would otherwise be gone first.
-    delete m_panes.vst;
+    delete m_panes.navigatorView;
     QList<QPointer<QObject>> parts;
     for (QObject* child : children())
         if (!child->isWidgetType() && !qobject_cast<QLayout*>(child) && !qobject_cast<QAction*>(child))
@@ -107,7 +107,7 @@ void AddressBookForm::showSettingsDialog() {
         if (!m_settings.errorString().isEmpty())
             m_messages->notice(MessageKind::Error, m_settings.errorString());
         applySettings();
-        m_panes.vst->viewport()->update();
+        m_panes.navigatorView->viewport()->update();
         emit m_events.settingsApplied();
         refreshCommandState();
     });
@@ -144,14 +144,14 @@ void AddressBookForm::applySettings() {
     const QSize paneMinimum = m_settings.allowFullResizing ? QSize(0, 0) : minimum;
     centralWidget()->setMinimumSize(paneMinimum);
     layout()->setSizeConstraint(m_settings.allowFullResizing ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
-    m_panes.vst->setAutoScroll(m_settings.autoScrollNavigatorOnDrag);
+    m_panes.navigatorView->setAutoScroll(m_settings.autoScrollNavigatorOnDrag);
 }
 
 QWidget* AddressBookForm::pane(Pane which) {
     switch (which) {
-    case Pane::ContactList: return m_panes.vdt;
-    case Pane::PageList: return m_panes.vstHeadPage;
-    case Pane::Card: return m_panes.fv2;
+    case Pane::ContactList: return m_panes.contactListView;
+    case Pane::PageList: return m_panes.pageListView;
+    case Pane::Card: return m_panes.cardView;
     }
     return nullptr;
 }
@@ -166,12 +166,12 @@ void AddressBookForm::placePane(Pane which, QWidget* replacement) {
         delete parent->layout()->replaceWidget(placeholder, replacement);
     }
     switch (which) {
-    case Pane::ContactList: m_panes.vdt = qobject_cast<QTreeView*>(replacement); break;
-    case Pane::PageList: m_panes.vstHeadPage = qobject_cast<QTreeView*>(replacement); break;
+    case Pane::ContactList: m_panes.contactListView = qobject_cast<QTreeView*>(replacement); break;
+    case Pane::PageList: m_panes.pageListView = qobject_cast<QTreeView*>(replacement); break;
     case Pane::Card:
-        delete m_panes.rv; // the card pane brings its own notes view
-        m_panes.fv2 = replacement->findChild<QTextBrowser*>(QStringLiteral("fv2"));
-        m_panes.rv = replacement->findChild<QTextEdit*>(QStringLiteral("rv"));
+        delete m_panes.notesView; // the card pane brings its own notes view
+        m_panes.cardView = replacement->findChild<QTextBrowser*>(QStringLiteral("fv2"));
+        m_panes.notesView = replacement->findChild<QTextEdit*>(QStringLiteral("rv"));
         break;
     }
     delete placeholder;

@@ -37,7 +37,7 @@ public:
     SettingsStore& settings() override { return m_settings; }
     MessagePresenter& messages() override { return *m_messages; }
     ShellEvents& events() override { return m_events; }
-    QTreeView* navigatorView() override { return m_panes.vst; }
+    QTreeView* navigatorView() override { return m_panes.navigatorView; }
     QWidget* pane(Pane which) override;
     void placePane(Pane which, QWidget* replacement) override;
     void showWelcomePanel(bool shown) override;

@@ -88,16 +88,16 @@ QWidget* MainPanes::buildNavigatorSide(MainActions& actions) {
     navigatorCaption->setObjectName(QStringLiteral("navigatorCaption"));
     navigatorCaption->toolBar()->addActions(
         {actions.addFolder, actions.addSubFolder, actions.renameFolder, actions.deleteFolder});
-    vst = new QTreeView;
-    vst->setObjectName(QStringLiteral("vst"));
-    navigatorBox = column(navigatorCaption, vst);
+    navigatorView = new QTreeView;
+    navigatorView->setObjectName(QStringLiteral("vst"));
+    navigatorBox = column(navigatorCaption, navigatorView);
     navigatorBox->setObjectName(QStringLiteral("navigatorBox"));
 
     pageListCaption = new CaptionBar(QStringLiteral(" Contact Detail Headers"));
     pageListCaption->setObjectName(QStringLiteral("pageListCaption"));
-    vstHeadPage = placeholderTree("vstHeadPage");
+    pageListView = placeholderTree("vstHeadPage");
     pageListSplitter = splitter(Qt::Vertical, "pageListSplitter");
-    pageListSplitter->addWidget(column(pageListCaption, vstHeadPage));
+    pageListSplitter->addWidget(column(pageListCaption, pageListView));
     pageListSplitter->addWidget(buildImagePane(actions));
 
     navigatorSplitter = splitter(Qt::Vertical, "navigatorSplitter");
@@ -159,10 +159,10 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
         if (auto* button = qobject_cast<QToolButton*>(listTools->widgetForAction(a)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    vdt = new QTreeView;
-    vdt->setObjectName(QStringLiteral("vdt"));
-    vdt->setRootIsDecorated(false);
-    vdt->setAlternatingRowColors(true);
+    contactListView = new QTreeView;
+    contactListView->setObjectName(QStringLiteral("vdt"));
+    contactListView->setRootIsDecorated(false);
+    contactListView->setAlternatingRowColors(true);
 
     cardCaption = new CaptionBar(QStringLiteral(" Contact Details"));
     cardCaption->setObjectName(QStringLiteral("cardCaption"));
@@ -172,24 +172,24 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
         if (auto* button = qobject_cast<QToolButton*>(cardCaption->toolBar()->widgetForAction(menu->menuAction())))
             button->setPopupMode(QToolButton::InstantPopup);
     }
-    fv2 = new QTextBrowser;
-    fv2->setObjectName(QStringLiteral("fv2"));
-    fv2->setOpenLinks(false);
-    rv = new QTextEdit;
-    rv->setObjectName(QStringLiteral("rv"));
-    rv->setReadOnly(true);
-    rv->hide();
+    cardView = new QTextBrowser;
+    cardView->setObjectName(QStringLiteral("fv2"));
+    cardView->setOpenLinks(false);
+    notesView = new QTextEdit;
+    notesView->setObjectName(QStringLiteral("rv"));
+    notesView->setReadOnly(true);
+    notesView->hide();
     cardArea = new QWidget;
     cardArea->setObjectName(QStringLiteral("cardArea"));
     auto* cardLayout = new QVBoxLayout(cardArea);
     cardLayout->setContentsMargins(0, 0, 0, 0);
     cardLayout->setSpacing(0);
     cardLayout->addWidget(cardCaption);
-    cardLayout->addWidget(fv2, 1);
-    cardLayout->addWidget(rv, 1);
+    cardLayout->addWidget(cardView, 1);
+    cardLayout->addWidget(notesView, 1);
 
     contactListSplitter = splitter(Qt::Vertical, "contactListSplitter");
-    contactListSplitter->addWidget(vdt);
+    contactListSplitter->addWidget(contactListView);
     contactListSplitter->addWidget(cardArea);
     cardArea->setMinimumHeight(1);
     contactListSplitter->setStretchFactor(0, 0);

@@ -27,9 +27,9 @@ struct MainPanes {
 
     QWidget* navigatorBox = nullptr;
     CaptionBar* navigatorCaption = nullptr; // " Navigator"
-    QTreeView* vst = nullptr;
+    QTreeView* navigatorView = nullptr;
     CaptionBar* pageListCaption = nullptr; // " Contact Detail Headers"
-    QTreeView* vstHeadPage = nullptr;
+    QTreeView* pageListView = nullptr;
     QWidget* imagePane = nullptr;
     QLabel* imageArea = nullptr;
     QToolBar* imageToolBar = nullptr;
@@ -38,11 +38,11 @@ struct MainPanes {
     WelcomePanel* welcome = nullptr;
     QWidget* contactPane = nullptr;
     CaptionBar* contactListCaption = nullptr; // " Contact List"
-    QTreeView* vdt = nullptr;
+    QTreeView* contactListView = nullptr;
     QWidget* cardArea = nullptr;
     CaptionBar* cardCaption = nullptr; // " Contact Details"
-    QTextBrowser* fv2 = nullptr;
-    QTextEdit* rv = nullptr; // the notes view, shown on the "General Notes" page
+    QTextBrowser* cardView = nullptr;
+    QTextEdit* notesView = nullptr; // shown on the "General Notes" page
     QWidget* searchBar = nullptr;
     QComboBox* searchScope = nullptr;
     QComboBox* searchBox = nullptr;
