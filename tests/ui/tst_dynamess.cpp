@@ -24,6 +24,7 @@ private slots:
     void helpButtonWithoutTopicLeavesTheDialogOpen();
     void askingModallyReturnsTheAnswer();
     void askingHelpersGiveTheirButtonsAndTopic();
+    void longTextMakesTheWindowTallerNotCut();
 };
 
 void DynaMessTest::escapeGivesTheCarefulAnswer_data() {
@@ -143,6 +144,16 @@ void DynaMessTest::askingHelpersGiveTheirButtonsAndTopic() {
     QVERIFY(asked[0].buttons == DynaMess::Buttons::YesNo);
     QVERIFY(asked[1].kind == MessageKind::Error && asked[1].buttons == DynaMess::Buttons::Ok);
     QVERIFY(asked[2].buttons == DynaMess::Buttons::YesNoCancel);
+}
+
+void DynaMessTest::longTextMakesTheWindowTallerNotCut() {
+    const QString longText = QStringList(12, QStringLiteral("A sentence that takes most of a line.")).join(QLatin1Char(' '));
+    DynaMess dialog({MessageKind::Warning, DynaMess::Buttons::YesNoCancel, longText, {}});
+    dialog.show();
+    QCOMPARE(dialog.width(), 393);
+    QVERIFY(dialog.height() > 216);
+    const QLabel* text = dialog.findChild<QLabel*>(QStringLiteral("messageText"));
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
 }
 
 QTEST_MAIN(DynaMessTest)

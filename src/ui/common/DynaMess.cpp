@@ -10,11 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The dialog's own result codes.
 constexpr int ResultYes = 6, ResultNo = 7, ResultCancel = 2, ResultOk = 6;
 
+constexpr int kWidth = 393;
+constexpr int kHeight = 216;
+constexpr int kTallest = 600;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonPlaces[] = {129, 217, 305}; // left, middle, right
 
@@ -58,7 +63,9 @@ DynaMess::DynaMess(const Message& message, QWidget* owner)
     layout->addWidget(buildText(message), 1);
     layout->addWidget(buildButtonBand(message));
     placeButtons(message.buttons);
-    setFixedSize(393, 216);
+    // The usual size; a longer text makes the window taller rather than being cut off.
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth) : 0;
+    setFixedSize(kWidth, std::clamp(needed, kHeight, kTallest));
 }
 
 QWidget* DynaMess::buildHeading(const Message& message) {

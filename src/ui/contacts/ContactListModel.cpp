@@ -31,7 +31,7 @@ QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortSta
     std::optional<QByteArray> stored = folder.readContacts();
     if (!stored) {
         clear();
-        return QStringLiteral("the contacts could not be read from the file, because %1").arg(folder.contactsProblem());
+        return QStringLiteral("the contact file can no longer be read: %1").arg(folder.contactsProblem());
     }
     block_ = std::move(*stored);
     std::vector<std::unique_ptr<ContactRecord>> read;

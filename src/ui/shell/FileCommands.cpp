@@ -190,15 +190,14 @@ bool FileCommands::writeTo(const QString& path) {
 // The file on disk no longer holds the contacts of some folders: saving over it would drop them for
 // good, so the user chooses. Yes keeps the file as it is and saves under another name.
 bool FileCommands::askAboutLostContacts(const QStringList& folders, const QString& reason, bool* saveAsInstead) {
-    const QString file = QDir::toNativeSeparators(m_host.document().fileName());
+    const QString file = QFileInfo(m_host.document().fileName()).fileName();
     const QString text =
-        QStringLiteral("The contacts of %1 could not be read from \"%2\" because %3. Saving now writes %4 "
-                       "without these contacts.\r\n\r\n"
-                       "Do you want to save under another name instead, and keep \"%2\" as it is on disk?\r\n\r\n"
-                       "Yes: save under another name. No: save without these contacts. Cancel: do not save.")
+        QStringLiteral("The contacts of %1 can no longer be read from \"%2\": %3.\r\n\r\n"
+                       "Save under another name and keep \"%2\" as it is on disk?\r\n"
+                       "(No saves here without these contacts; Cancel does not save.)")
             .arg(folders.size() == 1 ? QStringLiteral("the folder \"%1\"").arg(folders.first())
                                      : QStringLiteral("the folders \"%1\"").arg(folders.join(QStringLiteral("\", \""))),
-                 file, reason, folders.size() == 1 ? QStringLiteral("this folder") : QStringLiteral("these folders"));
+                 file, reason);
     switch (m_host.messages().askYesNoCancel(MessageKind::Warning, text)) {
     case MessageResult::Yes: *saveAsInstead = true; return true;
     case MessageResult::No: *saveAsInstead = false; return true;
