@@ -148,43 +148,37 @@ void FileCommands::showReadRefusal(const QString& path, const ContactFile::ReadR
 }
 
 bool FileCommands::writeTo(const QString& path) {
-    ContactDocument& document = m_host.document();
-    const bool makeBak = m_host.settings().makeBakFile;
-    const bool here = !document.isUntitled() && path == document.fileName();
-    auto write = [&](const QString& target, ContactDocument::LostContacts lost) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        m_autoSave->setSaving(true);
-        m_autoSave->restart();
-        const ContactDocument::SaveResult result =
-            target == document.fileName() && !document.isUntitled() ? document.save(makeBak, lost)
-                                                                    : document.saveAs(target, makeBak, lost);
-        m_autoSave->setSaving(false);
-        QGuiApplication::restoreOverrideCursor();
-        return result;
-    };
     ContactDocument::SaveResult result = write(path, ContactDocument::LostContacts::Refuse);
+    QString target = path;
     if (result.status == ContactDocument::SaveResult::Status::ContactsLost) {
         bool saveAsInstead = false;
         if (!askAboutLostContacts(result.lostFolders, result.error, &saveAsInstead))
             return false;
-        QString target = path;
-        if (saveAsInstead && here) {
+        if (saveAsInstead && path == m_host.document().fileName()) {
             target = FileDialogs::withDefaultExtension(m_dialogs.chooseFileToSave(saveStartFolder()));
             if (target.isEmpty())
                 return false;
             target = QFileInfo(target).absoluteFilePath();
         }
         result = write(target, ContactDocument::LostContacts::WriteWithout);
-        if (result.ok())
-            m_host.settings().recentFiles.add(target);
-    } else if (result.ok()) {
-        m_host.settings().recentFiles.add(path);
     }
-    if (result.status == ContactDocument::SaveResult::Status::Failed) {
+    if (!result.ok()) {
         m_host.messages().notice(MessageKind::Error, result.error);
         return false;
     }
-    return result.ok();
+    m_host.settings().recentFiles.add(target);
+    return true;
+}
+
+// One write with the hourglass; the auto-save waits meanwhile and counts again from now.
+ContactDocument::SaveResult FileCommands::write(const QString& path, ContactDocument::LostContacts lost) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_autoSave->setSaving(true);
+    m_autoSave->restart();
+    const ContactDocument::SaveResult result = m_host.document().saveAs(path, m_host.settings().makeBakFile, lost);
+    m_autoSave->setSaving(false);
+    QGuiApplication::restoreOverrideCursor();
+    return result;
 }
 
 // The file on disk no longer holds the contacts of some folders: saving over it would drop them for

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/ContactDocument.h"
 #include "core/storage/ContactFile.h"
 #include "ui/common/CommandHost.h"
 #include "ui/shell/FileDialogs.h"
@@ -41,6 +42,7 @@ private:
     bool askToSaveChanges();
     bool openFile(const QString& path);
     bool writeTo(const QString& path);
+    ContactDocument::SaveResult write(const QString& path, ContactDocument::LostContacts lost);
     bool askAboutLostContacts(const QStringList& folders, const QString& reason, bool* saveAsInstead);
     void showReadRefusal(const QString& path, const ContactFile::ReadResult& result);
     void fillReopenMenus();
