@@ -28,5 +28,4 @@ void ContactCommands::connect(CommandHost& host, ContactListView& list, FolderFo
     });
     QObject::connect(actions.composeMail, &QAction::triggered, &list, &ContactListView::composeEmail);
     QObject::connect(actions.removeAllContacts, &QAction::triggered, &focus, &FolderFocusController::removeAllContacts);
-    // "&Edit contact" and the double click open the contact editor, which comes with its own window.
 }

@@ -309,6 +309,12 @@ void ContactListView::keyPressEvent(QKeyEvent* event) {
         event->accept(); // acted on when released
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid() &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept(); // Enter on a row edits it, as a double click does
+        emit editRequested();
+        return;
+    }
     QTreeView::keyPressEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/common/MessagePresenter.h"
 #include "ui/common/ShellEvents.h"
 #include "ui/contacts/ContactCommands.h"
+#include "ui/contacts/ContactEditCommands.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactRowMenu.h"
 #include "ui/contacts/FolderFocusController.h"
@@ -139,6 +140,7 @@ void attachContactsAndCard(CommandHost& host, FolderTreeModel& navigator) {
     connectFolderFocus(host, *focus, *card.controller);
     connectListToCard(host, *list, card);
     ContactCommands::connect(host, *list, *focus);
+    new ContactEditCommands(host, *list, *focus, *card.controller, list);
     auto* rowMenu = new ContactRowMenu(host.actions(), list);
     QObject::connect(list, &ContactListView::rowMenuRequested, rowMenu, &ContactRowMenu::popUp);
     host.setContactStateSource(new ListContactState(*list));

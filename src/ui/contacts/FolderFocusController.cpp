@@ -151,6 +151,13 @@ void FolderFocusController::lowerCount(int deleted) {
     tree_.notifyChanged(listFolder_);
 }
 
+void FolderFocusController::raiseCount() {
+    if (!listFolder_)
+        return;
+    listFolder_->record.setContactCount(listFolder_->record.contactCount() + 1);
+    tree_.notifyChanged(listFolder_);
+}
+
 void FolderFocusController::removeAllContacts() {
     for (const QString& question : removeAllQuestions())
         if (messages_.askYesNo(MessageKind::Warning, question, HelpTopics::deletingAllContacts()) != MessageResult::Yes)

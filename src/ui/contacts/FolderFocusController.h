@@ -27,6 +27,10 @@ public:
 
     // The folder whose contacts are in the list; nullptr while a home folder or none is focused.
     Folder* listFolder() const { return listFolder_; }
+    // Whether the list holds the folder's contacts, so that a contact added to it reaches the folder.
+    bool listTakesContacts() const { return listFolder_ && !listFolderUnread_; }
+    // A contact was added to the list: the folder's count and its label follow.
+    void raiseCount();
 
     // Folder focus leaving: packs the list into the folder it came from.
     void folderFocusLeaving(Folder* oldFolder);
