@@ -6,7 +6,10 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,26 +37,41 @@ WorkJobForm::WorkJobForm(EditorPageContext& context, QWidget* parent) : EditorPa
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 6, 8, 6);
 
+    std::vector<QLabel*> captions;
     auto addFields = [&](QFormLayout* form, const auto& specs) {
         for (const FieldSpec& spec : specs) {
             MultiEdit* edit = PageFields::textField(spec.objectName, context.messages);
             edit->setText(context.copy.text(spec.field));
-            form->addRow(QLatin1String(spec.caption), edit);
+            auto* caption = new QLabel(QLatin1String(spec.caption));
+            caption->setBuddy(edit);
+            form->addRow(caption, edit);
+            captions.push_back(caption);
             m_fields.push_back({spec.field, edit});
         }
     };
+    QMargins groupMargins;
     auto addGroup = [&](const QString& title, const auto& specs) {
         auto* group = new QGroupBox(title);
         auto* form = new QFormLayout(group);
         addFields(form, specs);
         column->addWidget(group);
+        groupMargins = form->contentsMargins();
     };
     addGroup(QStringLiteral(" Position "), kPosition);
     addGroup(QStringLiteral("Co-Workers"), kCoWorkers);
     auto* times = new QFormLayout;
+    // The loose fields sit as far in as the fields inside the groups.
+    times->setContentsMargins(groupMargins.left() + 1, 0, groupMargins.right() + 1, 0);
     addFields(times, kWorkingTimes);
     column->addLayout(times);
     column->addStretch(1);
+
+    // One caption width for the groups and the loose fields, so the fields line up.
+    int width = 0;
+    for (QLabel* caption : captions)
+        width = std::max(width, caption->sizeHint().width());
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(width);
 }
 
 QWidget* WorkJobForm::firstField() {
