@@ -144,9 +144,12 @@ void AddressForm::addAddress() {
     if (!m_state.canAdd())
         return;
     m_state.add();
-    // New labels join the end of the choices; the box already lists the others.
+    // New labels join the end of the choices; the box already lists the others. The fields still
+    // show the previous address, which must not be stored into the new one.
+    m_filling = true;
     for (qsizetype i = m_label->count(); i < m_state.labelChoices().size(); ++i)
         m_label->addItem(m_state.labelChoices()[i]);
+    m_filling = false;
     showCurrent();
     updateStates();
 }
