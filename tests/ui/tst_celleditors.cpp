@@ -1,4 +1,5 @@
 #include "ui/editor/CellEditorDelegate.h"
+#include "ui/editor/cells/MFButtonEdit.h"
 #include "ui/editor/cells/MFComboEdit.h"
 #include "ui/editor/cells/MFEdit.h"
 #include "ui/editor/cells/MFNumEdit.h"
@@ -169,6 +170,18 @@ private slots:
         number.setText(QStringLiteral("abc"));
         QCOMPARE(number.value(), 100.0);
         QCOMPARE(number.text(), QStringLiteral("100.00 kg"));
+    }
+
+    void buttonEditRaisesItsButtonInsideTheRightEdge() {
+        MFButtonEdit edit;
+        edit.resize(120, 24);
+        edit.show();
+        edit.setGlyphStyle(MFButtonEdit::GlyphStyle::Ellipsis);
+        QSignalSpy clicked(&edit, &MFButtonEdit::buttonClicked);
+        QCOMPARE(edit.button()->geometry(), QRect(97, 0, 23, 23));
+        QCOMPARE(edit.button()->text(), QStringLiteral("\u2026"));
+        QTest::mouseClick(edit.button(), Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void sharedPropertiesColourAndCapitalise() {

@@ -15,42 +15,46 @@ void MFButtonEdit::setGlyph(const QIcon& icon) {
     m_button->setIcon(icon);
 }
 
+namespace {
+
+// A glyph's picture from the desktop's style where it has one, else a sign in text.
+struct GlyphLook {
+    MFButtonEdit::GlyphStyle glyph;
+    QStyle::StandardPixmap picture;
+    const char16_t* sign;
+};
+
+constexpr QStyle::StandardPixmap kNoPicture = QStyle::SP_CustomBase;
+
+const GlyphLook kGlyphLooks[] = {
+    {MFButtonEdit::GlyphStyle::Check, QStyle::SP_DialogApplyButton, nullptr},
+    {MFButtonEdit::GlyphStyle::Directory, QStyle::SP_DirIcon, nullptr},
+    {MFButtonEdit::GlyphStyle::File, QStyle::SP_FileIcon, nullptr},
+    {MFButtonEdit::GlyphStyle::Help, QStyle::SP_DialogHelpButton, nullptr},
+    {MFButtonEdit::GlyphStyle::Home, QStyle::SP_DirHomeIcon, nullptr},
+    {MFButtonEdit::GlyphStyle::Open, QStyle::SP_DialogOpenButton, nullptr},
+    {MFButtonEdit::GlyphStyle::Save, QStyle::SP_DialogSaveButton, nullptr},
+    {MFButtonEdit::GlyphStyle::Ellipsis, kNoPicture, u"\u2026"},
+    {MFButtonEdit::GlyphStyle::Date, kNoPicture, u"\u25A6"},
+    {MFButtonEdit::GlyphStyle::Mail, kNoPicture, u"@"},
+    {MFButtonEdit::GlyphStyle::Search, kNoPicture, u"\u2315"},
+    {MFButtonEdit::GlyphStyle::Time, kNoPicture, u"\u25F7"},
+};
+
+} // namespace
+
 void MFButtonEdit::setGlyphStyle(GlyphStyle glyph) {
     m_glyphStyle = glyph;
     m_button->setArrowType(glyph == GlyphStyle::DropDown ? Qt::DownArrow : Qt::NoArrow);
     m_button->setIcon({});
     m_button->setText({});
-    // Pictures from the desktop's style where it has one; a sign in text otherwise.
-    const auto pixmap = [this](QStyle::StandardPixmap which) { m_button->setIcon(style()->standardIcon(which)); };
-    switch (glyph) {
-    case GlyphStyle::Check:
-        return pixmap(QStyle::SP_DialogApplyButton);
-    case GlyphStyle::Directory:
-        return pixmap(QStyle::SP_DirIcon);
-    case GlyphStyle::File:
-        return pixmap(QStyle::SP_FileIcon);
-    case GlyphStyle::Help:
-        return pixmap(QStyle::SP_DialogHelpButton);
-    case GlyphStyle::Home:
-        return pixmap(QStyle::SP_DirHomeIcon);
-    case GlyphStyle::Open:
-        return pixmap(QStyle::SP_DialogOpenButton);
-    case GlyphStyle::Save:
-        return pixmap(QStyle::SP_DialogSaveButton);
-    case GlyphStyle::Ellipsis:
-        return m_button->setText(QStringLiteral("…"));
-    case GlyphStyle::Date:
-        return m_button->setText(QStringLiteral("▦"));
-    case GlyphStyle::Mail:
-        return m_button->setText(QStringLiteral("@"));
-    case GlyphStyle::Search:
-        return m_button->setText(QStringLiteral("⌕"));
-    case GlyphStyle::Time:
-        return m_button->setText(QStringLiteral("◷"));
-    case GlyphStyle::Custom:
-    case GlyphStyle::Default:
-    case GlyphStyle::DropDown:
-        return;
+    for (const GlyphLook& look : kGlyphLooks) {
+        if (look.glyph != glyph)
+            continue;
+        if (look.sign)
+            m_button->setText(QString::fromUtf16(look.sign));
+        else
+            m_button->setIcon(style()->standardIcon(look.picture));
     }
 }
 
