@@ -13,22 +13,22 @@
 
 namespace {
 
-struct FieldSpec {
+struct FieldRow {
     const char* caption;
     const char* objectName;
     std::string_view field;
 };
 
 // Captions avoid Alt+S and Alt+C, which belong to the editor window's Save and Cancel.
-constexpr FieldSpec kPosition[] = {{"&Job title", "RzMultiEdit15", "JobTitle"},
-                                   {"&Office", "RzMultiEdit20", "Office"},
-                                   {"&Department", "RzMultiEdit21", "Department"}};
-constexpr FieldSpec kCoWorkers[] = {{"&Assistant", "RzMultiEdit28", "Assistant"},
-                                    {"S&ubstitute", "RzMultiEdit27", "Substitute"},
-                                    {"&Manager", "RzMultiEdit22", "Manager"}};
-constexpr FieldSpec kWorkingTimes[] = {{"&Work days", "RzMultiEdit30", "WorkDays"},
-                                       {"Work &hours", "RzMultiEdit31", "WorkHours"},
-                                       {"&Break times", "RzMultiEdit32", "BreakTimes"}};
+constexpr FieldRow kPosition[] = {{"&Job title", "RzMultiEdit15", "JobTitle"},
+                                  {"&Office", "RzMultiEdit20", "Office"},
+                                  {"&Department", "RzMultiEdit21", "Department"}};
+constexpr FieldRow kCoWorkers[] = {{"&Assistant", "RzMultiEdit28", "Assistant"},
+                                   {"S&ubstitute", "RzMultiEdit27", "Substitute"},
+                                   {"&Manager", "RzMultiEdit22", "Manager"}};
+constexpr FieldRow kWorkingTimes[] = {{"&Work days", "RzMultiEdit30", "WorkDays"},
+                                      {"Work &hours", "RzMultiEdit31", "WorkHours"},
+                                      {"&Break times", "RzMultiEdit32", "BreakTimes"}};
 
 } // namespace
 
@@ -38,22 +38,22 @@ WorkJobForm::WorkJobForm(EditorPageContext& context, QWidget* parent) : EditorPa
     column->setContentsMargins(8, 6, 8, 6);
 
     std::vector<QLabel*> captions;
-    auto addFields = [&](QFormLayout* form, const auto& specs) {
-        for (const FieldSpec& spec : specs) {
-            MultiEdit* edit = PageFields::textField(spec.objectName, context.messages);
-            edit->setText(context.copy.text(spec.field));
-            auto* caption = new QLabel(QLatin1String(spec.caption));
+    auto addFields = [&](QFormLayout* form, const auto& rows) {
+        for (const FieldRow& row : rows) {
+            MultiEdit* edit = PageFields::textField(row.objectName, context.messages);
+            edit->setText(context.copy.text(row.field));
+            auto* caption = new QLabel(QLatin1String(row.caption));
             caption->setBuddy(edit);
             form->addRow(caption, edit);
             captions.push_back(caption);
-            m_fields.push_back({spec.field, edit});
+            m_fields.push_back({row.field, edit});
         }
     };
     QMargins groupMargins;
-    auto addGroup = [&](const QString& title, const auto& specs) {
+    auto addGroup = [&](const QString& title, const auto& rows) {
         auto* group = new QGroupBox(title);
         auto* form = new QFormLayout(group);
-        addFields(form, specs);
+        addFields(form, rows);
         column->addWidget(group);
         groupMargins = form->contentsMargins();
     };
