@@ -16,7 +16,9 @@ const QLocale kAmerican(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 const QDate kToday(2026, 12, 16);
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text) {
+    return text.toStdString();
+}
 
 TEST(InputRulesDate, patternIsTheShortFormatWithFourDigitYears) {
     EXPECT_EQ(str(DateInput::pattern(kBritish)), "dd/MM/yyyy");
@@ -27,10 +29,10 @@ TEST(InputRulesDate, patternIsTheShortFormatWithFourDigitYears) {
 
 TEST(InputRulesDate, digitRunsGetSeparators) {
     const std::vector<std::pair<QString, std::string>> cases = {
-        {QStringLiteral("251299"), "25/12/99"},  {QStringLiteral("25121999"), "25/12/1999"},
-        {QStringLiteral("2512"), "25/12"},       {QStringLiteral("25122"), "25/12/2"},
-        {QStringLiteral("251"), "25/1"},         {QStringLiteral("25"), "25"},
-        {QStringLiteral("1/2/99"), "1/2/99"},    {QString(), ""},
+        {QStringLiteral("251299"), "25/12/99"}, {QStringLiteral("25121999"), "25/12/1999"},
+        {QStringLiteral("2512"), "25/12"},      {QStringLiteral("25122"), "25/12/2"},
+        {QStringLiteral("251"), "25/1"},        {QStringLiteral("25"), "25"},
+        {QStringLiteral("1/2/99"), "1/2/99"},   {QString(), ""},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(str(DateInput::withSeparators(text, QLatin1Char('/'))), expected) << str(text);
@@ -159,9 +161,10 @@ TEST_F(InputRulesNumEdit, unreadableOrOutOfLimitsTextBringsBackTheLastGoodValue)
         bool redisplay;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("150"), 20, true}, {QStringLiteral("abc"), 20, true}, {QStringLiteral("-1"), 20, true},
-        {QStringLiteral("42.5"), 42.5, false}, {QStringLiteral(".5"), 0.5, false}, {QStringLiteral("5."), 5, false},
-        {QStringLiteral("-"), 0, false},      {QString(), 0, true},
+        {QStringLiteral("150"), 20, true},  {QStringLiteral("abc"), 20, true},
+        {QStringLiteral("-1"), 20, true},   {QStringLiteral("42.5"), 42.5, false},
+        {QStringLiteral(".5"), 0.5, false}, {QStringLiteral("5."), 5, false},
+        {QStringLiteral("-"), 0, false},    {QString(), 0, true},
     };
     for (const Case& c : cases) {
         number.setValue(20);
@@ -179,7 +182,7 @@ TEST_F(InputRulesNumEdit, stepsReachTheLimits) {
         bool up;
         double to;
     };
-    const std::vector<Case> cases = {{0.5, false, 0}, {1, false, 0}, {20, false, 19}, {20, true, 21},
+    const std::vector<Case> cases = {{0.5, false, 0}, {1, false, 0},     {20, false, 19}, {20, true, 21},
                                      {99, true, 100}, {99.5, true, 100}, {100, true, 100}};
     for (const Case& c : cases) {
         number.setValue(c.from);

@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(message.buttons, DynaMess::Buttons::Ok);
         QCOMPARE(message.text, QStringLiteral("Please re-enter the date using the format dd/MM/yyyy\n"
                                               "\"d\" is the day, \"M\" is the Month number and \"Y\" as the Year.\n\n"
-                                              "For example, today would be entered as:  ")
-                                   + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                                              "For example, today would be entered as:  ") +
+                                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QVERIFY(rig.field->hasFocus());
         QCOMPARE(rig.field->text(), QStringLiteral("310299"));
         QCOMPARE(rig.field->dateValue(), DayNumber::kNoDate);
@@ -96,21 +96,21 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("after");
         const int none = Qt::NoModifier;
-        QTest::newRow("empty integer, Page Up") << InputType::Integer << QString() << Qt::Key_PageUp << none
-                                                << QStringLiteral("50");
+        QTest::newRow("empty integer, Page Up")
+            << InputType::Integer << QString() << Qt::Key_PageUp << none << QStringLiteral("50");
         QTest::newRow("integer, Down") << InputType::Integer << QStringLiteral("5") << Qt::Key_Down << none
                                        << QStringLiteral("4");
         QTest::newRow("decimal, Page Down") << InputType::Decimal << QStringLiteral("1,234.50") << Qt::Key_PageDown
                                             << none << QStringLiteral("1,184.50");
         QTest::newRow("31 January, Page Up") << InputType::Date << QStringLiteral("31/01/2027") << Qt::Key_PageUp
                                              << none << QStringLiteral("28/02/2027");
-        QTest::newRow("Ctrl+Page Up, twelve months") << InputType::Date << QStringLiteral("29/02/2024")
-                                                     << Qt::Key_PageUp << int(Qt::ControlModifier)
-                                                     << QStringLiteral("28/02/2025");
+        QTest::newRow("Ctrl+Page Up, twelve months")
+            << InputType::Date << QStringLiteral("29/02/2024") << Qt::Key_PageUp << int(Qt::ControlModifier)
+            << QStringLiteral("28/02/2025");
         QTest::newRow("date, Up") << InputType::Date << QStringLiteral("31/12/2026") << Qt::Key_Up << none
                                   << QStringLiteral("01/01/2027");
-        QTest::newRow("text keeps Page Up") << InputType::Text << QStringLiteral("abc") << Qt::Key_PageUp << none
-                                            << QStringLiteral("abc");
+        QTest::newRow("text keeps Page Up")
+            << InputType::Text << QStringLiteral("abc") << Qt::Key_PageUp << none << QStringLiteral("abc");
     }
     void keysStepDatesAndNumbers() {
         QFETCH(InputType, type);

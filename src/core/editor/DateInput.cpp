@@ -13,8 +13,8 @@ QString fieldOrder(const QString& pattern) {
     for (const QChar ch : pattern) {
         if (ch == QLatin1Char('\''))
             quoted = !quoted;
-        else if (!quoted && (ch == QLatin1Char('d') || ch == QLatin1Char('M') || ch == QLatin1Char('y'))
-                 && !order.contains(ch))
+        else if (!quoted && (ch == QLatin1Char('d') || ch == QLatin1Char('M') || ch == QLatin1Char('y')) &&
+                 !order.contains(ch))
             order += ch;
     }
     return order.size() == 3 ? order : QStringLiteral("dMy");
@@ -100,13 +100,15 @@ QDate read(const QString& text, const QLocale& locale, const QDate& today) {
     return QDate(year, month, day);
 }
 
-QString write(const QDate& date, const QLocale& locale) { return locale.toString(date, pattern(locale)); }
+QString write(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, pattern(locale));
+}
 
 QString reEntryMessage(const QLocale& locale, const QDate& today) {
-    return QStringLiteral("Please re-enter the date using the format ") + pattern(locale)
-        + QStringLiteral("\n\"d\" is the day, \"M\" is the Month number and \"Y\" as the Year.\n\n"
-                         "For example, today would be entered as:  ")
-        + write(today, locale);
+    return QStringLiteral("Please re-enter the date using the format ") + pattern(locale) +
+           QStringLiteral("\n\"d\" is the day, \"M\" is the Month number and \"Y\" as the Year.\n\n"
+                          "For example, today would be entered as:  ") +
+           write(today, locale);
 }
 
 } // namespace DateInput

@@ -6,11 +6,17 @@ namespace InputFilter {
 
 namespace {
 
-bool isAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar ch) {
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
 
-bool isSign(QChar ch) { return ch == QLatin1Char('+') || ch == QLatin1Char('-'); }
+bool isSign(QChar ch) {
+    return ch == QLatin1Char('+') || ch == QLatin1Char('-');
+}
 
-bool isFirstOf(QChar ch, const QString& text) { return !text.isEmpty() && ch == text.front(); }
+bool isFirstOf(QChar ch, const QString& text) {
+    return !text.isEmpty() && ch == text.front();
+}
 
 } // namespace
 
@@ -26,8 +32,8 @@ bool accepts(InputType type, QChar ch, const QLocale& locale) {
     case InputType::Date:
         return isAsciiDigit(ch) || ch == DateInput::separator(locale);
     case InputType::Decimal:
-        return isAsciiDigit(ch) || isSign(ch) || isFirstOf(ch, locale.groupSeparator())
-            || isFirstOf(ch, locale.decimalPoint());
+        return isAsciiDigit(ch) || isSign(ch) || isFirstOf(ch, locale.groupSeparator()) ||
+               isFirstOf(ch, locale.decimalPoint());
     case InputType::Integer:
         return isAsciiDigit(ch) || isSign(ch);
     }

@@ -9,9 +9,13 @@ namespace NumberInput {
 
 namespace {
 
-bool isAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar ch) {
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
 
-bool isSign(QChar ch) { return ch == QLatin1Char('+') || ch == QLatin1Char('-'); }
+bool isSign(QChar ch) {
+    return ch == QLatin1Char('+') || ch == QLatin1Char('-');
+}
 
 // The kept characters of the text, the decimal separator (if any) turned into ".".
 std::string numberCharacters(const QString& text, QChar decimalSeparator) {
@@ -53,6 +57,8 @@ QString writeDecimal(long double value, int decimals, const QLocale& locale) {
     return locale.toString(static_cast<double>(value), 'f', decimals);
 }
 
-QString writeInteger(qint64 value) { return QString::number(value); }
+QString writeInteger(qint64 value) {
+    return QString::number(value);
+}
 
 } // namespace NumberInput

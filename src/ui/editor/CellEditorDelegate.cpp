@@ -15,7 +15,9 @@ namespace {
 // Set on an editor once the user changed its value.
 constexpr char kChangedProperty[] = "cellChanged";
 
-void markChanged(QWidget* editor, bool changed) { editor->setProperty(kChangedProperty, changed); }
+void markChanged(QWidget* editor, bool changed) {
+    editor->setProperty(kChangedProperty, changed);
+}
 
 bool dropDownOpen(const QWidget* editor) {
     if (const auto* combo = qobject_cast<const MFComboEdit*>(editor))
@@ -64,7 +66,9 @@ CellEditorDelegate::CellEditorDelegate(QAbstractItemView* view) : QStyledItemDel
     view->setItemDelegate(this);
 }
 
-void CellEditorDelegate::setColumn(int column, const CellColumn& editing) { m_columns.insert(column, editing); }
+void CellEditorDelegate::setColumn(int column, const CellColumn& editing) {
+    m_columns.insert(column, editing);
+}
 
 void CellEditorDelegate::setChoices(int column, const QStringList& choices) {
     if (m_columns.contains(column))

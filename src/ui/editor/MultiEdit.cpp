@@ -88,7 +88,9 @@ void MultiEdit::applyColours() {
     setPalette(look);
 }
 
-MessagePresenter& MultiEdit::messages() const { return m_messages ? *m_messages : MessagePresenter::dialogs(); }
+MessagePresenter& MultiEdit::messages() const {
+    return m_messages ? *m_messages : MessagePresenter::dialogs();
+}
 
 qint64 MultiEdit::integerValue() const {
     if (showsWritten())
@@ -215,7 +217,9 @@ void MultiEdit::openCalendar() {
     m_calendar->setFocus(Qt::PopupFocusReason);
 }
 
-bool MultiEdit::isCalendarOpen() const { return m_calendarPopup && m_calendarPopup->isVisible(); }
+bool MultiEdit::isCalendarOpen() const {
+    return m_calendarPopup && m_calendarPopup->isVisible();
+}
 
 void MultiEdit::chooseDay(const QDate& day) {
     m_calendarPopup->hide();
@@ -246,8 +250,7 @@ void MultiEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (FieldStepping::steps(m_type)) {
-        if (m_type == InputType::Date && event->key() == Qt::Key_Down
-            && event->modifiers().testFlag(Qt::AltModifier)) {
+        if (m_type == InputType::Date && event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier)) {
             openCalendar();
             return;
         }

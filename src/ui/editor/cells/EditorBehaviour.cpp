@@ -44,8 +44,8 @@ void EditorBehaviour::moveFocus(bool forward) {
     do {
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         const bool takesFocus = candidate->focusPolicy() & Qt::TabFocus;
-        if (takesFocus && candidate->isVisible() && candidate->isEnabled() && candidate->window() == m_control->window()
-            && !m_control->isAncestorOf(candidate)) {
+        if (takesFocus && candidate->isVisible() && candidate->isEnabled() &&
+            candidate->window() == m_control->window() && !m_control->isAncestorOf(candidate)) {
             candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }

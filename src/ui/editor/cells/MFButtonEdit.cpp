@@ -58,7 +58,9 @@ void MFButtonEdit::setGlyphStyle(GlyphStyle glyph) {
     }
 }
 
-bool MFButtonEdit::isButtonDown() const { return m_button->isDown(); }
+bool MFButtonEdit::isButtonDown() const {
+    return m_button->isDown();
+}
 
 void MFButtonEdit::placeButton() {
     const int side = qMax(0, height() - 1);

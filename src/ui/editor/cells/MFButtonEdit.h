@@ -10,7 +10,21 @@ class MFButtonEdit : public MFEdit {
 public:
     // The button's picture; Custom takes the icon given by setGlyph().
     enum class GlyphStyle {
-        Custom, Default, Check, Date, Directory, DropDown, Ellipsis, File, Help, Home, Mail, Open, Save, Search, Time
+        Custom,
+        Default,
+        Check,
+        Date,
+        Directory,
+        DropDown,
+        Ellipsis,
+        File,
+        Help,
+        Home,
+        Mail,
+        Open,
+        Save,
+        Search,
+        Time
     };
 
     explicit MFButtonEdit(QWidget* parent = nullptr);

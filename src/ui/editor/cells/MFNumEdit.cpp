@@ -45,7 +45,9 @@ void MFNumEdit::showValue(double value) {
         emit changed();
 }
 
-void MFNumEdit::setValue(double value) { showValue(value); }
+void MFNumEdit::setValue(double value) {
+    showValue(value);
+}
 
 void MFNumEdit::setMinValue(double value) {
     takeText();
