@@ -8,6 +8,7 @@
 #include "ui/editor/notes/ColourSwatch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QImage>
@@ -55,6 +56,7 @@ private slots:
     void untouchedNotesGoBackByteForByte_data();
     void untouchedNotesGoBackByteForByte();
     void popupMenuOffersTheEditingCommands();
+    void keyboardReachesEveryControl();
 
 private:
     std::unique_ptr<GeneralNotesForm> openPage();
@@ -245,6 +247,31 @@ void TestGeneralNotesForm::popupMenuOffersTheEditingCommands() {
     QCOMPARE(items, (QStringList{QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
                                  QStringLiteral("-"), QStringLiteral("Delete"), QStringLiteral("-"),
                                  QStringLiteral("Select all")}));
+}
+
+void TestGeneralNotesForm::keyboardReachesEveryControl() {
+    auto page = openPageWith(QStringLiteral("abc def"));
+    page->show();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    QTextEdit* text = textOf(*page);
+    text->setFocus();
+
+    select(text, 0, 3);
+    QTest::keyClick(text, Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(formatAt(*text->document(), 1).font().bold());
+    QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(action(*page, "centre")->isChecked());
+
+    // Tab runs from the text through the toolbar to the colour bar, whose arrows pick the swatch.
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page->findChild<QFontComboBox*>());
+    auto* bar = page->findChild<ColourBar*>();
+    while (QApplication::focusWidget()->parentWidget() != bar && QApplication::focusWidget() != text)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar->swatch(QStringLiteral("X")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), bar->swatch(QStringLiteral("Black")));
 }
 
 QTEST_MAIN(TestGeneralNotesForm)

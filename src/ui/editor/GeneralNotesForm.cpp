@@ -63,6 +63,8 @@ GeneralNotesForm::GeneralNotesForm(EditorPageContext& context, QWidget* parent)
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("rv"));
     m_text->setAcceptRichText(true);
+    // Tab leads on to the toolbar and the editor's buttons, as everywhere else in the window.
+    m_text->setTabChangesFocus(true);
     // The widget's font is the document's default: the font of new notes and of unformatted text.
     m_text->setFont(QFont(kDefaultFontName, kDefaultFontSize));
 
@@ -133,6 +135,7 @@ void GeneralNotesForm::buildToolBar(QLayout* layout) {
                               const std::function<void(QTextCharFormat&, bool)>& set) {
         auto* action = bar->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
+        action->setIconText(text.left(1)); // the button shows the letter in its own style
         action->setCheckable(true);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -176,7 +179,7 @@ void GeneralNotesForm::buildToolBar(QLayout* layout) {
         m_alignments[i] = action;
     }
 
-    // The buttons show their style in their letter, and every control can be reached with Tab.
+    // Every control can be reached with Tab.
     QWidget* previous = m_text;
     for (QAction* action : bar->actions()) {
         QWidget* widget = bar->widgetForAction(action);
