@@ -244,9 +244,9 @@ void TestGeneralNotesForm::popupMenuOffersTheEditingCommands() {
     QStringList items;
     for (QAction* item : page->findChild<QMenu*>()->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(items, (QStringList{QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
-                                 QStringLiteral("-"), QStringLiteral("Delete"), QStringLiteral("-"),
-                                 QStringLiteral("Select all")}));
+    QCOMPARE(items,
+             (QStringList{QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("-"),
+                          QStringLiteral("Delete"), QStringLiteral("-"), QStringLiteral("Select all")}));
 }
 
 void TestGeneralNotesForm::keyboardReachesEveryControl() {

@@ -167,13 +167,14 @@ void GeneralNotesForm::buildToolBar(QLayout* layout) {
     for (std::size_t i = 0; i < m_alignments.size(); ++i) {
         const AlignmentButton& button = kAlignmentButtons[i];
         const auto alignment = static_cast<NotesFormat::Alignment>(i);
-        auto* action = bar->addAction(NotesToolIcons::alignment(NotesFormat::toQt(alignment)),
-                                      QString::fromLatin1(button.hint));
+        auto* action =
+            bar->addAction(NotesToolIcons::alignment(NotesFormat::toQt(alignment)), QString::fromLatin1(button.hint));
         action->setObjectName(QString::fromLatin1(button.name));
         action->setCheckable(true);
         action->setShortcut(button.shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), button.shortcut.toString(QKeySequence::NativeText)));
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(action->text(), button.shortcut.toString(QKeySequence::NativeText)));
         addAction(action);
         connect(action, &QAction::triggered, this, [this, alignment] { applyAlignment(alignment); });
         m_alignments[i] = action;
@@ -209,7 +210,8 @@ void GeneralNotesForm::buildMenu() {
         m_menu->addAction(Icons::icon(Icons::Name::Paste), QStringLiteral("Paste"), m_text, &QTextEdit::paste);
     paste->setShortcut(QKeySequence::Paste);
     m_menu->addSeparator();
-    QAction* remove = m_menu->addAction(QStringLiteral("Delete"), this, [this] { m_text->textCursor().removeSelectedText(); });
+    QAction* remove =
+        m_menu->addAction(QStringLiteral("Delete"), this, [this] { m_text->textCursor().removeSelectedText(); });
     remove->setShortcut(QKeySequence::Delete);
     m_menu->addSeparator();
     QAction* selectAll = m_menu->addAction(QStringLiteral("Select all"), this, [this] {
@@ -234,13 +236,14 @@ void GeneralNotesForm::buildMenu() {
 void GeneralNotesForm::load() {
     const QByteArray& notes = context().copy.notes();
     const NotesDocument::LoadResult loaded = NotesDocument::load(notes, *m_text->document());
-    m_unreadable = loaded.status == NotesDocument::LoadStatus::Foreign || loaded.status == NotesDocument::LoadStatus::Damaged;
+    m_unreadable =
+        loaded.status == NotesDocument::LoadStatus::Foreign || loaded.status == NotesDocument::LoadStatus::Damaged;
     if (m_unreadable) {
         // Typing over notes that could not be read would lose them: they stay as they are.
         qCWarning(lcUi) << "notes page:" << loaded.message;
         m_text->setReadOnly(true);
-        m_text->setPlaceholderText(QStringLiteral("These notes cannot be shown here (%1); they are kept as they are.")
-                                       .arg(loaded.message));
+        m_text->setPlaceholderText(
+            QStringLiteral("These notes cannot be shown here (%1); they are kept as they are.").arg(loaded.message));
         for (QAction* action : actions())
             action->setEnabled(false);
         m_toolBar->setEnabled(false);

@@ -14,10 +14,10 @@ struct NamedColour {
 
 // The sixteen colours of the classic system palette, in the bar's order.
 constexpr NamedColour kColours[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000},    {"Dark green", 0x008000}, {"Olive", 0x808000},
-    {"Navy blue", 0x000080}, {"Purple", 0x800080}, {"Teal", 0x008080},       {"Gray", 0x808080},
-    {"Light gray", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime green", 0x00FF00}, {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},   {"Magenta", 0xFF00FF},   {"Cyan", 0x00FFFF},       {"White", 0xFFFFFF},
+    {"Black", 0x000000},      {"Maroon", 0x800000},  {"Dark green", 0x008000}, {"Olive", 0x808000},
+    {"Navy blue", 0x000080},  {"Purple", 0x800080},  {"Teal", 0x008080},       {"Gray", 0x808080},
+    {"Light gray", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime green", 0x00FF00}, {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},       {"Magenta", 0xFF00FF}, {"Cyan", 0x00FFFF},       {"White", 0xFFFFFF},
 };
 
 const QString kSwatchUse = QStringLiteral("Left click: Text color    Right click: Text highlight color");
