@@ -47,8 +47,9 @@ std::optional<QColor> askColour(const QColor& current, QWidget* parent) {
     return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 
-QString sizeText(qreal size) {
-    return QString::number(size, 'g', 4);
+// Text brought in with a pixel size has no point size to show.
+QString sizeText(const QFont& font) {
+    return font.pointSizeF() > 0 ? QString::number(font.pointSizeF(), 'g', 4) : QString();
 }
 
 } // namespace
@@ -275,7 +276,7 @@ void GeneralNotesForm::followTextStyle(const QTextCharFormat& format) {
     m_fontBox->setCurrentFont(font);
     // A font that is not installed still shows by its own name; the text is drawn in a substitute.
     m_fontBox->setEditText(font.family());
-    m_sizeBox->setEditText(sizeText(font.pointSizeF()));
+    m_sizeBox->setEditText(sizeText(font));
     m_bold->setChecked(font.bold());
     m_italic->setChecked(font.italic());
     m_underline->setChecked(font.underline());
