@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -24,6 +26,8 @@ private slots:
     void headerIsEditedOnHomeOnly_data();
     void headerIsEditedOnHomeOnly();
     void closingStoresTheOpenPageAndThePlacement();
+    void everyAltLetterOfASectionIsItsOwn();
+    void upAndDownWalkTheSectionColumn();
 
 private:
     QTemporaryDir m_dir;
@@ -95,6 +99,62 @@ void ItemFormTest::closingStoresTheOpenPageAndThePlacement() {
     settings.reset();
     ItemForm again(copy, g_messages, m_settings, m_dir.filePath(QStringLiteral("staging")));
     QCOMPARE(again.size(), QSize(700, 560));
+}
+
+namespace {
+
+// The Alt letter of a caption ("&&" is a plain ampersand); a null character for none.
+QChar altLetter(const QString& text) {
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2))
+        if (text[at + 1] != u'&')
+            return text[at + 1].toLower();
+    return {};
+}
+
+} // namespace
+
+// A letter used twice only moves the focus between its owners, so on every section each is unique.
+void ItemFormTest::everyAltLetterOfASectionIsItsOwn() {
+    ContactWorkCopy copy;
+    ItemForm form(copy, g_messages, m_settings, m_dir.filePath(QStringLiteral("staging")));
+    form.show();
+    for (int page = 0; page < EditorSections::kCount; ++page) {
+        form.chooseSection(page);
+        QMap<QChar, QString> owners;
+        QStringList captions;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy())
+                captions << label->text();
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                captions << button->text();
+        for (const QGroupBox* group : form.findChildren<QGroupBox*>())
+            if (group->isVisible())
+                captions << group->title();
+        for (const QString& caption : captions) {
+            const QChar letter = altLetter(caption);
+            if (letter.isNull())
+                continue;
+            QVERIFY2(!owners.contains(letter), qPrintable(QStringLiteral("%1: \"%2\" and \"%3\"")
+                                                              .arg(EditorSections::caption(page), owners[letter], caption)));
+            owners[letter] = caption;
+        }
+    }
+}
+
+void ItemFormTest::upAndDownWalkTheSectionColumn() {
+    ContactWorkCopy copy;
+    ItemForm form(copy, g_messages, m_settings, m_dir.filePath(QStringLiteral("staging")));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.sectionButton(0), Qt::Key_Down);
+    QTest::keyClick(form.sectionButton(1), Qt::Key_Down);
+    QCOMPARE(form.currentSection(), 2);
+    QCOMPARE(form.focusWidget(), form.sectionButton(2));
+    QTest::keyClick(form.sectionButton(2), Qt::Key_Up);
+    QCOMPARE(form.currentSection(), 1);
+    QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(form.currentSection(), 2);
 }
 
 QTEST_MAIN(ItemFormTest)

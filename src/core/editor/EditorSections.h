@@ -13,8 +13,6 @@ constexpr int kGeneralNotes = 11;
 constexpr bool isSection(int page) { return page >= 0 && page < kCount; }
 // The button caption, e.g. "Work - Address".
 QString caption(int page);
-// The caption with the keyboard accelerator mark of its button, e.g. "&Work - Address".
-QString buttonText(int page);
 // The section title above the page area: " General" before a section is chosen, else " " + caption.
 QString title(int page);
 

@@ -30,7 +30,13 @@ int rowOf(const ContactListModel& contacts, const ContactRecord* record) {
 ContactEditCommands::ContactEditCommands(CommandHost& host, ContactListView& list, FolderFocusController& focus,
                                          RecordCardController& card, QObject* parent)
     : QObject(parent), m_host(host), m_list(list), m_focus(focus), m_card(card),
-      m_run([](ItemForm& form) { return form.exec(); }) {
+      m_run([](ItemForm& form) {
+          const int result = form.exec();
+          // The keyboard goes back to the main window also where no window manager hands it back.
+          if (QWidget* owner = form.parentWidget())
+              owner->activateWindow();
+          return result;
+      }) {
     MainActions& actions = host.actions();
     connect(actions.addContact, &QAction::triggered, this, &ContactEditCommands::addContact);
     connect(actions.editContact, &QAction::triggered, this, &ContactEditCommands::editContact);

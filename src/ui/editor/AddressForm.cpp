@@ -78,7 +78,7 @@ AddressForm::AddressForm(Kind kind, EditorPageContext& context, QWidget* parent)
     addRow(QStringLiteral("Cit&y"), m_lines[3]);
     addRow(QStringLiteral("State/&Province"), m_lines[4]);
     addRow(QStringLiteral("&Zip/Postal code"), m_lines[5]);
-    addRow(QStringLiteral("Co&untry"), m_country);
+    addRow(QStringLiteral("Cou&ntry"), m_country);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 

@@ -159,7 +159,10 @@ QWidget* ItemForm::buildSections() {
     m_sections->setExclusive(true);
     for (int page = 0; page < EditorSections::kCount; ++page) {
         auto* button = new QToolButton(column);
-        button->setText(EditorSections::buttonText(page));
+        button->setText(EditorSections::caption(page));
+        button->setToolTip(QStringLiteral("Ctrl+Page Down, Ctrl+Page Up: next or previous section; "
+                                          "Up and Down keys in this column"));
+        button->installEventFilter(this);
         button->setIcon(CardPageIcons::icon(page));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setCheckable(true);
@@ -296,6 +299,25 @@ void ItemForm::showEvent(QShowEvent* event) {
         m_fullName->setFocus(Qt::OtherFocusReason);
     else
         m_page->firstField()->setFocus(Qt::OtherFocusReason);
+}
+
+// Up and Down move through the section column as through a list, opening each section and keeping
+// the keyboard in the column. The buttons carry no Alt letters: the pages' fields use them.
+bool ItemForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+        const int page = m_sections->id(qobject_cast<QAbstractButton*>(watched));
+        if (step != 0 && page >= 0 && key->modifiers() == Qt::NoModifier) {
+            const int next = std::clamp(page + step, 0, EditorSections::kCount - 1);
+            if (next != page) {
+                chooseSection(next);
+                m_sections->button(next)->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ItemForm::keyPressEvent(QKeyEvent* event) {

@@ -64,7 +64,7 @@ WorkCompanyForm::WorkCompanyForm(EditorPageContext& context, QWidget* parent) : 
     form->addRow(QStringLiteral("Comp. Es&tablished on"), m_established);
     form->addRow(QStringLiteral("&Business sector"), m_sector);
     form->addRow(QStringLiteral("Company t&ype"), m_type);
-    form->addRow(QStringLiteral("Company stoc&k symbol"), m_stockSymbol);
+    form->addRow(QStringLiteral("Company stock sy&mbol"), m_stockSymbol);
     form->addRow(QStringLiteral("Stock market &listed in"), m_market);
     auto* valueCaption = new QLabel(marketValueCaption());
     valueCaption->setObjectName(QStringLiteral("MarketValueCaption"));

@@ -22,9 +22,9 @@ struct FieldRow {
 // Captions avoid Alt+S and Alt+C, which belong to the editor window's Save and Cancel.
 constexpr FieldRow kPosition[] = {{"&Job title", "RzMultiEdit15", "JobTitle"},
                                   {"&Office", "RzMultiEdit20", "Office"},
-                                  {"&Department", "RzMultiEdit21", "Department"}};
+                                  {"De&partment", "RzMultiEdit21", "Department"}};
 constexpr FieldRow kCoWorkers[] = {{"&Assistant", "RzMultiEdit28", "Assistant"},
-                                   {"S&ubstitute", "RzMultiEdit27", "Substitute"},
+                                   {"Substi&tute", "RzMultiEdit27", "Substitute"},
                                    {"&Manager", "RzMultiEdit22", "Manager"}};
 constexpr FieldRow kWorkingTimes[] = {{"&Work days", "RzMultiEdit30", "WorkDays"},
                                       {"Work &hours", "RzMultiEdit31", "WorkHours"},

@@ -175,7 +175,7 @@ void MainActions::create(QWidget* o) {
                           QStringLiteral("Delete selected contacts"));
     selectAll =
         makePlain(o, "actionSelectAll", QStringLiteral("Se&lect all contacts"), QKeySequence(QStringLiteral("Ctrl+A")));
-    deselectAll = makePlain(o, "actionDeselectAll", QStringLiteral("D&e-select all contacts"),
+    deselectAll = makePlain(o, "actionDeselectAll", QStringLiteral("De-select &all contacts"),
                             QKeySequence(QStringLiteral("Ctrl+Shift+A")));
     composeMail = make(o, "actionComposeMail", QStringLiteral("Compose new EMail Message"), Name::ComposeMail,
                        QStringLiteral("Send email to selected contact"));

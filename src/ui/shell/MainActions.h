@@ -64,7 +64,7 @@ struct MainActions {
     QAction* editContact = nullptr;    // "&Edit contact", toolbar "Edit"
     QAction* deleteContacts = nullptr; // "&Delete selected contact/s", toolbar "Del"
     QAction* selectAll = nullptr;      // "Se&lect all contacts" Ctrl+A
-    QAction* deselectAll = nullptr;    // "D&e-select all contacts" Ctrl+Shift+A
+    QAction* deselectAll = nullptr;    // "De-select &all contacts" Ctrl+Shift+A; "&e" is "&Edit contact"
     QAction* composeMail = nullptr;    // "Compose new EMail Message"
     QAction* moveUp = nullptr;         // "Move item up"
     QAction* moveDown = nullptr;       // "Move item down"
