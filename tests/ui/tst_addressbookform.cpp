@@ -2,6 +2,7 @@
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
+#include "AltLetters.h"
 #include "ScriptedMessages.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/ToolsMenu.h"
@@ -45,6 +46,7 @@ private slots:
     void refusedLastFileLeavesANewUntitledFile();
     void menuTitlesComeBeforeTheCornerButtons_data();
     void menuTitlesComeBeforeTheCornerButtons();
+    void everyMenuHasItsOwnAltLetters();
 
 private:
     std::unique_ptr<AddressBookForm> startForm();
@@ -377,6 +379,30 @@ void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons() {
     QVERIFY(buttons->width() >= buttons->sizeHint().width()); // nothing folded into an overflow
     if (style != -2)
         QCOMPARE(int(buttons->toolButtonStyle()), style);
+}
+
+void AddressBookFormTest::everyMenuHasItsOwnAltLetters() {
+    auto form = startForm();
+    QStringList titles;
+    QList<QMenu*> menus;
+    for (QAction* action : form->menuBar()->actions()) {
+        titles << action->text();
+        if (action->menu())
+            menus << action->menu();
+    }
+    QVERIFY2(sharedAltLetter(titles).isEmpty(), qPrintable(sharedAltLetter(titles)));
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            items << action->text();
+            if (action->menu())
+                menus << action->menu();
+        }
+        QVERIFY2(sharedAltLetter(items).isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + sharedAltLetter(items)));
+    }
 }
 
 QTEST_MAIN(AddressBookFormTest)

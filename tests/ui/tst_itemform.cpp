@@ -1,3 +1,4 @@
+#include "AltLetters.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 
@@ -101,26 +102,12 @@ void ItemFormTest::closingStoresTheOpenPageAndThePlacement() {
     QCOMPARE(again.size(), QSize(700, 560));
 }
 
-namespace {
-
-// The Alt letter of a caption ("&&" is a plain ampersand); a null character for none.
-QChar altLetter(const QString& text) {
-    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2))
-        if (text[at + 1] != u'&')
-            return text[at + 1].toLower();
-    return {};
-}
-
-} // namespace
-
-// A letter used twice only moves the focus between its owners, so on every section each is unique.
 void ItemFormTest::everyAltLetterOfASectionIsItsOwn() {
     ContactWorkCopy copy;
     ItemForm form(copy, g_messages, m_settings, m_dir.filePath(QStringLiteral("staging")));
     form.show();
     for (int page = 0; page < EditorSections::kCount; ++page) {
         form.chooseSection(page);
-        QMap<QChar, QString> owners;
         QStringList captions;
         for (const QLabel* label : form.findChildren<QLabel*>())
             if (label->isVisible() && label->buddy())
@@ -131,14 +118,8 @@ void ItemFormTest::everyAltLetterOfASectionIsItsOwn() {
         for (const QGroupBox* group : form.findChildren<QGroupBox*>())
             if (group->isVisible())
                 captions << group->title();
-        for (const QString& caption : captions) {
-            const QChar letter = altLetter(caption);
-            if (letter.isNull())
-                continue;
-            QVERIFY2(!owners.contains(letter), qPrintable(QStringLiteral("%1: \"%2\" and \"%3\"")
-                                                              .arg(EditorSections::caption(page), owners[letter], caption)));
-            owners[letter] = caption;
-        }
+        const QString shared = sharedAltLetter(captions);
+        QVERIFY2(shared.isEmpty(), qPrintable(EditorSections::caption(page) + QStringLiteral(": ") + shared));
     }
 }
 
