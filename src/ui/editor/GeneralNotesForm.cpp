@@ -106,7 +106,9 @@ void GeneralNotesForm::buildToolBar(QLayout* layout) {
     m_fontBox->setInsertPolicy(QComboBox::NoInsert);
     m_fontBox->setMaxVisibleItems(16);
     m_fontBox->view()->setMinimumWidth(200);
-    m_fontBox->setMinimumContentsLength(12);
+    // Narrow enough for the whole toolbar to fit the editor's smallest width; the list drops wider.
+    m_fontBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fontBox->setMinimumContentsLength(6);
     connect(m_fontBox, &QComboBox::activated, this, [this] { applyFontName(m_fontBox->currentFont().family()); });
     bar->addWidget(m_fontBox);
 
@@ -118,7 +120,8 @@ void GeneralNotesForm::buildToolBar(QLayout* layout) {
     // A typed number is taken as it is, never completed to one of the choices.
     m_sizeBox->setCompleter(nullptr);
     m_sizeBox->addItems(kSizeChoices);
-    m_sizeBox->setMinimumContentsLength(3);
+    m_sizeBox->setMinimumContentsLength(2);
+    m_sizeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_sizeBox, &QComboBox::activated, this, [this](int index) { applySizeText(m_sizeBox->itemText(index)); });
     connect(m_sizeBox->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         QLineEdit* edit = m_sizeBox->lineEdit();
