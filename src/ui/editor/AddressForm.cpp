@@ -104,14 +104,15 @@ QWidget* AddressForm::buildToolbar() {
     toolbar->setObjectName(QStringLiteral("AddressToolbar"));
     toolbar->setIconSize(QSize(16, 16));
     // The page's own keys: Alt with the keys of inserting, deleting and paging, clear of the window's
-    // Alt+letter accelerators and of the keys the fields use.
+    // Alt+letter accelerators and of the keys the fields use. They work from anywhere in the editor
+    // (the header too), which shows one page at a time.
     auto command = [&](const char* name, const QString& caption, const QString& hint, int image,
                        const QKeySequence& keys) {
         auto* action = new QAction(Icons::listImage(image), caption, this);
         action->setObjectName(QLatin1String(name));
         action->setToolTip(hint);
         action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         toolbar->addAction(action);
         return action;

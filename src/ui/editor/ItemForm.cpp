@@ -59,12 +59,22 @@ QString shownDate(const QDate& date) {
     return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
 }
 
-// Disabled header boxes take the button-face colour, enabled ones the window colour.
+// Header fields that cannot be edited take the button-face colour, the others the window colour.
+void showEditable(QWidget* field, bool editable) {
+    QPalette colours = field->parentWidget()->palette();
+    if (!editable)
+        colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+    field->setPalette(colours);
+}
+
 void setBoxEnabled(QComboBox* box, bool enabled) {
     box->setEnabled(enabled);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, box->palette().color(enabled ? QPalette::Base : QPalette::Button));
-    box->setPalette(enabled ? QPalette() : colours);
+    showEditable(box, enabled);
+}
+
+void setEditEditable(QLineEdit* edit, bool editable) {
+    edit->setReadOnly(!editable);
+    showEditable(edit, editable);
 }
 
 } // namespace
@@ -283,8 +293,8 @@ void ItemForm::chooseSection(int page) {
 // The header is edited on the "Home" section only; elsewhere it is shown for reference.
 void ItemForm::followSection(int page) {
     const bool home = page == EditorSections::kHome;
-    m_fullName->setReadOnly(!home);
-    m_nickname->setReadOnly(!home);
+    setEditEditable(m_fullName, home);
+    setEditEditable(m_nickname, home);
     setBoxEnabled(m_description, home);
     setBoxEnabled(m_currency, home && m_settings.useCustomCurrencySymbol);
 }
