@@ -2,25 +2,23 @@
 
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/editor/EditorSections.h"
-#include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/card/CardPageIcons.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/editor/EditorImageBox.h"
 #include "ui/editor/EditorPageFactory.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,7 +117,7 @@ ItemForm::ItemForm(ContactWorkCopy& copy, MessagePresenter& messages, const Sett
     layout->addWidget(buildStatusBar());
 
     loadHeader();
-    restorePlacement();
+    WindowPlacement::restore(*this, kPlacementGroup);
 }
 
 ItemForm::~ItemForm() {
@@ -352,45 +350,6 @@ void ItemForm::save() {
 void ItemForm::done(int result) {
     closePage();
     storeHeader();
-    storePlacement();
+    WindowPlacement::store(*this, kPlacementGroup);
     QDialog::done(result);
-}
-
-void ItemForm::restorePlacement() {
-    const auto settings = SettingsFile::open();
-    settings->beginGroup(kPlacementGroup);
-    if (SettingsFile::readBool(*settings, QStringLiteral("MainWindow.Maximized"), false)) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    QRect placed = geometry();
-    const auto read = [&settings](const char* name, int fallback) {
-        return SettingsFile::readInt(*settings, QLatin1String(name), fallback);
-    };
-    placed.moveTop(read("MainWindow.Top", placed.top()));
-    placed.moveLeft(read("MainWindow.Left", placed.left()));
-    placed.setWidth(std::max(kWidth, read("MainWindow.Width", placed.width())));
-    placed.setHeight(std::max(kHeight, read("MainWindow.Height", placed.height())));
-    // A place remembered on a screen that is gone leaves the window where the desktop puts it.
-    const QScreen* screen = QGuiApplication::screenAt(placed.center());
-    if (!screen && settings->contains(QStringLiteral("MainWindow.Left")))
-        placed.moveCenter(parentWidget() ? parentWidget()->geometry().center() : QPoint(placed.center()));
-    if (settings->contains(QStringLiteral("MainWindow.Left")) || settings->contains(QStringLiteral("MainWindow.Top")))
-        setGeometry(placed);
-    else
-        resize(placed.size());
-}
-
-void ItemForm::storePlacement() const {
-    const auto settings = SettingsFile::open();
-    settings->beginGroup(kPlacementGroup);
-    const bool maximized = isMaximized();
-    if (!maximized) {
-        const QRect placed = geometry();
-        SettingsFile::writeInt(*settings, QStringLiteral("MainWindow.Top"), placed.top());
-        SettingsFile::writeInt(*settings, QStringLiteral("MainWindow.Left"), placed.left());
-        SettingsFile::writeInt(*settings, QStringLiteral("MainWindow.Width"), placed.width());
-        SettingsFile::writeInt(*settings, QStringLiteral("MainWindow.Height"), placed.height());
-    }
-    SettingsFile::writeBool(*settings, QStringLiteral("MainWindow.Maximized"), maximized);
 }

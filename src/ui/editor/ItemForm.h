@@ -62,8 +62,6 @@ private:
     void storeHeader();
     void closePage();
     void followSection(int page);
-    void restorePlacement();
-    void storePlacement() const;
 
     ContactWorkCopy& m_copy;
     MessagePresenter& m_messages;
