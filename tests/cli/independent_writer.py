@@ -64,7 +64,18 @@ def phone(number, cc, area, label):
 
 
 def email(address, label):
-    return struct.pack("<i", 0) + text(label, 60) + text(address, 128) + b"\0\0"
+    return channel(label, address)
+
+
+def channel(label, value, tail=b""):
+    """An ICQ, e-mail or URL entry; `tail` lands in the value's unused capacity, which readers must carry."""
+    value_field = bytearray(text(value, 128))
+    value_field[len(value.encode("cp1252")) + 1:len(value.encode("cp1252")) + 1 + len(tail)] = tail
+    return struct.pack("<i", 0) + text(label, 60) + bytes(value_field) + b"\0\0"
+
+
+def special_date(label, day):
+    return struct.pack("<i", 0) + text(label, 60) + b"\0" * 7 + struct.pack("<dd", day, 0.0)
 
 
 def holiday(label, start, end):
@@ -111,7 +122,12 @@ def main(path, expected_path):
                   "DateEntered": 45000.0, "NumOfTelNumbers": 1, "CompanyLogoFileName": "logo.bmp", "NumOfNotes": 5}
     ann_lists = {
         "Home": home("Main", "1 High St", "Leeds", "UK"),
+        "Work": home("Head Office", "2 Mill Rd", "York", "UK") + home("", "", "", ""),
+        "ICQs": channel("Private ICQ", "12345", b"old"),
         "Telephone": phone("7946 0000", "44", "113", "Mobile"),
+        "URLs": channel("Private", "http://www.example.org", b"\x7f\x80"),
+        "Dates": special_date("First meeting", 41000.5),
+        "Relatives": child("Uncle", "Ed", 20000.0),
         "EMails": email("ann@example.org", "Home") + email("ann@work.example", "Work"),
         "Holidays": holiday("Summer", 45100.0, 45114.0),
         "Children": child("Girl", "Zoe", 43000.0),
@@ -137,6 +153,12 @@ def main(path, expected_path):
              "iconIndex": 12, "textColor": 255, "contacts": [
                  {"fields": ann_fields, "lists": {
                      "Home": [{"LabelName": "Main", "Street1": "1 High St", "City": "Leeds", "Country": "UK"}],
+                     "Work": [{"LabelName": "Head Office", "Street1": "2 Mill Rd", "City": "York", "Country": "UK"},
+                              {"LabelName": "", "Street1": "", "City": "", "Country": ""}],
+                     "ICQs": [{"LabelName": "Private ICQ", "Description": "12345"}],
+                     "URLs": [{"LabelName": "Private", "URLAddress": "http://www.example.org"}],
+                     "Dates": [{"LabelName": "First meeting", "Date": 41000.5}],
+                     "Relatives": [{"LabelName": "Uncle", "Name": "Ed", "DateOfBirth": 20000.0}],
                      "Telephone": [{"LabelName": "Mobile", "CountryCode": "44", "AreaCode": "113",
                                     "TelephoneNumber": "7946 0000", "EntryNumber": 0}],
                      "EMails": [{"LabelName": "Home", "EMailAddress": "ann@example.org"},
