@@ -2,6 +2,7 @@
 
 #include "core/card/CardListKind.h"
 #include "core/card/CardValueFormat.h"
+#include "core/model/MeasureUnits.h"
 #include "core/util/DateStyles.h"
 
 #include <optional>
@@ -43,6 +44,15 @@ const ComputedKey kComputedKeys[] = {
     {"TotalOwnerships", [](const CardInputs& in) { return moneyText(in, in.details.totalOwnerships); }},
     {"Age",
      [](const CardInputs& in) { return CardValueFormat::age(in.record.date("DateOfBirth"), in.settings.today); }},
+    // The unit names of the stored unit codes, for showing after the numbers.
+    {"HeightUnit",
+     [](const CardInputs& in) {
+         return MeasureUnits::name(MeasureUnits::heightUnits(), in.record.integer("HeightMeasure"));
+     }},
+    {"WeightUnit",
+     [](const CardInputs& in) {
+         return MeasureUnits::name(MeasureUnits::weightUnits(), in.record.integer("WeightMeasure"));
+     }},
     // Built even without a logo: the images folder alone.
     {"CompanyLogoThumbName",
      [](const CardInputs& in) { return imagesFolder(in) + in.record.text("CompanyLogoFileName"); }},
