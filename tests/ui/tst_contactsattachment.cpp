@@ -186,8 +186,11 @@ void ContactsAttachmentTest::emptyFolderAndEmptiedSelectionShowTheirEmptyCards()
     QVERIFY2(cardText().contains(QStringLiteral("There are no records in this folder to display")),
              qPrintable(cardText()));
     QVERIFY(m_form->panes().cardView->toHtml().contains(QStringLiteral("res:j2.jpg")));
+    QVERIFY(!m_form->actions().moveUp->isEnabled()); // nothing to move
+    QVERIFY(!m_form->actions().moveDown->isEnabled());
 
     focus(QStringLiteral("Work"));
+    QTRY_VERIFY(m_form->actions().moveDown->isEnabled());
     m_form->actions().deselectAll->trigger();
     QTRY_VERIFY(cardText().contains(QStringLiteral("No records selected to display")));
     QVERIFY(m_form->panes().cardView->toHtml().contains(QStringLiteral("res:j1.jpg")));

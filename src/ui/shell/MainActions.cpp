@@ -239,8 +239,9 @@ void MainActions::create(QWidget* o) {
     helpButton =
         tagged(make(o, "actionHelpButton", QStringLiteral("Help"), Name::Help, QStringLiteral("Help on Quorvin")), 1);
 
-    contactActions = {printFolder, printSelected,  printPreview, printCard,
-                      editContact, deleteContacts, composeMail,  addImage};
+    // Moving rows needs a row to move: in an empty folder the two are off.
+    contactActions = {printFolder, printSelected,  printPreview, printCard, editContact,
+                      deleteContacts, composeMail, addImage,    moveUp,    moveDown};
     folderActions = {showSearchBar, showDetails, details,     cut,           copy,      renameFolder, deleteFolder,
                      addContact,    selectAll,   deselectAll, searchForText, findFirst, findNext};
 }
