@@ -73,16 +73,34 @@ struct TextOrderCase {
     int sign; // of compare(a, b)
 };
 
-class ContactListTextOrder : public testing::TestWithParam<TextOrderCase> {};
-
-TEST_P(ContactListTextOrder, FoldsOnlyAsciiLettersAndComparesBytes) {
-    const TextOrderCase& c = GetParam();
+int signOfCompare(const TextOrderCase& c, TextOrder text) {
     const int result = ContactListOrder::compare(contact(QString::fromUtf8(c.a)), contact(QString::fromUtf8(c.b)),
-                                                 ContactListColumns::kName);
-    EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
+                                                 ContactListColumns::kName, text);
+    return (result > 0) - (result < 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ContactListTextOrder,
+class ContactListCharacterCodes : public testing::TestWithParam<TextOrderCase> {};
+
+TEST_P(ContactListCharacterCodes, FoldOnlyAsciiLettersAndCompareBytes) {
+    const TextOrderCase& c = GetParam();
+    EXPECT_EQ(signOfCompare(c, TextOrder::CharacterCodes), c.sign) << c.a << " vs " << c.b;
+}
+
+// Accented letters sort with their base letters and case does not count.
+class ContactListLanguageOrder : public testing::TestWithParam<TextOrderCase> {};
+
+TEST_P(ContactListLanguageOrder, FollowsTheLanguagesRules) {
+    const TextOrderCase& c = GetParam();
+    EXPECT_EQ(signOfCompare(c, TextOrder::Language), c.sign) << c.a << " vs " << c.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ContactListLanguageOrder,
+                         testing::Values(TextOrderCase{"Smith", "SMITH", 0}, TextOrderCase{"Çelik", "Zoë", -1},
+                                         TextOrderCase{"Ñico", "Olga", -1}, TextOrderCase{"Ñico", "Nadia", 1},
+                                         TextOrderCase{"émile", "Eva", -1}, TextOrderCase{"Ann", "Anna", -1},
+                                         TextOrderCase{"", "a", -1}));
+
+INSTANTIATE_TEST_SUITE_P(Texts, ContactListCharacterCodes,
                          testing::Values(TextOrderCase{"Smith", "SMITH", 0}, TextOrderCase{"abc", "ABD", -1},
                                          TextOrderCase{"é", "É", 1}, // accented letters are not folded: 0xE9 after 0xC9
                                          TextOrderCase{"_x", "zed", 1}, // "_" (0x5F) comes after the folded "Z" (0x5A)

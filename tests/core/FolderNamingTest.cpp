@@ -56,12 +56,22 @@ TEST(FolderNaming, AutoSortTreeOrdersByFoldedNameAndKeepsEqualNamesInPlace) {
     FolderTree tree;
     for (const char* name : {"beta", "Alpha", "ALPHA", "_under", "alpha"})
         addFolder(tree, nullptr, QString::fromLatin1(name), 1);
-    tree.sortAll(FolderNaming::sortOrder(false));
+    tree.sortAll(FolderNaming::sortOrder(false, TextOrder::Language));
     EXPECT_EQ(childNames(tree, nullptr),
               (QStringList{QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("ALPHA"),
                            QStringLiteral("_under"), QStringLiteral("alpha")}));
-    tree.sortAll(FolderNaming::sortOrder(true));
+    tree.sortAll(FolderNaming::sortOrder(true, TextOrder::CharacterCodes));
     EXPECT_EQ(childNames(tree, nullptr),
               (QStringList{QStringLiteral("Alpha"), QStringLiteral("ALPHA"), QStringLiteral("alpha"),
                            QStringLiteral("beta"), QStringLiteral("_under")}));
+}
+
+TEST(FolderNaming, AutoSortTreeFollowsTheLanguageUnlessCharacterCodesAreChosen) {
+    FolderTree tree;
+    for (const char* name : {"Zoo", "École", "Ärzte", "Eltern", "Beruf"})
+        addFolder(tree, nullptr, QString::fromUtf8(name), 1);
+    tree.sortAll(FolderNaming::sortOrder(true, TextOrder::Language));
+    EXPECT_EQ(childNames(tree, nullptr), (QStringList{"Ärzte", "Beruf", "École", "Eltern", "Zoo"}));
+    tree.sortAll(FolderNaming::sortOrder(true, TextOrder::CharacterCodes));
+    EXPECT_EQ(childNames(tree, nullptr), (QStringList{"Beruf", "Eltern", "Zoo", "Ärzte", "École"}));
 }

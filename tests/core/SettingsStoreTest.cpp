@@ -153,6 +153,7 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("UseCustomCurrencySymbol"),
                             QStringLiteral("Def_CurrencySymbol"),
                             QStringLiteral("AutoSortTree"),
+                            QStringLiteral("SortByCharacterCodes"),
                             QStringLiteral("CanAllowDupTreeNames"),
                             QStringLiteral("AutoScrollNavigatorOnDrag"),
                             QStringLiteral("MakeBakFile"),

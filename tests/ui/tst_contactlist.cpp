@@ -97,6 +97,21 @@ private slots:
         QCOMPARE(rig.list.sortState(), (ContactListOrder::SortState{ContactListColumns::kName, Qt::DescendingOrder}));
     }
 
+    void accentedNamesSortWithTheirLettersUnlessCharacterCodesAreChosen() {
+        ContactListRig rig;
+        rig.friends->setContacts(blockOf({makeContact(QStringLiteral("Zoë")), makeContact(QStringLiteral("Çelik")),
+                                          makeContact(QStringLiteral("Ñico")), makeContact(QStringLiteral("Dora"))}));
+        rig.tree.setFocused(rig.friends);
+        rig.list.setSortState({ContactListColumns::kName, Qt::AscendingOrder});
+        rig.list.sortContacts();
+        QCOMPARE(rig.names(), (QStringList{"Çelik", "Dora", "Ñico", "Zoë"}));
+        rig.list.setTextOrder(TextOrder::CharacterCodes); // sorts again at once
+        QCOMPARE(rig.names(), (QStringList{"Dora", "Zoë", "Çelik", "Ñico"}));
+        rig.list.setSortState({ContactListColumns::kName, Qt::AscendingOrder}); // the text order stays
+        rig.list.sortContacts();
+        QCOMPARE(rig.names(), (QStringList{"Dora", "Zoë", "Çelik", "Ñico"}));
+    }
+
     void numIcqAndDescriptionClicksKeepTheOrder() {
         ContactListRig rig;
         rig.tree.setFocused(rig.friends);

@@ -1,7 +1,6 @@
 #include "core/contacts/ContactListOrder.h"
 
 #include "core/contacts/ContactListColumns.h"
-#include "core/text/Cp1252.h"
 
 #include <algorithm>
 #include <numeric>
@@ -17,8 +16,8 @@ const FieldDef* sortField(int column) {
     return name.empty() ? nullptr : &Layouts::contactRecord.field(name);
 }
 
-QByteArray sortKey(const ContactRecord& record, const FieldDef& field) {
-    return Cp1252::foldAsciiLetters(FieldAccess::textBytes(record.image(), field));
+TextSortKey sortKey(const ContactRecord& record, const FieldDef& field, TextOrder text) {
+    return TextSortKey(FieldAccess::textBytes(record.image(), field), text);
 }
 
 } // namespace
@@ -32,9 +31,13 @@ bool SortState::clickHeader(int clickedColumn) {
     return true;
 }
 
-int compare(const ContactRecord& a, const ContactRecord& b, int column) {
+int compare(const ContactRecord& a, const ContactRecord& b, int column, TextOrder text) {
     const FieldDef* field = sortField(column);
-    return field ? sortKey(a, *field).compare(sortKey(b, *field)) : 0;
+    if (!field)
+        return 0;
+    const TextSortKey keyA = sortKey(a, *field, text);
+    const TextSortKey keyB = sortKey(b, *field, text);
+    return keyA < keyB ? -1 : keyB < keyA ? 1 : 0;
 }
 
 std::vector<int> sortedOrder(std::span<const ContactRecord* const> rows, const SortState& sort) {
@@ -43,11 +46,11 @@ std::vector<int> sortedOrder(std::span<const ContactRecord* const> rows, const S
     const FieldDef* field = sortField(sort.column);
     if (!field)
         return order;
-    // The keys are folded once per row rather than once per comparison.
-    std::vector<QByteArray> keys;
+    // The keys are made once per row rather than once per comparison.
+    std::vector<TextSortKey> keys;
     keys.reserve(rows.size());
     for (const ContactRecord* row : rows)
-        keys.push_back(sortKey(*row, *field));
+        keys.push_back(sortKey(*row, *field, sort.text));
     if (sort.order == Qt::AscendingOrder)
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     else

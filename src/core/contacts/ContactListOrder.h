@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/ContactRecord.h"
+#include "core/text/TextOrder.h"
 
 #include <Qt>
 
@@ -17,6 +18,7 @@ constexpr int kNoSortColumn = -1;
 struct SortState {
     int column = kNoSortColumn;
     Qt::SortOrder order = Qt::AscendingOrder;
+    TextOrder text = TextOrder::Language; // the user's setting, not the header's
 
     // A click on a column header. Only columns 0 to 6 can be chosen; a click on the sort column
     // flips the direction. False when the click changes nothing and no sort is due.
@@ -24,10 +26,9 @@ struct SortState {
     bool operator==(const SortState&) const = default;
 };
 
-// Compares two rows for a sort column, ascending: the column's texts case-insensitively in the 8-bit
-// character order with only a..z folded to A..Z. Columns 0 and 1 and no column compare every pair
-// equal. Negative, zero or positive.
-int compare(const ContactRecord& a, const ContactRecord& b, int column);
+// Compares two rows for a sort column, ascending, by the column's texts in the text order. Columns 0
+// and 1 and no column compare every pair equal. Negative, zero or positive.
+int compare(const ContactRecord& a, const ContactRecord& b, int column, TextOrder text);
 
 // The stable order of rows sorted by the state: element i is the present position of the row that
 // goes to position i. Rows that compare equal keep their order in both directions, so sorting by no

@@ -41,7 +41,7 @@ Folder* addSubFolder(FolderTree& tree, bool allowDuplicateNames) {
 }
 
 RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool allowDuplicateNames,
-                    bool autoSortTree) {
+                    bool autoSortTree, TextOrder order) {
     RenameResult result = RenameResult::Unchanged;
     if (folder && !folder->record.isHome() && !text.isEmpty() && text != folder->record.name()) {
         if (!allowDuplicateNames && FolderNaming::isDuplicate(tree, folder->parent(), text)) {
@@ -52,7 +52,7 @@ RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool 
             result = RenameResult::Renamed;
         }
     }
-    tree.sortAll(FolderNaming::sortOrder(autoSortTree));
+    tree.sortAll(FolderNaming::sortOrder(autoSortTree, order));
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextOrder.h"
+
 #include "core/model/FolderTree.h"
 
 #include <QString>
@@ -21,7 +23,8 @@ enum class RenameResult { Unchanged, Renamed, Duplicate };
 // Ends an in-place edit of a folder's caption. An empty or unchanged text, or a home folder, leaves
 // the name; a name a sibling (or the folder itself) already bears in any letter case is refused
 // unless duplicates are allowed. The tree is sorted afterwards whatever the result.
-RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool allowDuplicateNames, bool autoSortTree);
+RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool allowDuplicateNames, bool autoSortTree,
+                    TextOrder order = TextOrder::Language);
 
 // Delete: removes the focused folder with its sub-tree and contacts, then focuses and selects the
 // folder shown just above it (none for the first folder of the tree). False when nothing was

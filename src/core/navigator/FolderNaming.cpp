@@ -34,11 +34,11 @@ QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNum
     return name();
 }
 
-FolderTree::Compare sortOrder(bool autoSortTree) {
+FolderTree::Compare sortOrder(bool autoSortTree, TextOrder text) {
     if (!autoSortTree)
         return [](const Folder&, const Folder&) { return false; };
-    return [](const Folder& a, const Folder& b) {
-        return Cp1252::foldAsciiLetters(a.record.nameBytes()) < Cp1252::foldAsciiLetters(b.record.nameBytes());
+    return [text](const Folder& a, const Folder& b) {
+        return TextOrdering::less(a.record.nameBytes(), b.record.nameBytes(), text);
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextOrder.h"
+
 #include "core/model/FolderTree.h"
 
 #include <QByteArray>
@@ -21,8 +23,8 @@ bool isDuplicate(const FolderTree& tree, const Folder* parent, const QString& na
 // duplicates are allowed; the count stops at 100000.
 QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNumber, bool allowDuplicates);
 
-// The comparison the tree is sorted by: names in ascending order by the same folding when
-// AutoSortTree is on; every pair equal (the order kept) when it is off.
-FolderTree::Compare sortOrder(bool autoSortTree);
+// The comparison the tree is sorted by: names in ascending text order when AutoSortTree is on; every
+// pair equal (the order kept) when it is off.
+FolderTree::Compare sortOrder(bool autoSortTree, TextOrder text);
 
 } // namespace FolderNaming

@@ -43,6 +43,7 @@ const AnyValue kValues[] = {
     Value<bool>{"UseCustomCurrencySymbol", &Store::useCustomCurrencySymbol, true, Step::Options},
     Value<QString>{"Def_CurrencySymbol", &Store::defCurrencySymbol, QStringLiteral("EURO"), Step::Options},
     Value<bool>{"AutoSortTree", &Store::autoSortTree, true, Step::Options},
+    Value<bool>{"SortByCharacterCodes", &Store::sortByCharacterCodes, false, Step::Options},
     Value<bool>{"CanAllowDupTreeNames", &Store::canAllowDupTreeNames, false, Step::Options},
     Value<bool>{"AutoScrollNavigatorOnDrag", &Store::autoScrollNavigatorOnDrag, true, Step::Options},
     Value<bool>{"MakeBakFile", &Store::makeBakFile, false, Step::Options},

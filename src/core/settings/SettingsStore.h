@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/RecentFiles.h"
+#include "core/text/TextOrder.h"
 
 #include <QSize>
 #include <QString>
@@ -58,6 +59,7 @@ public:
     QString defCurrencySymbol;    // "Def_CurrencySymbol": currency of new contacts
     // Navigator
     bool autoSortTree;              // "AutoSortTree"
+    bool sortByCharacterCodes;      // "SortByCharacterCodes": names in code order instead of the language's
     bool canAllowDupTreeNames;      // "CanAllowDupTreeNames"
     bool autoScrollNavigatorOnDrag; // "AutoScrollNavigatorOnDrag"
     // Opening and saving
@@ -121,6 +123,7 @@ public:
 
     // The main window's minimum size: none with full resizing, else 150 x 150 pixels.
     QSize mainWindowMinimumSize() const;
+    TextOrder textOrder() const { return sortByCharacterCodes ? TextOrder::CharacterCodes : TextOrder::Language; }
 
     bool operator==(const SettingsStore&) const = default;
 

@@ -161,10 +161,19 @@ void ContactListView::showSortMark() {
 }
 
 void ContactListView::setSortState(const ContactListOrder::SortState& sort) {
+    const TextOrder text = sort_.text; // a setting of its own, not part of the header's state
     sort_ = sort;
+    sort_.text = text;
     if (sort_.column < ContactListOrder::kNoSortColumn || sort_.column >= ContactListColumns::kCount)
         sort_.column = ContactListOrder::kNoSortColumn;
     showSortMark();
+}
+
+void ContactListView::setTextOrder(TextOrder text) {
+    if (sort_.text == text)
+        return;
+    sort_.text = text;
+    sortContacts();
 }
 
 void ContactListView::sortContacts() {

@@ -40,6 +40,8 @@ public:
     // Takes a remembered state and shows its sort mark; the rows are sorted at the next sortContacts().
     void setSortState(const ContactListOrder::SortState& sort);
     void sortContacts();
+    // How texts are ordered ("Sort by character codes"); a change sorts the rows again.
+    void setTextOrder(TextOrder text);
 
     ContactRecord* focusedContact() const;
     bool hasSelectedContact() const;

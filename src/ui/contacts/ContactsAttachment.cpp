@@ -116,6 +116,7 @@ void followSettings(CommandHost& host, ContactListView& list, const RecordCardPa
     SettingsStore& settings = host.settings();
     QObject::connect(&events, &ShellEvents::settingsRead, &list, [&settings, &list] {
         list.applySettings(settings);
+        list.setTextOrder(settings.textOrder());
         list.setWarnIfDeleting(settings.warnIfDeleting);
     });
     QObject::connect(&events, &ShellEvents::settingsStoring, &list,
@@ -123,6 +124,7 @@ void followSettings(CommandHost& host, ContactListView& list, const RecordCardPa
     RecordCardController* controller = card.controller;
     QObject::connect(&events, &ShellEvents::settingsApplied, &list, [&settings, &list, controller] {
         list.setWarnIfDeleting(settings.warnIfDeleting);
+        list.setTextOrder(settings.textOrder());
         controller->showFocusedContactAgain();
     });
     CardPageList* pages = card.pageList;

@@ -56,7 +56,8 @@ void NavigatorCommands::renameFocused() {
 void NavigatorCommands::finishRename(Folder* folder, const QString& text) {
     const SettingsStore& settings = m_host.settings();
     const FolderCommands::RenameResult result =
-        FolderCommands::rename(m_host.document().tree(), folder, text, settings.canAllowDupTreeNames, settings.autoSortTree);
+        FolderCommands::rename(m_host.document().tree(), folder, text, settings.canAllowDupTreeNames, settings.autoSortTree,
+                               settings.textOrder());
     if (result == FolderCommands::RenameResult::Duplicate) {
         m_rejectedName = text;
         // The editor is still committing; the message waits until it has closed.

@@ -5,6 +5,7 @@
 #include "core/util/DayNumber.h"
 #include "ui/shell/settings_pages/ChoiceGroup.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -30,7 +31,8 @@ ContactsDataListPage::ContactsDataListPage(QWidget* parent)
     : SettingsPage(parent), m_dateTimeStyle(new QComboBox(this)),
       m_currencyDisplay(new ChoiceGroup(tr(" Currency Display for Monetary Unit "), systemCurrencyCaption(),
                                         tr("Show the currency from the Contact record"), this)),
-      m_defaultCurrency(new QComboBox(m_currencyDisplay)) {
+      m_defaultCurrency(new QComboBox(m_currencyDisplay)),
+      m_characterCodes(new QCheckBox(tr("Sort by character codes"), this)) {
     m_dateTimeStyle->setObjectName(QStringLiteral("dateTimeStyle"));
     m_currencyDisplay->setObjectName(QStringLiteral("currencyDisplay"));
     m_defaultCurrency->setObjectName(QStringLiteral("defaultCurrency"));
@@ -64,6 +66,11 @@ ContactsDataListPage::ContactsDataListPage(QWidget* parent)
     layout->addWidget(m_dateTimeStyle);
     layout->addSpacing(8);
     layout->addWidget(m_currencyDisplay);
+    layout->addSpacing(8);
+    m_characterCodes->setObjectName(QStringLiteral("sortByCharacterCodes"));
+    m_characterCodes->setToolTip(tr("Sort names and folders by the codes of their characters instead of by the "
+                                    "rules of your language"));
+    layout->addWidget(m_characterCodes);
     layout->addStretch();
 }
 
@@ -71,6 +78,7 @@ void ContactsDataListPage::load(const SettingsStore& store) {
     m_dateTimeStyle->setCurrentIndex(store.dateTimeStyle);
     m_currencyDisplay->chooseFirst(!store.useCustomCurrencySymbol);
     m_defaultCurrency->setEditText(store.defCurrencySymbol.left(kCurrencySymbolLength));
+    m_characterCodes->setChecked(store.sortByCharacterCodes);
     enableDefaultCurrency();
 }
 
@@ -78,6 +86,7 @@ void ContactsDataListPage::save(SettingsStore& store) const {
     if (m_dateTimeStyle->currentIndex() >= 0)
         store.dateTimeStyle = m_dateTimeStyle->currentIndex();
     store.useCustomCurrencySymbol = !m_currencyDisplay->firstChosen();
+    store.sortByCharacterCodes = m_characterCodes->isChecked();
     store.defCurrencySymbol = m_defaultCurrency->currentText();
 }
 

@@ -3,9 +3,11 @@
 #include "ui/shell/settings_pages/SettingsPage.h"
 
 class ChoiceGroup;
+class QCheckBox;
 class QComboBox;
 
-// "Contacts Data List": the date-and-time style and how money values show their currency.
+// "Contacts Data List": the date-and-time style, how money values show their currency, and how names
+// are sorted.
 class ContactsDataListPage final : public SettingsPage {
     Q_OBJECT
 public:
@@ -19,4 +21,5 @@ private:
     QComboBox* m_dateTimeStyle;
     ChoiceGroup* m_currencyDisplay;
     QComboBox* m_defaultCurrency;
+    QCheckBox* m_characterCodes;
 };
