@@ -1,4 +1,6 @@
+#include "core/contacts/ContactWorkCopy.h"
 #include "core/editor/ContactCurrency.h"
+#include "core/editor/EntryListState.h"
 #include "core/editor/FamilyAge.h"
 #include "core/editor/FinancialAmounts.h"
 #include "core/editor/HolidayPeriod.h"
@@ -15,7 +17,6 @@ namespace {
 
 const QDate kToday(2026, 12, 16);
 const QLocale kAmerican(QLocale::English, QLocale::UnitedStates);
-const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 std::string str(const QString& text) {
     return text.toStdString();
@@ -129,16 +130,18 @@ TEST(FinancialAmounts, negativeAmountsBecomeZeroAndTotalsFollow) {
 }
 
 TEST(FinancialAmounts, ownershipTotalSumsEveryValue) {
-    std::vector<ListEntry> ownerships{ownership(100), ownership(200), ownership(300)};
-    EXPECT_EQ(FinancialAmounts::ownershipTotal(ownerships), 600);
-    ownerships.erase(ownerships.begin() + 1);
-    EXPECT_EQ(FinancialAmounts::ownershipTotal(ownerships), 400);
-    ownerships.push_back(ownership(-50.005L));
-    EXPECT_EQ(FinancialAmounts::ownershipTotal(ownerships), 349.995L);
-    EXPECT_EQ(FinancialAmounts::ownershipTotal({}), 0);
+    ContactWorkCopy copy;
+    EntryListState empty(ListDescriptions::ownerships(), copy);
+    EXPECT_EQ(FinancialAmounts::ownershipTotal(empty), 0);
+
+    copy.entries(ListSlot::Ownerships) = {ownership(100), ownership(200), ownership(300), ownership(-0.25L)};
+    EntryListState ownerships(ListDescriptions::ownerships(), copy);
+    EXPECT_EQ(FinancialAmounts::ownershipTotal(ownerships), 599.75L);
+    ownerships.remove(1);
+    EXPECT_EQ(FinancialAmounts::ownershipTotal(ownerships), 399.75L);
 }
 
-TEST(ContactCurrency, textCaptionAndAmount) {
+TEST(ContactCurrency, textAndCaption) {
     EXPECT_EQ(str(ContactCurrency::text(true, QStringLiteral("EUR"), kAmerican)), "EUR");
     EXPECT_EQ(str(ContactCurrency::text(false, QStringLiteral("EUR"), kAmerican)), "$");
 
@@ -149,15 +152,6 @@ TEST(ContactCurrency, textCaptionAndAmount) {
     };
     for (const auto& [caption, currency, expected] : captions)
         EXPECT_EQ(str(ContactCurrency::caption(caption, currency)), expected);
-
-    const std::vector<std::tuple<long double, QString, QLocale, std::string>> amounts = {
-        {1234.5L, QStringLiteral("$"), kAmerican, "$ 1,234.50"},
-        {1234567.8915L, QStringLiteral("EUR"), kGerman, "EUR 1.234.567,89"},
-        {-20, QStringLiteral("GBP"), kAmerican, "GBP -20.00"},
-        {0, QString(), kAmerican, "0.00"},
-    };
-    for (const auto& [value, currency, locale, expected] : amounts)
-        EXPECT_EQ(str(ContactCurrency::amount(value, currency, locale)), expected);
 }
 
 } // namespace

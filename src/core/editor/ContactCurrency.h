@@ -13,8 +13,4 @@ QString text(bool useCustomCurrency, const QString& contactCurrency, const QLoca
 // "Annual salary" without a currency.
 QString caption(const QString& caption, const QString& currency);
 
-// A money cell: the currency, one blank, then the amount with thousands separators and two
-// decimals ("EUR 1,234.50"); trimmed when there is no currency.
-QString amount(long double value, const QString& currency, const QLocale& locale);
-
 } // namespace ContactCurrency

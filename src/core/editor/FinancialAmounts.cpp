@@ -1,5 +1,7 @@
 #include "core/editor/FinancialAmounts.h"
 
+#include "core/editor/EntryListState.h"
+
 namespace {
 
 long double orZero(long double amount) {
@@ -12,9 +14,9 @@ FinancialAmounts FinancialAmounts::repaired() const {
     return {orZero(salary), orZero(otherIncome), orZero(cash), orZero(assets)};
 }
 
-long double FinancialAmounts::ownershipTotal(const std::vector<ListEntry>& ownerships) {
+long double FinancialAmounts::ownershipTotal(const EntryListState& ownerships) {
     long double total = 0;
-    for (const ListEntry& ownership : ownerships)
-        total += ownership.money("Value");
+    for (int row = 0; row < ownerships.rowCount(); ++row)
+        total += ownerships.row(row).money("Value");
     return total;
 }

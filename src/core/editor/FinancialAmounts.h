@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/model/ListEntry.h"
-
-#include <vector>
+class EntryListState;
 
 // The four amounts of the financial page and what follows from them. Income and net worth are
 // never negative: an amount below 0 (or no number at all) counts as 0.
@@ -20,5 +18,5 @@ struct FinancialAmounts {
     long double networth() const { return cash + assets; }
 
     // The sum of the ownership values, in extended precision, negative values included.
-    static long double ownershipTotal(const std::vector<ListEntry>& ownerships);
+    static long double ownershipTotal(const EntryListState& ownerships);
 };

@@ -2,7 +2,10 @@
 
 #include "core/editor/EditorSections.h"
 #include "ui/editor/AddressForm.h"
+#include "ui/editor/FamilyMembersForm.h"
+#include "ui/editor/FinancialinfoForm.h"
 #include "ui/editor/GeneralNotesForm.h"
+#include "ui/editor/HolidaysForm.h"
 #include "ui/editor/PlaceholderPage.h"
 #include "ui/editor/WorkCompanyForm.h"
 #include "ui/editor/WorkJobForm.h"
@@ -17,6 +20,12 @@ EditorPage* EditorPageFactory::create(int page, EditorPageContext& context, QWid
         return new WorkJobForm(context, parent);
     case 3:
         return new WorkCompanyForm(context, parent);
+    case 8:
+        return new FamilyMembersForm(context, parent);
+    case 9:
+        return new HolidaysForm(context, parent);
+    case 10:
+        return new FinancialinfoForm(context, parent);
     case EditorSections::kGeneralNotes:
         return new GeneralNotesForm(context, parent);
     default:
