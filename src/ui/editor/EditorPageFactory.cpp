@@ -2,6 +2,8 @@
 
 #include "core/editor/EditorSections.h"
 #include "ui/editor/AddressForm.h"
+#include "ui/editor/ContactEMailForm.h"
+#include "ui/editor/ContactTelForm.h"
 #include "ui/editor/FamilyMembersForm.h"
 #include "ui/editor/FinancialinfoForm.h"
 #include "ui/editor/GeneralNotesForm.h"
@@ -20,6 +22,10 @@ EditorPage* EditorPageFactory::create(int page, EditorPageContext& context, QWid
         return new WorkJobForm(context, parent);
     case 3:
         return new WorkCompanyForm(context, parent);
+    case 4:
+        return new ContactTelForm(context, parent);
+    case 5:
+        return new ContactEMailForm(context, parent);
     case 8:
         return new FamilyMembersForm(context, parent);
     case 9:
