@@ -20,6 +20,13 @@ QAction* make(QObject* owner, const char* objectName, const QString& text, Name 
     return action;
 }
 
+// A key shown beside a menu item whose view handles the key itself: the shortcut is live only while
+// the menu itself has the focus, so it never takes the key from the view.
+void showKeyOnly(QAction* action, const QKeySequence& key) {
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
 QAction* makePlain(QObject* owner, const char* objectName, const QString& text, const QKeySequence& shortcut = {}) {
     auto* action = new QAction(text, owner);
     action->setObjectName(QLatin1String(objectName));
@@ -99,7 +106,7 @@ void buildFlagMenu(QMenu* menu, QList<QAction*>& items) {
 void MainActions::create(QWidget* o) {
     // File
     newFile = make(o, "actionNewFile", QStringLiteral("&New Quorvin file"), Name::NewFile,
-                   QStringLiteral("New Quorvin file"));
+                   QStringLiteral("New Quorvin file"), QKeySequence::New);
     openFile = make(o, "actionOpenFile", QStringLiteral("&Open Quorvin file.."), Name::OpenFile,
                     QStringLiteral("Open Quorvin file"), QKeySequence(QStringLiteral("Ctrl+O")));
     reopenMenu = makeMenu(o, "reopenMenu", QStringLiteral("&Reopen..."), Name::OpenFile);
@@ -116,8 +123,9 @@ void MainActions::create(QWidget* o) {
     printSelected = makePlain(o, "actionPrintSelected", QStringLiteral("Print selected contacts"));
     printPreview = makePlain(o, "actionPrintPreview", QStringLiteral("Print preview Contact Record Card"));
     printPreview->setVisible(false);
-    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact Record Card"), Name::Print);
-    exit = make(o, "actionExit", QStringLiteral("E&xit"), Name::Exit);
+    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact Record Card"), Name::Print, {},
+                     QKeySequence::Print);
+    exit = make(o, "actionExit", QStringLiteral("E&xit"), Name::Exit, {}, QKeySequence(QStringLiteral("Ctrl+Q")));
     // Edit
     cut = make(o, "actionCut", QStringLiteral("Cu&t"), Name::Cut, QStringLiteral("Cut"),
                QKeySequence(QStringLiteral("Ctrl+X")));
@@ -240,6 +248,12 @@ void MainActions::create(QWidget* o) {
         tagged(make(o, "actionHelpButton", QStringLiteral("Help"), Name::Help, QStringLiteral("Help on Quorvin")), 1);
 
     // Moving rows needs a row to move: in an empty folder the two are off.
+    // The navigator and the list act on F2 and Del themselves (renaming in place, deleting what has the
+    // focus); the menus only show the keys.
+    showKeyOnly(renameFolder, QKeySequence(Qt::Key_F2));
+    showKeyOnly(deleteFolder, QKeySequence(Qt::Key_Delete));
+    showKeyOnly(deleteContacts, QKeySequence(Qt::Key_Delete));
+
     contactActions = {printFolder, printSelected,  printPreview, printCard, editContact,
                       deleteContacts, composeMail, addImage,    moveUp,    moveDown};
     folderActions = {showSearchBar, showDetails, details,     cut,           copy,      renameFolder, deleteFolder,
