@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QtTest>
 
 #include <functional>
@@ -102,9 +103,17 @@ void HelpWindowTest::linksBetweenPagesStayInTheWindow() {
     const QUrl before = window->source();
     window->setSource(before.resolved(QUrl(QStringLiteral("Using%20quorvin/Settings.htm"))));
     QVERIFY(window->toPlainText().contains(QStringLiteral("Settings and preferences")));
-    window->backward();
+    auto* back = window->findChild<QAction*>(QStringLiteral("helpBack"));
+    auto* forward = window->findChild<QAction*>(QStringLiteral("helpForward"));
+    QVERIFY(back->isEnabled() && !forward->isEnabled());
+    back->trigger();
     QCOMPARE(window->source(), before);
-    HelpWindow::closeAll();
+    QVERIFY(!back->isEnabled() && forward->isEnabled());
+    // Escape closes the window, as Ctrl+W does.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QPointer<HelpWindow> shown = window;
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!shown);
 }
 
 void HelpWindowTest::whileModal(QDialog& dialog, const std::function<void()>& whileOpen) {

@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
 
 namespace {
 
@@ -72,6 +75,37 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     resize(640, 560);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    buildNavigation();
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+// Back and Forward above the page, in a strip kept free of the text.
+void HelpWindow::buildNavigation() {
+    m_navigation = new QToolBar(this);
+    m_navigation->setObjectName(QStringLiteral("helpNavigation"));
+    m_navigation->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* back = m_navigation->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), this,
+                                            &QTextBrowser::backward);
+    back->setObjectName(QStringLiteral("helpBack"));
+    back->setShortcut(QKeySequence::Back);
+    back->setToolTip(tr("Back (Alt+Left)"));
+    QAction* forward = m_navigation->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), this,
+                                               &QTextBrowser::forward);
+    forward->setObjectName(QStringLiteral("helpForward"));
+    forward->setShortcut(QKeySequence::Forward);
+    forward->setToolTip(tr("Forward (Alt+Right)"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(this, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(this, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    setViewportMargins(0, m_navigation->sizeHint().height(), 0, 0);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    const QRect inside = contentsRect();
+    m_navigation->setGeometry(inside.left(), inside.top(), inside.width(), m_navigation->sizeHint().height());
 }
 
 // A modal dialog blocks input to every window outside its own family; as a window of the dialog,
