@@ -6,6 +6,7 @@
 #include "ui/editor/ListGrid.h"
 #include "ui/editor/MultiEdit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -13,6 +14,8 @@
 #include <QTreeView>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -77,6 +80,13 @@ class TestFamilyHolidayFinance : public QObject {
     EditorPageRig m_rig;
     ContactWorkCopy& m_copy = m_rig.copy;
     EditorPageContext& context() { return m_rig.context; }
+    std::unique_ptr<EditorPage> makePage(int page) {
+        if (page == 8)
+            return std::make_unique<FamilyMembersForm>(context(), nullptr);
+        if (page == 9)
+            return std::make_unique<HolidaysForm>(context(), nullptr);
+        return std::make_unique<FinancialinfoForm>(context(), nullptr);
+    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -104,14 +114,7 @@ private slots:
         m_copy.setMoney("Cash", -12.3456L); // kept while nobody touches it
         const ContactWorkCopy before = m_copy;
 
-        std::unique_ptr<EditorPage> form;
-        if (page == 8)
-            form = std::make_unique<FamilyMembersForm>(context(), nullptr);
-        else if (page == 9)
-            form = std::make_unique<HolidaysForm>(context(), nullptr);
-        else
-            form = std::make_unique<FinancialinfoForm>(context(), nullptr);
-        form->store();
+        makePage(page)->store();
 
         for (ListSlot slot : kLists)
             QVERIFY2(m_copy.entries(slot) == before.entries(slot), listSlotInfo(slot).name.data());
@@ -196,6 +199,31 @@ private slots:
         page.store();
         QVERIFY(m_copy.money("Salary") == 0);
         QVERIFY(m_copy.money("Cash") == 12.5L);
+    }
+
+    void tabWalksThePageTopToBottom_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("family") << 8 << QStringList{u"vstChildren"_s, u"vstRelatives"_s};
+        QTest::newRow("holidays") << 9
+                                  << QStringList{u"RzMultiEdit50"_s, u"RzMultiEdit51"_s, u"vstDates"_s, u"RzMemo10"_s};
+        QTest::newRow("financial") << 10
+                                   << QStringList{u"RzMultiEdit52"_s, u"RzMultiEdit53"_s, u"RzMultiEdit55"_s,
+                                                  u"RzMultiEdit56"_s, u"vstOwnerships"_s};
+    }
+    void tabWalksThePageTopToBottom() {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        std::unique_ptr<EditorPage> form = makePage(page);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->firstField()->setFocus();
+        QStringList walked;
+        for (qsizetype step = 0; step <= order.size(); ++step) {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(walked, order + QStringList{order.front()});
     }
 
     void captionsNameTheCurrency_data() {

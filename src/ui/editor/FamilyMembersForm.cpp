@@ -5,6 +5,7 @@
 #include "core/editor/ListDescription.h"
 #include "ui/editor/ListGrid.h"
 
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +21,8 @@ FamilyMembersForm::FamilyMembersForm(EditorPageContext& context, QWidget* parent
     column->setContentsMargins(8, 6, 8, 6);
     column->addWidget(m_children, 1);
     column->addWidget(m_relatives, 1);
+    // Tab goes from one list to the other, not through their toolbars.
+    QWidget::setTabOrder(m_children->view(), m_relatives->view());
 }
 
 ListGrid* FamilyMembersForm::familyList(const ListDescription& description) {

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +52,8 @@ FinancialinfoForm::FinancialinfoForm(EditorPageContext& context, QWidget* parent
     column->addLayout(top);
     column->addWidget(m_ownerships, 1);
     column->addLayout(ownershipTotal);
+    // Tab walks the amounts, then the ownerships grid rather than its toolbar.
+    QWidget::setTabOrder(m_assets, m_ownerships->view());
 
     // Loading shows the stored amounts as they are, so an untouched page gives them back unchanged;
     // from here on every change runs the amount rule.

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +50,9 @@ HolidaysForm::HolidaysForm(EditorPageContext& context, QWidget* parent) : Editor
     column->addWidget(m_dates, 3);
     column->addWidget(addressCaption);
     column->addWidget(m_address, 2);
+    // Tab walks the page top to bottom, through the grid rather than its toolbar.
+    QWidget::setTabOrder(m_thisYear, m_dates->view());
+    QWidget::setTabOrder(m_dates->view(), m_address);
 }
 
 void HolidaysForm::setUpPeriods() {
