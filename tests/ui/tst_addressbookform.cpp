@@ -1,4 +1,5 @@
 #include "core/settings/SettingsFile.h"
+#include "core/shell/FirstStartPlacement.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -78,7 +80,19 @@ std::unique_ptr<AddressBookForm> AddressBookFormTest::startForm() {
 
 void AddressBookFormTest::firstStartGivesEveryDefault() {
     auto form = startForm();
+    // Never placed before, the window takes a share of the screen, centred; all else is as by default.
     SettingsStore defaults;
+    const SettingsStore::ViewGeometry placed =
+        FirstStartPlacement::horizontalView(form->screen()->availableGeometry());
+    QCOMPARE(form->settings().views[SettingsStore::kHorizontalView], placed);
+    QCOMPARE(QRect(form->settings().mainWindowLeft, form->settings().mainWindowTop, form->settings().mainWindowWidth,
+                   form->settings().mainWindowHeight),
+             QRect(placed.left, placed.top, placed.clientWidth, placed.clientHeight));
+    defaults.views[SettingsStore::kHorizontalView] = placed;
+    defaults.mainWindowLeft = placed.left;
+    defaults.mainWindowTop = placed.top;
+    defaults.mainWindowWidth = placed.clientWidth;
+    defaults.mainWindowHeight = placed.clientHeight;
     QVERIFY(form->settings() == defaults);
     QCOMPARE(form->document().fileName(), QStringLiteral("untitled.qrv"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Lorq - Quorvin / untitled.qrv"));

@@ -291,6 +291,11 @@ void SettingsStore::resetToDefaults() {
     dateTimeStyle = 5;
 }
 
+bool SettingsStore::horizontalViewStored() {
+    return QFileInfo::exists(SettingsFile::path()) &&
+           SettingsFile::open()->contains(name(kViewValues[0].horizontalName));
+}
+
 bool SettingsStore::read() {
     resetToDefaults();
     m_error.clear();

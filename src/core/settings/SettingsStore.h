@@ -123,6 +123,8 @@ public:
 
     // The main window's minimum size: none with full resizing, else 150 x 150 pixels.
     QSize mainWindowMinimumSize() const;
+    // Whether the settings file holds the horizontal view's place; false on a first start.
+    static bool horizontalViewStored();
     TextOrder textOrder() const { return sortByCharacterCodes ? TextOrder::CharacterCodes : TextOrder::Language; }
 
     bool operator==(const SettingsStore&) const = default;

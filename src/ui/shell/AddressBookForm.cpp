@@ -2,6 +2,7 @@
 
 #include "core/settings/AppPaths.h"
 #include "core/shell/CommandState.h"
+#include "core/shell/FirstStartPlacement.h"
 #include "core/shell/ToolsCatalogue.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/common/MessagePresenter.h"
@@ -22,11 +23,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -122,6 +125,8 @@ void AddressBookForm::startUp() {
     m_tools->build(ToolsCatalogue::defaultFile(), QCoreApplication::applicationFilePath());
     if (!m_settings.read())
         m_messages->notice(MessageKind::Error, m_settings.errorString());
+    if (!SettingsStore::horizontalViewStored())
+        placeForFirstStart();
     if (!m_settings.mainWindowMaximized)
         setGeometry(m_settings.mainWindowLeft, m_settings.mainWindowTop, m_settings.mainWindowWidth,
                     m_settings.mainWindowHeight);
@@ -132,6 +137,19 @@ void AddressBookForm::startUp() {
         setWindowState(windowState() | Qt::WindowMaximized);
     emit m_events.startedUp();
     refreshCommandState();
+}
+
+// Never placed before: a good share of the screen, centred, rather than the small stored defaults.
+void AddressBookForm::placeForFirstStart() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const SettingsStore::ViewGeometry view = FirstStartPlacement::horizontalView(screen->availableGeometry());
+    m_settings.views[SettingsStore::kHorizontalView] = view;
+    m_settings.mainWindowLeft = view.left;
+    m_settings.mainWindowTop = view.top;
+    m_settings.mainWindowWidth = view.clientWidth;
+    m_settings.mainWindowHeight = view.clientHeight;
 }
 
 void AddressBookForm::applySettings() {

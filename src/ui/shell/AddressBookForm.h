@@ -66,6 +66,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void placeForFirstStart();
     void connectCommands();
     void showSettingsDialog();
 
