@@ -9,6 +9,8 @@
 #include "ui/editor/GeneralNotesForm.h"
 #include "ui/editor/HolidaysForm.h"
 #include "ui/editor/PlaceholderPage.h"
+#include "ui/editor/ProfileDetailsForm.h"
+#include "ui/editor/ProfileMainForm.h"
 #include "ui/editor/WorkCompanyForm.h"
 #include "ui/editor/WorkJobForm.h"
 
@@ -26,6 +28,10 @@ EditorPage* EditorPageFactory::create(int page, EditorPageContext& context, QWid
         return new ContactTelForm(context, parent);
     case 5:
         return new ContactEMailForm(context, parent);
+    case 6:
+        return new ProfileMainForm(context, parent);
+    case 7:
+        return new ProfileDetailsForm(context, parent);
     case 8:
         return new FamilyMembersForm(context, parent);
     case 9:
