@@ -74,13 +74,16 @@ ListGrid::ListGrid(const ListDescription& description, ContactWorkCopy& copy, Me
     : QWidget(parent), m_state(description, copy), m_messages(messages) {
     setObjectName(description.objectName + QStringLiteral("Grid"));
     m_model = new ListGridModel(m_state, this);
-    m_view = new ListGridView([state = &m_state](int column) { return state->description().isEditable(column); });
+    // Made with its parent at once: a view that joins the focus chain only when laid out keeps Tab
+    // going round inside itself.
+    m_view = new ListGridView([state = &m_state](int column) { return state->description().isEditable(column); },
+                              this);
     m_view->setObjectName(description.objectName);
     m_view->setModel(m_model);
     m_view->setItemDelegateForColumn(0, new NumCellDelegate(m_view));
     setUpEditors();
 
-    m_caption = new QLabel(description.caption);
+    m_caption = new QLabel(description.caption, this);
     m_caption->setObjectName(QStringLiteral("Caption"));
     m_caption->setBuddy(m_view);
     QFont bold = m_caption->font();
