@@ -144,3 +144,14 @@ TEST(ContactWorkCopy, EditKeepsBlankAddressesAndStampsTheMomentOfSaving) {
     EXPECT_TRUE(record.selected());
     EXPECT_EQ(ContactWorkCopy::load(record).dateEdited(), kNow);
 }
+
+TEST(ContactWorkCopy, HeightAndWeightUnitsAreKeptBothWays) {
+    ContactRecord record;
+    record.setInteger("HeightMeasure", 2);
+    ContactWorkCopy copy = ContactWorkCopy::load(record);
+    EXPECT_EQ(copy.integer("HeightMeasure"), 2);
+    copy.setInteger("WeightMeasure", 3);
+    copy.storeInto(record, StoreMode::Edit, kNow);
+    EXPECT_EQ(record.integer("HeightMeasure"), 2);
+    EXPECT_EQ(record.integer("WeightMeasure"), 3);
+}

@@ -23,7 +23,7 @@ enum class StoreMode {
 // by load() and storeInto(). Texts here have no length limit; they are cut to the record's capacities
 // when stored. Which fields it carries comes from the record's field table: every text, integer,
 // date and money field except the header, the bookkeeping fields and the list counts.
-// The height and weight units are carried as loaded, so an edit that changes nothing keeps them.
+// The height and weight units are integers like the others: codes of MeasureUnits, 0 for no unit.
 class ContactWorkCopy {
 public:
     ContactWorkCopy();
