@@ -87,6 +87,20 @@ private slots:
         QCOMPARE(m_copy.entries(ListSlot::Telephone)[1].text("TelephoneNumber"), QStringLiteral("0123"));
     }
 
+    void tabCommitsAndEditsTheNextCellOfTheRow() {
+        ListGrid& grid = open(0);
+        QTest::keyClick(grid.view(), Qt::Key_N, Qt::ControlModifier); // edits "CC"
+        QTest::keyClicks(delegate()->activeEditor(), QStringLiteral("46"));
+        QTest::keyClick(delegate()->activeEditor(), Qt::Key_Tab);
+        QCOMPARE(delegate()->editedIndex(), grid.view()->model()->index(0, 4)); // "AC"
+        QTest::keyClicks(delegate()->activeEditor(), QStringLiteral("8"));
+        QTest::keyClick(delegate()->activeEditor(), Qt::Key_Backtab);
+        QCOMPARE(delegate()->editedIndex(), grid.view()->model()->index(0, 3));
+        QTest::keyClick(delegate()->activeEditor(), Qt::Key_Escape);
+        QCOMPARE(grid.state().row(0).text("CountryCode"), QStringLiteral("46"));
+        QCOMPARE(grid.state().row(0).text("AreaCode"), QStringLiteral("8"));
+    }
+
     void deletingFocusesTheRowThatFollowed() {
         ListGrid& grid = open(3);
         focus(0);

@@ -32,11 +32,26 @@ QModelIndex ListGridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
         const int column = editableColumnFrom(current.column() + step, step);
         return column < 0 ? current : current.siblingAtColumn(column);
     }
+    if (current.isValid() && (cursorAction == MoveNext || cursorAction == MovePrevious))
+        return nextEditableCell(current, cursorAction == MoveNext ? 1 : -1);
     const QModelIndex target = QTreeView::moveCursor(cursorAction, modifiers);
     if (!target.isValid() || m_editable(target.column()))
         return target;
     const int column = editableColumnFrom(current.isValid() ? current.column() : 0, 1);
     return column < 0 ? QModelIndex() : target.siblingAtColumn(column);
+}
+
+// Tab and Shift+Tab in an open editor go on to the next editable cell of the row, then of the next
+// row, as in a spreadsheet; past the last cell there is none and the edit just ends.
+QModelIndex ListGridView::nextEditableCell(const QModelIndex& from, int step) const {
+    int column = editableColumnFrom(from.column() + step, step);
+    if (column >= 0)
+        return from.siblingAtColumn(column);
+    const int row = from.row() + step;
+    if (row < 0 || row >= model()->rowCount(from.parent()))
+        return {};
+    column = editableColumnFrom(step > 0 ? 0 : model()->columnCount(from.parent()) - 1, step);
+    return column < 0 ? QModelIndex() : model()->index(row, column, from.parent());
 }
 
 void ListGridView::keyPressEvent(QKeyEvent* event) {

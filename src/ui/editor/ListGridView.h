@@ -30,5 +30,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QModelIndex nextEditableCell(const QModelIndex& from, int step) const;
+
     std::function<bool(int column)> m_editable;
 };
