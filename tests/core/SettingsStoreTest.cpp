@@ -47,6 +47,7 @@ SettingsStore changedStore(const TestHome& home) {
     s.useCustomCurrencySymbol = false;
     s.defCurrencySymbol = QStringLiteral("GBP, pounds");
     s.autoSortTree = false;
+    s.sortByCharacterCodes = true;
     s.canAllowDupTreeNames = true;
     s.autoScrollNavigatorOnDrag = false;
     s.makeBakFile = true;
@@ -59,6 +60,7 @@ SettingsStore changedStore(const TestHome& home) {
     s.minimizeToTray = true;
     s.snapToDesk = false;
     s.snapThreshold = 100;
+    s.dateTimeStyle = 11;
     s.keepInsideDesktop = true;
     s.allowFullResizing = true;
     s.showHints = false;
@@ -165,6 +167,7 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("MinimizeToTray"),
                             QStringLiteral("SnapToDesk"),
                             QStringLiteral("SnapThreshold"),
+                            QStringLiteral("DateTimeStyle"),
                             QStringLiteral("KeepInsideDesktop"),
                             QStringLiteral("AllowFullResizing"),
                             QStringLiteral("HidePathExtension"),
@@ -279,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreDamagedValue,
                                          DamagedValue{"AutoSaveMinutes=1000\n", "AutoSaveMinutes"},
                                          DamagedValue{"SnapThreshold=\n", "SnapThreshold"},
                                          DamagedValue{"SnapThreshold=101\n", "SnapThreshold"},
+                                         DamagedValue{"DateTimeStyle=12\n", "DateTimeStyle"},
                                          DamagedValue{"WarnIfDeleting=maybe\n", "WarnIfDeleting"},
                                          DamagedValue{"Def_CurrencySymbol=a, b\n", "Def_CurrencySymbol"},
                                          DamagedValue{"ViewButton.tag=7\n", "ViewButton.tag"},

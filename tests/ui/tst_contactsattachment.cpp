@@ -2,6 +2,8 @@
 #include "CardTestSupport.h"
 
 #include "core/storage/ContactFile.h"
+#include "core/util/DateStyles.h"
+#include "ui/common/ShellEvents.h"
 #include "ui/card/CardPageList.h"
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
@@ -37,6 +39,7 @@ private slots:
     void emptyFolderAndEmptiedSelectionShowTheirEmptyCards();
     void homeFolderShowsTheWelcomePanel();
     void notesColumnClickShowsTheNotesPage();
+    void anotherDateFormatShowsOnTheCardAtOnce();
 
 private:
     QString writeFile() const;
@@ -57,7 +60,7 @@ private:
 void ContactsAttachmentTest::init() {
     m_home = std::make_unique<CardTestHome>();
     m_home->addTheme(QStringLiteral("Default"),
-                     {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
+                     {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p><p>Born: |~Field=DateOfBirth|</p></body>"}});
     g_messages.clear();
     const QString path = writeFile();
     m_form = std::make_unique<AddressBookForm>(&g_messages);
@@ -224,6 +227,17 @@ void ContactsAttachmentTest::notesColumnClickShowsTheNotesPage() {
     m_form->actions().pageItems.at(0)->trigger();
     QVERIFY(pane->isCardViewShown());
     QVERIFY(cardText().contains(QStringLiteral("Name: Dan")));
+}
+
+void ContactsAttachmentTest::anotherDateFormatShowsOnTheCardAtOnce() {
+    focus(QStringLiteral("Friends"));
+    const double born = list().focusedContact()->date("DateOfBirth");
+    QVERIFY2(cardText().contains(QStringLiteral("Born: ") + DateStyles::formatDate(5, born, QLocale())),
+             qPrintable(cardText()));
+    m_form->settings().dateTimeStyle = 1; // "dddd, d mmmm yyyy", as the settings dialog's Apply leaves it
+    emit m_form->events().settingsApplied();
+    QVERIFY2(cardText().contains(QStringLiteral("Born: ") + DateStyles::formatDate(1, born, QLocale())),
+             qPrintable(cardText()));
 }
 
 QTEST_MAIN(ContactsAttachmentTest)

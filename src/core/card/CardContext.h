@@ -12,6 +12,7 @@
 struct CardSettings {
     bool useCustomCurrencySymbol = true; // "UseCustomCurrencySymbol": the contact's own symbol
     QLocale locale = QLocale::system();  // money separators, currency symbol, day and month names
+    int dateStyle = 5;                   // "DateTimeStyle": how dates are shown (a style of DateStyles)
     QDate today = QDate::currentDate();  // ages are counted up to this day
     QString imagesFolder;                // the data root's "Data/Images/" (the logo keys start with it)
 };

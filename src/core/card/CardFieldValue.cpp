@@ -10,7 +10,6 @@
 namespace {
 
 // The card always shows dates as "ddd d mmm yy", whatever date style the settings choose.
-constexpr int kCardDateStyle = 5;
 
 using Lookup = QString (*)(const CardInputs&);
 
@@ -75,7 +74,7 @@ QString fieldText(const char* image, const FieldDef& field, const CardInputs& in
     case FieldKind::Integer:
         return QString::number(FieldAccess::integer(image, field));
     case FieldKind::Date:
-        return DateStyles::formatDate(kCardDateStyle, FieldAccess::date(image, field), in.settings.locale);
+        return DateStyles::formatDate(in.settings.dateStyle, FieldAccess::date(image, field), in.settings.locale);
     case FieldKind::Money:
         return moneyText(in, FieldAccess::money(image, field));
     case FieldKind::Byte:

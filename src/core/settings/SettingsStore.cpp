@@ -55,6 +55,8 @@ const AnyValue kValues[] = {
     Value<bool>{"MinimizeToTray", &Store::minimizeToTray, false, Step::Options},
     Value<bool>{"SnapToDesk", &Store::snapToDesk, true, Step::Options},
     Value<int>{"SnapThreshold", &Store::snapThreshold, 8, Step::Options},
+    // Kept, unlike the first versions did, so that the chosen format survives a restart.
+    Value<int>{"DateTimeStyle", &Store::dateTimeStyle, 5, Step::Options},
     Value<bool>{"KeepInsideDesktop", &Store::keepInsideDesktop, false, Step::Options},
     Value<bool>{"AllowFullResizing", &Store::allowFullResizing, false, Step::Options},
     Value<bool>{"HidePathExtension", &Store::hidePathExtension, true, Step::Options},
@@ -97,6 +99,7 @@ struct BoundedValue {
 const BoundedValue kBoundedValues[] = {
     {"AutoSaveMinutes", Store::kAutoSaveMinutesLimits},
     {"SnapThreshold", Store::kSnapThresholdLimits},
+    {"DateTimeStyle", Store::kDateTimeStyleLimits},
 };
 
 // A value the file holds but the program cannot use: the default stands in, and the log says so.
@@ -288,7 +291,6 @@ void SettingsStore::resetToDefaults() {
     recentFiles = RecentFiles();
     resetContactList(*this);
     launchInNewBrowserWindow = false;
-    dateTimeStyle = 5;
 }
 
 bool SettingsStore::horizontalViewStored() {

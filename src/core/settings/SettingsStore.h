@@ -26,6 +26,7 @@ public:
     };
     static constexpr Limits kAutoSaveMinutesLimits{1, 999}; // "AutoSaveMinutes"
     static constexpr Limits kSnapThresholdLimits{1, 100};   // "SnapThreshold"
+    static constexpr Limits kDateTimeStyleLimits{0, 11};    // "DateTimeStyle"
 
     // What the main window remembers of one view.
     struct ViewGeometry {
@@ -95,9 +96,10 @@ public:
     int contactListSortColumn;    // "vdt.Header.SortColumn": a column number or kNoSortColumn
     int contactListSortDirection; // "vdt.Header.SortDirection": 0 ascending, 1 descending
 
+    int dateTimeStyle; // "DateTimeStyle" 0..11: how the card shows dates
+
     // Run-time settings: edited in the settings dialog, never stored, reset at each start.
     bool launchInNewBrowserWindow; // false: try the running browser
-    int dateTimeStyle;             // 0..11
 
     // Every value back to its default.
     void resetToDefaults();

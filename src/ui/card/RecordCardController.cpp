@@ -26,6 +26,7 @@ CardSettings RecordCardController::cardSettings() const {
     CardSettings settings;
     settings.useCustomCurrencySymbol = m_settings.useCustomCurrencySymbol;
     settings.locale = QLocale();
+    settings.dateStyle = m_settings.dateTimeStyle;
     settings.today = QDate::currentDate();
     settings.imagesFolder = AppPaths::imagesFolder();
     return settings;
