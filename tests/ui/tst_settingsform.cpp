@@ -166,7 +166,7 @@ private slots:
         written.read();
         QCOMPARE(written.autoSaveMinutes, 15);
         QVERIFY(written.minimizeToTray);
-        QCOMPARE(written.dateTimeStyle, 5); // the date-and-time style is never stored
+        QCOMPARE(written.dateTimeStyle, 9); // the date format is kept for the next start
     }
 
     void applyWithoutChangesKeepsEveryValue() {

@@ -1,6 +1,5 @@
 #include "ui/editor/EditorPageFactory.h"
 
-#include "core/editor/EditorSections.h"
 #include "ui/editor/AddressForm.h"
 #include "ui/editor/ContactEMailForm.h"
 #include "ui/editor/ContactTelForm.h"
@@ -8,7 +7,6 @@
 #include "ui/editor/FinancialinfoForm.h"
 #include "ui/editor/GeneralNotesForm.h"
 #include "ui/editor/HolidaysForm.h"
-#include "ui/editor/PlaceholderPage.h"
 #include "ui/editor/ProfileDetailsForm.h"
 #include "ui/editor/ProfileMainForm.h"
 #include "ui/editor/WorkCompanyForm.h"
@@ -38,11 +36,9 @@ EditorPage* EditorPageFactory::create(int page, EditorPageContext& context, QWid
         return new HolidaysForm(context, parent);
     case 10:
         return new FinancialinfoForm(context, parent);
-    case EditorSections::kGeneralNotes:
+    case 11:
         return new GeneralNotesForm(context, parent);
     default:
-        if (EditorSections::isSection(page))
-            return new PlaceholderPage(EditorSections::caption(page), context, parent);
         return nullptr;
     }
 }
