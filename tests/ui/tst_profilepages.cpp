@@ -156,7 +156,8 @@ private slots:
                  DayNumber::fromDate(expected));
     }
 
-    void contactWithoutBirthdayGetsOneIn1950() {
+    // The 1950 birthday is a starting point: it is the contact's only once a birthday field changes.
+    void contactWithoutBirthdayStartsFrom1950() {
         ProfileDetailsForm page(context(), nullptr, marchMorning);
         QCOMPARE(page.firstField()->objectName(), QStringLiteral("RzMultiEdit49"));
         QCOMPARE(field<QComboBox>(page, "RzComboBox14")->currentText(), QStringLiteral("March"));
@@ -164,7 +165,10 @@ private slots:
         QCOMPARE(field<QComboBox>(page, "RzComboBox15")->count(), 31);
         QCOMPARE(field<QComboBox>(page, "RzComboBox16")->currentText(), QStringLiteral("1950"));
         QCOMPARE(field<MultiEdit>(page, "RzMultiEdit49")->text(), QStringLiteral("76"));
-        QCOMPARE(birthday(), DayNumber::fromDateTime(QDateTime(QDate(1950, 3, 10), QTime(9, 30))));
+        page.store();
+        QCOMPARE(birthday(), 0.0); // only looked at: no birthday is made up
+        field<QComboBox>(page, "RzComboBox14")->setCurrentIndex(4);
+        QCOMPARE(birthday(), DayNumber::fromDateTime(QDateTime(QDate(1950, 5, 1), QTime(9, 30))));
     }
 
     void monthChangeStartsFromTheFirstDay() {

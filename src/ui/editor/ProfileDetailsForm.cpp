@@ -51,10 +51,11 @@ ProfileDetailsForm::ProfileDetailsForm(EditorPageContext& context, QWidget* pare
     setObjectName(QStringLiteral("ProfileDetailsForm"));
     QWidget* birthdayGroup = buildBirthday();
 
-    // A contact without a birthday gets one at once, which the editor saves with the contact.
+    // A contact without a birthday shows one in 1950 to start from; it becomes the contact's only when
+    // the user changes a birthday field, so that looking at the page never makes up a birthday.
     m_filling = true;
-    if (birthday() <= 1)
-        context.copy.setDate(kBirthField, Birthday::defaultFor(m_now()));
+    if (context.copy.date(kBirthField) <= 1)
+        m_startingPoint = Birthday::defaultFor(m_now());
     showBirthday({true, true, true, true, true});
     m_filling = false;
     connectBirthday();
@@ -189,7 +190,8 @@ void ProfileDetailsForm::showBirthday(const Birthday::Refresh& refresh) {
 }
 
 double ProfileDetailsForm::birthday() const {
-    return context().copy.date(kBirthField);
+    const double stored = context().copy.date(kBirthField);
+    return stored <= 1 && m_startingPoint > 1 ? m_startingPoint : stored;
 }
 
 double ProfileDetailsForm::now() const {

@@ -43,6 +43,7 @@ private:
     double now() const;
 
     PageClock m_now;
+    double m_startingPoint = 0; // the birthday shown while the contact has none
     // Set while the page itself writes the birthday fields, so their handlers leave them alone.
     bool m_filling = false;
     MultiEdit* m_age = nullptr;
