@@ -138,6 +138,7 @@ void FileCommandsTest::newAsksNothingWhenUnmodifiedAndSaveThenOpensSaveAs() {
     QVERIFY(!m_form->document().isModified());
     QVERIFY(!m_form->actions().save->isEnabled());
     QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("friends.qrv")));
+    QCOMPARE(messagePanel(), QStringLiteral(" Saved friends.qrv"));
     QCOMPARE(m_form->settings().recentFiles.files().value(0), path);
 }
 

@@ -1,5 +1,8 @@
 #include "core/editor/ListDescription.h"
 
+// The descriptions name the members they set; every other member keeps its default.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 const ListColumn* ListDescription::column(int gridColumn) const {
     const int at = gridColumn - firstDataColumn();
     return at >= 0 && at < int(columns.size()) ? &columns[std::size_t(at)] : nullptr;

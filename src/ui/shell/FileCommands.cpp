@@ -69,6 +69,8 @@ bool FileCommands::save() {
         return saveAs();
     const bool written = writeTo(m_host.document().fileName());
     m_host.refreshCommandState();
+    if (written)
+        showSaved();
     return written;
 }
 
@@ -81,7 +83,14 @@ bool FileCommands::saveAs() {
     if (written)
         m_saveFolder = file.absolutePath();
     m_host.refreshCommandState();
+    if (written)
+        showSaved();
     return written;
+}
+
+// After the command states, which clear the message panel.
+void FileCommands::showSaved() {
+    m_host.setStatusText(QStringLiteral(" Saved ") + QFileInfo(m_host.document().fileName()).fileName());
 }
 
 void FileCommands::changePassword() {

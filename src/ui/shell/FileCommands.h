@@ -39,6 +39,7 @@ public slots:
     void openLastFile();
 
 private:
+    void showSaved();
     bool askToSaveChanges();
     bool openFile(const QString& path);
     bool writeTo(const QString& path);
