@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -163,6 +164,11 @@ void TestCardPageList::themeMenuNestsFiftyThemes() {
              (QStringList{QStringLiteral("Theme47"), QStringLiteral("-"), QStringLiteral("[More...]")}));
     QCOMPARE(itemsOf(*submenuOf(*more)),
              (QStringList{QStringLiteral("Theme48"), QStringLiteral("*Theme49"), QStringLiteral("Theme50")}));
+    // Radio items: one group over every level, and only the groups of the last build remain.
+    const QActionGroup* group = menu.actions().first()->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    QCOMPARE(submenuOf(*more)->actions().first()->actionGroup(), group);
+    QCOMPARE(menu.findChildren<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void TestCardPageList::themeMenuOffersCaptionsWithoutExtension() {

@@ -334,6 +334,11 @@ void NavigatorCommandsTest::iconFlagAndColourAreSetAndMarkTheFileModified() {
     QCOMPARE(index.data(FolderTreeModel::FlagPictureRole).toInt(), -1);
     a.folderFlags[0]->trigger();
     QCOMPARE(mike->record.flagIndex(), 0);
+    // Opening the menus marks the folder's own icon and flag, and only those.
+    emit a.folderIconMenu->aboutToShow();
+    emit a.folderFlagMenu->aboutToShow();
+    QVERIFY(a.folderIcons[79]->isChecked() && !a.folderIcons[1]->isChecked());
+    QVERIFY(a.folderFlags[0]->isChecked() && !a.folderFlags[37]->isChecked());
 
     m_form->document().setModified(false);
     QColor offered;

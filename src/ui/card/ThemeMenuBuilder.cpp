@@ -3,6 +3,7 @@
 #include "core/card/ThemeCatalogue.h"
 #include "core/settings/AppPaths.h"
 
+#include <QActionGroup>
 #include <QMenu>
 
 namespace {
@@ -13,6 +14,7 @@ const char kBuiltSubmenu[] = "quorvinThemeSubmenu";
 void removeItems(QMenu& menu) {
     const QList<QMenu*> submenus = menu.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     menu.clear();
+    qDeleteAll(menu.findChildren<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly));
     for (QMenu* submenu : submenus)
         if (submenu->property(kBuiltSubmenu).toBool())
             submenu->deleteLater();
@@ -37,7 +39,8 @@ void ThemeMenuBuilder::rebuild(QMenu& menu) {
 
 void ThemeMenuBuilder::fill(QMenu& menu, const ThemeMenu& themes) {
     removeItems(menu);
-    addThemeItem(menu, themes.defaultTheme.caption, themes.defaultTheme.checked);
+    auto* oneTheme = new QActionGroup(&menu); // one theme at a time: radio items, also in "More..."
+    addThemeItem(menu, *oneTheme, themes.defaultTheme.caption, themes.defaultTheme.checked);
     menu.addSeparator();
     QMenu* level = &menu;
     for (std::size_t k = 0; k < themes.levels.size(); ++k) {
@@ -47,13 +50,14 @@ void ThemeMenuBuilder::fill(QMenu& menu, const ThemeMenu& themes) {
             level->setProperty(kBuiltSubmenu, true);
         }
         for (const ThemeChoice& theme : themes.levels[k])
-            addThemeItem(*level, theme.caption, theme.checked);
+            addThemeItem(*level, *oneTheme, theme.caption, theme.checked);
     }
 }
 
-void ThemeMenuBuilder::addThemeItem(QMenu& menu, const QString& caption, bool checked) {
+void ThemeMenuBuilder::addThemeItem(QMenu& menu, QActionGroup& oneTheme, const QString& caption, bool checked) {
     QString text = caption;
     QAction* item = menu.addAction(text.replace(u'&', QStringLiteral("&&")));
+    oneTheme.addAction(item);
     item->setCheckable(true);
     item->setChecked(checked);
     item->setData(caption);

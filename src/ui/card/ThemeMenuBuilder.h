@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QActionGroup;
 class QMenu;
 struct ThemeMenu;
 
@@ -32,7 +33,7 @@ signals:
     void themeChosen(const QString& name);
 
 private:
-    void addThemeItem(QMenu& menu, const QString& caption, bool checked);
+    void addThemeItem(QMenu& menu, QActionGroup& oneTheme, const QString& caption, bool checked);
 
     std::function<QString()> m_currentTheme;
     QString m_themesFolder;

@@ -18,11 +18,27 @@ std::optional<QColor> askSystemColour(const QColor& current, QWidget* parent) {
     return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 
+void checkOnly(const QList<QAction*>& items, int current) {
+    for (int n = 0; n < items.size(); ++n) {
+        if (!items[n])
+            continue;
+        items[n]->setCheckable(true);
+        items[n]->setChecked(n == current);
+    }
+}
+
 } // namespace
 
 FolderLookCommands::FolderLookCommands(CommandHost& host)
     : QObject(host.window()), m_host(host), m_chooseColour(askSystemColour) {
     setObjectName(QStringLiteral("folderLookCommands"));
+}
+
+void FolderLookCommands::markCurrentLook() {
+    const Folder* focused = m_host.document().tree().focused();
+    MainActions& actions = m_host.actions();
+    checkOnly(actions.folderIcons, focused ? focused->record.iconIndex() : -1);
+    checkOnly(actions.folderFlags, focused ? focused->record.flagIndex() : -1);
 }
 
 void FolderLookCommands::setIcon(int number) {

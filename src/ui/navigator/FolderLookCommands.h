@@ -21,6 +21,8 @@ public:
     explicit FolderLookCommands(CommandHost& host);
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
+    // Checks the focused folder's icon and flag in the two menus, which call it as they open.
+    void markCurrentLook();
 
 
 public slots:

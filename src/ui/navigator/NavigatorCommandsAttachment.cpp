@@ -10,6 +10,7 @@
 #include "ui/shell/MainActions.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTreeView>
 
 namespace {
@@ -32,6 +33,8 @@ void connectCommands(CommandHost& host, FolderTreeModel& model) {
     for (int n = 0; n < a.folderFlags.size(); ++n)
         QObject::connect(a.folderFlags[n], &QAction::triggered, look, [look, n] { look->setFlag(n); });
     QObject::connect(a.folderColour, &QAction::triggered, look, &FolderLookCommands::chooseCaptionColour);
+    for (QMenu* menu : {a.folderIconMenu, a.folderFlagMenu})
+        QObject::connect(menu, &QMenu::aboutToShow, look, &FolderLookCommands::markCurrentLook);
 
     new NavigatorPopupMenu(host, model);
 }

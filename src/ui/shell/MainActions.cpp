@@ -3,6 +3,7 @@
 #include "ui/resources/Icons.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 namespace {
@@ -212,8 +213,10 @@ void MainActions::create(QWidget* o) {
                            "Work - Company", "Contact - Phone and ICQ", "Contact - E-mail and URLs",
                            "Profile - Main", "Profile - Details",       "Family Members",
                            "Holidays",       "Financial Info",          "General Notes"};
+    auto* onePage = new QActionGroup(goToPageMenu); // one page at a time: radio items
     for (int i = 0; i < 12; ++i) {
         QAction* item = goToPageMenu->addAction(QLatin1String(pages[i]));
+        onePage->addAction(item);
         item->setObjectName(QStringLiteral("goToPage%1").arg(i));
         item->setData(i);
         item->setCheckable(true);
