@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -130,6 +131,19 @@ private slots:
         QVERIFY(!form.valueEdit()->toolTip().isEmpty());
         form.setUpChangePassword(true, false);
         QVERIFY(form.valueEdit()->toolTip().isEmpty());
+    }
+
+    void showPasswordUnmasksBothFieldsUntilTheNextUse() {
+        InputForm form;
+        form.setUpChangePassword(false, true);
+        auto* show = form.findChild<QCheckBox*>(QStringLiteral("ShowPassword"));
+        QVERIFY(show && !show->isChecked());
+        show->setChecked(true);
+        QCOMPARE(form.valueEdit()->echoMode(), QLineEdit::Normal);
+        QCOMPARE(form.reEnterEdit()->echoMode(), QLineEdit::Normal);
+        form.setUpPrompt(QStringLiteral("x"), QString(), QString(), true); // masked again for the next question
+        QVERIFY(!show->isChecked());
+        QCOMPARE(form.valueEdit()->echoMode(), QLineEdit::Password);
     }
 
     void changePasswordGivesTheNewHashOrNothing() {

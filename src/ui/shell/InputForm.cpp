@@ -7,6 +7,7 @@
 #include "ui/common/HelpWindow.h"
 
 #include <QGridLayout>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +56,12 @@ void InputForm::build() {
     valueEdit_->installEventFilter(this);
     reEnterLabel_ = new QLabel(QStringLiteral("Re-enter the password"), this);
     reEnterEdit_ = passwordField(this, QStringLiteral("ReEnterEdit"));
+    showPassword_ = new QCheckBox(QStringLiteral("&Show password"), this);
+    showPassword_->setObjectName(QStringLiteral("ShowPassword"));
+    connect(showPassword_, &QCheckBox::toggled, this, [this](bool shown) {
+        for (QLineEdit* field : {valueEdit_, reEnterEdit_})
+            field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
     warningPanel_ = new QLabel(QStringLiteral("Please remember your password. It is impossible to get to your data "
                                               "without the correct password."),
                                this);
@@ -91,6 +98,7 @@ void InputForm::build() {
     form->addWidget(valueEdit_);
     form->addWidget(reEnterLabel_);
     form->addWidget(reEnterEdit_);
+    form->addWidget(showPassword_);
     form->addWidget(warningPanel_);
     form->addLayout(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
@@ -103,6 +111,8 @@ void InputForm::setUpPrompt(const QString& caption, const QString& prompt, const
     promptLabel_->setText(prompt);
     promptLabel_->hide();
     valueEdit_->setText(initialText.left(kMaxLength));
+    showPassword_->setChecked(false);
+    showPassword_->setVisible(masked);
     valueEdit_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     reEnterLabel_->hide();
     reEnterEdit_->hide();
@@ -116,6 +126,8 @@ void InputForm::setUpChangePassword(bool passwordInForce, bool showHints) {
     heading_->setText(passwordInForce ? passwordSetHeading() : changeHeading());
     promptLabel_->hide();
     valueEdit_->clear();
+    showPassword_->setChecked(false);
+    showPassword_->show();
     valueEdit_->setEchoMode(QLineEdit::Password);
     reEnterEdit_->clear();
     reEnterLabel_->show();

@@ -7,6 +7,7 @@
 #include <optional>
 
 class MessagePresenter;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +56,7 @@ private:
     QLineEdit* valueEdit_ = nullptr;
     QLabel* reEnterLabel_ = nullptr;
     QLineEdit* reEnterEdit_ = nullptr;
+    QCheckBox* showPassword_ = nullptr; // shows the typed text, for a user unsure of what was typed
     QLabel* warningPanel_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
