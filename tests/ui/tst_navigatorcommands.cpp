@@ -194,7 +194,10 @@ void NavigatorCommandsTest::renameToASiblingInOtherCaseShowsTheMessageAndReopens
     QVERIFY(named(QStringLiteral("Mike")));
     QVERIFY(editor());
     QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), named(QStringLiteral("Mike")));
-    QCOMPARE(editor()->text(), QStringLiteral("Mike"));
+    QCOMPARE(editor()->text(), QStringLiteral("zULU")); // what was typed, to be corrected
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QCOMPARE(named(QStringLiteral("Mike"))->record.name(), QStringLiteral("Mike"));
+    QCOMPARE(m_vst->window()->focusWidget(), static_cast<QWidget*>(m_vst)); // the arrows move it again
 }
 
 void NavigatorCommandsTest::renameStoresTheNameAndSorts_data() {

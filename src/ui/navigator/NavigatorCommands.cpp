@@ -10,6 +10,7 @@
 #include "ui/shell/MainActions.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeView>
 
@@ -84,7 +85,16 @@ void NavigatorCommands::showDuplicateName() {
                          QStringLiteral("There is already an item with this name. If you want to have duplicate "
                                         "names, you need to adjust your settings in Quorvin."),
                      HelpTopics::duplicateRecords());
+    // The keyboard comes back to the navigator and the editor with what the user typed, to be corrected
+    // rather than typed again; Escape then leaves the navigator with the focus.
+    view->window()->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
     renameFocused();
+    if (auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(m_model.indexOf(focused)))) {
+        editor->setText(m_rejectedName);
+        editor->selectAll();
+        editor->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void NavigatorCommands::deleteFocused() {
