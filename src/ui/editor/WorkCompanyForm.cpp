@@ -1,6 +1,7 @@
 #include "ui/editor/WorkCompanyForm.h"
 
 #include "core/contacts/ContactWorkCopy.h"
+#include "core/editor/ContactCurrency.h"
 #include "core/editor/EditorChoices.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/editor/ChoiceBox.h"
@@ -120,8 +121,8 @@ void WorkCompanyForm::showLogo() {
 
 QString WorkCompanyForm::marketValueCaption() const {
     const QString currency =
-        context().settings.useCustomCurrencySymbol ? context().copy.currency() : QLocale().currencySymbol();
-    return (QStringLiteral("Market &value") + QStringLiteral("  ") + currency).trimmed();
+        ContactCurrency::text(context().settings.useCustomCurrencySymbol, context().copy.currency(), QLocale());
+    return ContactCurrency::caption(QStringLiteral("Market &value"), currency);
 }
 
 QWidget* WorkCompanyForm::firstField() {
