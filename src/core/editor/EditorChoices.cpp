@@ -281,4 +281,10 @@ const QStringList& stockMarkets() {
     return list;
 }
 
+const QStringList& currencies() {
+    static const QStringList list{u"AUD"_s, u"BRL"_s, u"CAD"_s, u"CNY"_s, u"CHF"_s, u"EUR"_s,
+                                  u"GBP"_s, u"IEP"_s, u"NZD"_s, u"RUR"_s, u"USD"_s, u"YEN"_s};
+    return list;
+}
+
 } // namespace EditorChoices

@@ -12,5 +12,7 @@ const QStringList& homeAddressLabels();
 const QStringList& workAddressLabels();
 const QStringList& companyTypes();
 const QStringList& stockMarkets();
+// The currencies offered for a contact and as the default of new contacts.
+const QStringList& currencies();
 
 } // namespace EditorChoices

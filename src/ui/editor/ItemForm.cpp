@@ -1,6 +1,7 @@
 #include "ui/editor/ItemForm.h"
 
 #include "core/contacts/ContactWorkCopy.h"
+#include "core/editor/EditorChoices.h"
 #include "core/editor/EditorSections.h"
 #include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
@@ -33,9 +34,6 @@ const QString kPlacementGroup = QStringLiteral("AddressBookItemDetails");
 const QStringList kDescriptions{QStringLiteral("Girl Friend"), QStringLiteral("Boy Friend"), QStringLiteral("Friend"),
                                 QStringLiteral("Colleague"),   QStringLiteral("Professional"), QStringLiteral("Amateur"),
                                 QStringLiteral("Advisor")};
-const QStringList kCurrencies{QStringLiteral("AUD"), QStringLiteral("BRL"), QStringLiteral("CAD"), QStringLiteral("CNY"),
-                              QStringLiteral("CHF"), QStringLiteral("EUR"), QStringLiteral("GBP"), QStringLiteral("IEP"),
-                              QStringLiteral("NZD"), QStringLiteral("RUR"), QStringLiteral("USD"), QStringLiteral("YEN")};
 
 QComboBox* freeTextCombo(const QStringList& choices, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -134,7 +132,7 @@ QWidget* ItemForm::buildHeader() {
     m_nickname->setMaxLength(kNameLength);
     m_description = freeTextCombo(kDescriptions, header);
     m_description->setObjectName(QStringLiteral("description"));
-    m_currency = freeTextCombo(kCurrencies, header);
+    m_currency = freeTextCombo(EditorChoices::currencies(), header);
     m_currency->setObjectName(QStringLiteral("currency"));
     m_dateAdded = new QLabel(header);
     m_dateEdited = new QLabel(header);

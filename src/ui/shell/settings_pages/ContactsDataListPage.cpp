@@ -1,5 +1,6 @@
 #include "ui/shell/settings_pages/ContactsDataListPage.h"
 
+#include "core/editor/EditorChoices.h"
 #include "core/settings/SettingsStore.h"
 #include "core/util/DateStyles.h"
 #include "core/util/DayNumber.h"
@@ -46,10 +47,7 @@ ContactsDataListPage::ContactsDataListPage(QWidget* parent)
     m_defaultCurrency->setInsertPolicy(QComboBox::NoInsert);
     m_defaultCurrency->lineEdit()->setMaxLength(kCurrencySymbolLength);
     m_defaultCurrency->setMinimumWidth(m_defaultCurrency->fontMetrics().horizontalAdvance(QStringLiteral("EURO")) * 3);
-    m_defaultCurrency->addItems({QStringLiteral("AUD"), QStringLiteral("BRL"), QStringLiteral("CAD"),
-                                 QStringLiteral("CNY"), QStringLiteral("CHF"), QStringLiteral("EUR"),
-                                 QStringLiteral("GBP"), QStringLiteral("IEP"), QStringLiteral("NZD"),
-                                 QStringLiteral("RUR"), QStringLiteral("USD"), QStringLiteral("YEN")});
+    m_defaultCurrency->addItems(EditorChoices::currencies());
     auto* currencyRow = new QHBoxLayout;
     currencyRow->setContentsMargins(20, 4, 0, 0);
     currencyRow->addWidget(new QLabel(tr("Default for new Contacts"), m_currencyDisplay));
