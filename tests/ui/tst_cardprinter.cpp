@@ -2,6 +2,7 @@
 
 #include "core/card/CardPages.h"
 #include "core/card/NotesDocument.h"
+#include "core/card/PrintSheets.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/card/CardPrinter.h"
 #include "ui/card/NotesView.h"
@@ -28,11 +29,14 @@ struct DialogScript {
     int from = 0;
     int to = 0;
     int copies = 1;
+    QString outputFile; // the file the user picks
     // seen
     int calls = 0;
     int pageCount = -1;
     int offeredFrom = -1;
     int offeredTo = -1;
+    QString offeredFile;
+    QString offeredDocName;
 };
 
 int pdfPageCount(const QString& path) {
@@ -54,6 +58,24 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The PDF's text page by page (pdftotext ends each page with a form feed); empty without pdftotext.
+QStringList pdfPages(const QString& path) {
+    const QString text = pdfText(path);
+    if (text.isNull())
+        return {};
+    QStringList pages = text.split(u'\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+std::vector<const ContactRecord*> pointersTo(const std::vector<ContactRecord>& contacts) {
+    std::vector<const ContactRecord*> pointers;
+    for (const ContactRecord& contact : contacts)
+        pointers.push_back(&contact);
+    return pointers;
+}
+
 } // namespace
 
 class TestCardPrinter : public QObject {
@@ -69,10 +91,18 @@ private slots:
     void printsNothingWhenCancelledOrForAnotherRange();
     void printsTheNotesOnTheNotesPage();
     void reportsAPrinterThatFails();
-    void setupAndDialogOnlyItemsPrintNothing();
+    void printerSetupPrintsNothing();
+    void printsTheFolderListWithItsHeaderOnEveryPage();
+    void printsEachSelectedCardOnPaperOfItsOwn();
+    void printsADarkThemeInTheLightTheme();
+    void cardDocumentKeepsThePictures();
+    void offersAFileNamedAfterWhatIsPrinted();
+    void namesTheDocumentForAPrinterWithoutAFile();
+    void saysWhereThePrintoutWent();
 
 private:
     void showLongCard(int lines);
+    bool printCard() { return m_printer->printRecordCard(*m_pane, *m_controller, m_contact); }
     QString pdfPath() const { return m_home->path(QStringLiteral("card.pdf")); }
 
     std::unique_ptr<CardTestHome> m_home;
@@ -106,6 +136,9 @@ void TestCardPrinter::init() {
         m_script.pageCount = pageCount;
         m_script.offeredFrom = p.fromPage();
         m_script.offeredTo = p.toPage();
+        m_script.offeredFile = p.outputFileName();
+        m_script.offeredDocName = p.docName();
+        p.setOutputFileName(m_script.outputFile.isEmpty() ? pdfPath() : m_script.outputFile);
         p.setPrintRange(m_script.range);
         if (m_script.range == QPrinter::PageRange)
             p.setFromTo(m_script.from, m_script.to);
@@ -134,7 +167,7 @@ void TestCardPrinter::showLongCard(int lines) {
 void TestCardPrinter::printsTheCardToPdfWithItsPages() {
     showLongCard(120);
 
-    QVERIFY(m_printer->printRecordCard(*m_pane));
+    QVERIFY(printCard());
 
     QCOMPARE(m_script.calls, 1);
     QVERIFY2(m_script.pageCount >= 3, qPrintable(QString::number(m_script.pageCount)));
@@ -159,7 +192,7 @@ void TestCardPrinter::printsAPageRange() {
     m_script.from = 2;
     m_script.to = 3;
 
-    QVERIFY(m_printer->printRecordCard(*m_pane));
+    QVERIFY(printCard());
 
     QCOMPARE(pdfPageCount(pdfPath()), 2);
     const QString text = pdfText(pdfPath());
@@ -184,7 +217,7 @@ void TestCardPrinter::printsNothingWhenCancelledOrForAnotherRange() {
     m_script.accept = accept;
     m_script.range = range;
 
-    QVERIFY(!m_printer->printRecordCard(*m_pane));
+    QVERIFY(!printCard());
 
     QCOMPARE(m_script.calls, 1);
     QVERIFY(!QFileInfo::exists(pdfPath()));
@@ -197,7 +230,7 @@ void TestCardPrinter::printsTheNotesOnTheNotesPage() {
     m_contact.list(ListSlot::Notes) = NotesDocument::save(notes);
     m_controller->setCurrentPage(CardPages::kNotesPage);
 
-    QVERIFY(m_printer->printRecordCard(*m_pane));
+    QVERIFY(printCard());
 
     QCOMPARE(m_script.pageCount, 1);
     QCOMPARE(pdfPageCount(pdfPath()), 1);
@@ -210,26 +243,160 @@ void TestCardPrinter::printsTheNotesOnTheNotesPage() {
 
 void TestCardPrinter::reportsAPrinterThatFails() {
     showLongCard(3);
-    m_printer->printer().setOutputFileName(m_home->path(QStringLiteral("no/such/folder/card.pdf")));
+    m_script.outputFile = m_home->path(QStringLiteral("no/such/folder/card.pdf"));
     QSignalSpy failed(m_printer.get(), &CardPrinter::printingFailed);
 
-    QVERIFY(!m_printer->printRecordCard(*m_pane));
+    QVERIFY(!printCard());
 
     QCOMPARE(failed.count(), 1);
     QVERIFY(!failed.first().first().toString().isEmpty());
 }
 
-void TestCardPrinter::setupAndDialogOnlyItemsPrintNothing() {
+void TestCardPrinter::printerSetupPrintsNothing() {
     showLongCard(3);
     int setups = 0;
     m_printer->setPageSetupDialog([&setups](QPrinter&) { return ++setups > 0; });
 
     m_printer->showPrinterSetup();
-    m_printer->showPrintDialogOnly();
 
     QCOMPARE(setups, 1);
-    QCOMPARE(m_script.calls, 1);
+    QCOMPARE(m_script.calls, 0);
     QVERIFY(!QFileInfo::exists(pdfPath()));
+}
+
+void TestCardPrinter::printsTheFolderListWithItsHeaderOnEveryPage() {
+    std::vector<ContactRecord> contacts(120);
+    for (int i = 0; i < 120; ++i) {
+        // The list's order: the last numbers first.
+        ContactRecord& contact = contacts[i];
+        contact.setText("Name", QStringLiteral("Contact %1").arg(120 - i, 3, 10, QChar(u'0')));
+        contact.setText("DefEMailAddress", QStringLiteral("c%1@example.org").arg(120 - i));
+        ListEntry home(Layouts::addressEntry);
+        home.setText("City", QStringLiteral("Uppsala"));
+        contact.appendEntry(ListSlot::Home, home);
+    }
+
+    QVERIFY(m_printer->printFolderList(QStringLiteral("Friends"), pointersTo(contacts)));
+
+    QVERIFY2(m_script.pageCount > 1, qPrintable(QString::number(m_script.pageCount)));
+    QCOMPARE(pdfPageCount(pdfPath()), m_script.pageCount);
+    const QStringList pages = pdfPages(pdfPath());
+    if (pages.isEmpty())
+        return; // no pdftotext
+    QCOMPARE(pages.size(), m_script.pageCount);
+    QVERIFY(pages.first().contains(QStringLiteral("Friends")));
+    for (const QString& page : pages) {
+        QVERIFY2(page.contains(QStringLiteral("Name")) && page.contains(QStringLiteral("E-mail")) &&
+                     page.contains(QStringLiteral("Telephone")) && page.contains(QStringLiteral("City")),
+                 qPrintable(page.left(300)));
+    }
+    const QString all = pages.join(QString());
+    QVERIFY(all.indexOf(QStringLiteral("Contact 120")) < all.indexOf(QStringLiteral("Contact 001")));
+    QVERIFY(all.contains(QStringLiteral("c7@example.org")));
+    QCOMPARE(all.count(QStringLiteral("Uppsala")), 120);
+}
+
+void TestCardPrinter::printsEachSelectedCardOnPaperOfItsOwn() {
+    showLongCard(3);
+    const std::vector<ContactRecord> contacts = {sampleContact(QStringLiteral("Ada Lovelace")),
+                                                 sampleContact(QStringLiteral("Alan Turing")),
+                                                 sampleContact(QStringLiteral("Edsger Dijkstra"))};
+
+    QVERIFY(m_printer->printCards(*m_controller, pointersTo(contacts)));
+
+    QCOMPARE(m_script.pageCount, 3);
+    QCOMPARE(pdfPageCount(pdfPath()), 3);
+    const QStringList pages = pdfPages(pdfPath());
+    if (pages.isEmpty())
+        return;
+    QCOMPARE(pages.size(), 3);
+    const QStringList names = {"Ada Lovelace", "Alan Turing", "Edsger Dijkstra"};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(pages[i].contains(names[i]), qPrintable(pages[i]));
+        QVERIFY(pages[i].contains(QStringLiteral("Card line 3")));
+    }
+}
+
+void TestCardPrinter::printsADarkThemeInTheLightTheme() {
+    // The light theme's card runs over several pages, the dark one's fits on one: the page count says
+    // which was printed.
+    showLongCard(120);
+    m_home->addTheme(QStringLiteral("Night"),
+                     {{QStringLiteral("ProfileMain.htm"), "<body bgcolor=\"#1f2a33\" text=\"#e3e9ee\">x</body>"},
+                      {QStringLiteral("Home.htm"), "<body bgcolor=\"#1f2a33\" text=\"#e3e9ee\"><p>Dark card</p></body>"}});
+    m_controller->setThemeName(QStringLiteral("Night"));
+    QVERIFY(m_pane->cardView()->toPlainText().contains(QStringLiteral("Dark card")));
+
+    QVERIFY(printCard());
+    QVERIFY2(m_script.pageCount >= 3, qPrintable(QString::number(m_script.pageCount)));
+    QVERIFY(m_printer->printCards(*m_controller, {&m_contact}));
+    QVERIFY2(m_script.pageCount >= 3, qPrintable(QString::number(m_script.pageCount)));
+
+    const QString text = pdfText(pdfPath());
+    if (!text.isNull()) {
+        QVERIFY(text.contains(QStringLiteral("Card line 120")));
+        QVERIFY(!text.contains(QStringLiteral("Dark card")));
+    }
+}
+
+void TestCardPrinter::cardDocumentKeepsThePictures() {
+    m_home->addTheme(QStringLiteral("Default"));
+    CardTestHome::writePicture(m_home->themeFolder(QStringLiteral("Default")) + QStringLiteral("/images/dot.png"),
+                               QColor(Qt::red));
+    const QString pageFile = m_home->themeFolder(QStringLiteral("Default")) + QStringLiteral("/Home.htm");
+    const QString html = QStringLiteral("<body><img src=\"images/dot.png\" width=\"8\" height=\"6\"></body>");
+
+    const std::unique_ptr<QTextDocument> document =
+        CardPrinter::cardDocument(PrintSheets::cardRun({html, html}), pageFile);
+
+    const QImage picture =
+        document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/dot.png"))).value<QImage>();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::red));
+}
+
+void TestCardPrinter::offersAFileNamedAfterWhatIsPrinted() {
+    showLongCard(3);
+    QVERIFY(printCard());
+    QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("Grace Hopper.pdf")));
+
+    // The next file is offered in the folder last printed to, "/" and all made a file name.
+    QDir().mkpath(m_home->path(QStringLiteral("out")));
+    m_script.outputFile = m_home->path(QStringLiteral("out/list.pdf"));
+    QVERIFY(m_printer->printFolderList(QStringLiteral("Work/Clients"), {&m_contact}));
+    QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("Grace Hopper.pdf")).replace(
+                                       QStringLiteral("Grace Hopper"), QStringLiteral("Work_Clients")));
+    QVERIFY(m_printer->printCards(*m_controller, {&m_contact}));
+    QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("out/Grace Hopper.pdf")));
+    QCOMPARE(m_printer->printer().docName(), QStringLiteral("Quorvin printing"));
+}
+
+void TestCardPrinter::namesTheDocumentForAPrinterWithoutAFile() {
+    showLongCard(3);
+    QPrinter& printer = m_printer->printer();
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        QSKIP("no printing system here");
+    m_script.accept = false;
+
+    QVERIFY(!printCard());
+
+    QCOMPARE(m_script.offeredDocName, QStringLiteral("Grace Hopper.pdf"));
+    QCOMPARE(printer.docName(), QStringLiteral("Quorvin printing"));
+}
+
+void TestCardPrinter::saysWhereThePrintoutWent() {
+    showLongCard(3);
+    QSignalSpy printed(m_printer.get(), &CardPrinter::printed);
+    m_script.accept = false;
+    QVERIFY(!printCard());
+    QCOMPARE(printed.count(), 0);
+
+    m_script.accept = true;
+    QVERIFY(printCard());
+    QCOMPARE(printed.count(), 1);
+    QCOMPARE(printed.first().first().toString(), QStringLiteral(" Printed to ") + pdfPath());
 }
 
 QTEST_MAIN(TestCardPrinter)

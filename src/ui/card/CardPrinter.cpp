@@ -1,9 +1,22 @@
 #include "ui/card/CardPrinter.h"
 
+#include "core/card/CardContext.h"
+#include "core/card/CardPageRenderer.h"
+#include "core/card/CardPages.h"
+#include "core/card/NotesDocument.h"
+#include "core/card/PrintOutput.h"
+#include "core/card/PrintSheets.h"
+#include "core/card/PrintStyle.h"
+#include "core/model/ContactRecord.h"
+#include "core/model/FocusedContactDetails.h"
+#include "core/settings/AppPaths.h"
 #include "ui/card/NotesView.h"
+#include "ui/card/RecordCardController.h"
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageRanges>
 #include <QPageSetupDialog>
@@ -35,8 +48,8 @@ qreal layoutDpi() {
     return qRound(screen->logicalDotsPerInchY());
 }
 
-// A copy of the shown document for the paper. The copy gets the pictures the view already answered,
-// so it never looks for a picture file on its own.
+// A copy of a document for the paper. The copy gets the pictures of the original (asking its view for
+// any not yet answered), so it never looks for a picture file on its own.
 std::unique_ptr<QTextDocument> paperCopy(const QTextDocument& shown) {
     std::unique_ptr<QTextDocument> copy(shown.clone());
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
@@ -62,6 +75,25 @@ void layOutForPaper(QTextDocument& copy, QPrinter& printer) {
     copy.setPageSize(QSizeF(printable.width() / scale, printable.height() / scale));
 }
 
+// A printer with a file name writes that file, whatever its output format.
+QString outputFileOf(const QPrinter& printer) {
+    return printer.outputFileName().isEmpty() ? QString() : QFileInfo(printer.outputFileName()).absoluteFilePath();
+}
+
+QString failureText(const QPrinter& printer) {
+    const QString file = outputFileOf(printer);
+    if (!file.isEmpty())
+        return QStringLiteral("Nothing was printed: the file \"%1\" could not be written.").arg(file);
+    return QStringLiteral("Nothing was printed: the printer \"%1\" refused the job.").arg(printer.printerName());
+}
+
+// The contact's notes as HTML, for a run of notes pages.
+QString notesHtml(const ContactRecord& contact) {
+    QTextDocument notes;
+    NotesDocument::load(contact.list(ListSlot::Notes), notes);
+    return notes.toHtml();
+}
+
 } // namespace
 
 CardPrinter::CardPrinter(QWidget* dialogParent, QObject* parent) : QObject(parent), m_dialogParent(dialogParent) {}
@@ -85,18 +117,71 @@ int CardPrinter::pageCount(const QTextDocument& document) {
     return copy->pageCount();
 }
 
-bool CardPrinter::printRecordCard(const RecordCardPane& pane) {
-    if (pane.isCardViewShown())
-        return printDocument(*pane.cardView()->document());
-    return printDocument(*pane.notesView()->document());
+std::unique_ptr<QTextDocument> CardPrinter::cardDocument(const QString& html, const QString& pageFile) {
+    // A view that is never shown answers the pictures exactly as the card on screen does.
+    RecordCardView view;
+    view.showPage({true, html, pageFile});
+    return paperCopy(*view.document());
 }
 
-bool CardPrinter::printDocument(const QTextDocument& document) {
+bool CardPrinter::printRecordCard(const RecordCardPane& pane, const RecordCardController& card,
+                                  const ContactRecord& contact) {
+    if (!pane.isCardViewShown())
+        return printDocument(*pane.notesView()->document(), contact.text("Name"));
+    return printCardPages(card, {&contact}, contact.text("Name"));
+}
+
+bool CardPrinter::printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts) {
+    if (contacts.empty())
+        return false;
+    // One card is named after its contact; several share no name but the job's.
+    const QString title = contacts.size() == 1 ? contacts.front()->text("Name") : QString();
+    return printCardPages(card, contacts, title);
+}
+
+bool CardPrinter::printCardPages(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
+                                 const QString& title) {
+    const QString themesFolder = AppPaths::themesFolder();
+    const QString theme = PrintStyle::themeFor(themesFolder, card.themeName());
+    const CardSettings settings = card.cardSettings();
+    QStringList pages;
+    QString pageFile;
+    for (const ContactRecord* contact : contacts) {
+        if (card.currentPage() == CardPages::kNotesPage) {
+            pages << notesHtml(*contact);
+            continue;
+        }
+        FocusedContactDetails details;
+        details.load(*contact);
+        const RenderedCardPage page =
+            CardPageRenderer::render(themesFolder, theme, card.currentPage(), {*contact, details, settings});
+        if (page.found)
+            pageFile = page.pageFilePath;
+        pages << page.html;
+    }
+    const std::unique_ptr<QTextDocument> document = cardDocument(PrintSheets::cardRun(pages), pageFile);
+    return printDocument(*document, title);
+}
+
+bool CardPrinter::printFolderList(const QString& folderName, const std::vector<const ContactRecord*>& contacts) {
+    std::vector<PrintSheets::ListRow> rows;
+    rows.reserve(contacts.size());
+    for (const ContactRecord* contact : contacts)
+        rows.push_back(PrintSheets::rowOf(*contact));
+    QTextDocument document;
+    document.setHtml(PrintSheets::folderList(folderName, rows));
+    return printDocument(document, folderName);
+}
+
+bool CardPrinter::printDocument(const QTextDocument& document, const QString& title) {
     QPrinter& paper = printer();
     const int pages = pageCount(document);
     paper.setPrintRange(QPrinter::AllPages);
     paper.setFromTo(1, pages);
-    if (!askPrintDialog(pages))
+    suggestOutputFile(title);
+    const bool chosen = askPrintDialog(pages);
+    paper.setDocName(kJobTitle);
+    if (!chosen)
         return false;
     if (paper.printRange() == QPrinter::AllPages)
         paper.setPageRanges({});
@@ -107,13 +192,32 @@ bool CardPrinter::printDocument(const QTextDocument& document) {
     // The dialog may have changed the paper: lay the pages out again for it.
     const std::unique_ptr<QTextDocument> copy = paperCopy(document);
     layOutForPaper(*copy, paper);
-    paper.setDocName(kJobTitle);
     copy->print(&paper);
     if (paper.printerState() == QPrinter::Error) {
-        emit printingFailed(QStringLiteral("The record card could not be printed: the printer refused the job."));
+        emit printingFailed(failureText(paper));
         return false;
     }
+    const QString file = outputFileOf(paper);
+    if (!file.isEmpty())
+        m_outputFolder = QFileInfo(file).absolutePath();
+    emit printed(PrintOutput::statusText(file, paper.printerName()));
     return true;
+}
+
+void CardPrinter::suggestOutputFile(const QString& title) {
+    QPrinter& paper = printer();
+    if (paper.outputFileName().isEmpty() && paper.outputFormat() == QPrinter::NativeFormat) {
+        // A printer without a file: the dialog names the file it offers after the document. The name
+        // ends in ".pdf" so that the dialog takes all of it, dots and all.
+        paper.setDocName(PrintOutput::fileName(title));
+        return;
+    }
+    QString folder = m_outputFolder;
+    if (folder.isEmpty() && !paper.outputFileName().isEmpty())
+        folder = QFileInfo(paper.outputFileName()).absolutePath();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    paper.setOutputFileName(PrintOutput::suggestedPath(title, folder));
 }
 
 void CardPrinter::showPrinterSetup() {
@@ -123,11 +227,6 @@ void CardPrinter::showPrinterSetup() {
     }
     QPageSetupDialog dialog(&printer(), m_dialogParent);
     dialog.exec();
-}
-
-void CardPrinter::showPrintDialogOnly() {
-    printer().setPrintRange(QPrinter::AllPages);
-    askPrintDialog(0);
 }
 
 bool CardPrinter::askPrintDialog(int pageCount) {

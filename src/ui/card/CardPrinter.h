@@ -1,25 +1,35 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ContactRecord;
 class QPrinter;
 class QTextDocument;
 class QWidget;
+class RecordCardController;
 class RecordCardPane;
 
-// The File menu's printing: "Print Contact Record Card" lays the card view's page (on the notes page,
-// the notes) out anew on paper with 20 mm margins and prints all pages or a range of them under the job
-// title "Quorvin printing"; "Printer setup" opens the printer setup; "Print all Contacts in selected
-// folder" and "Print selected contacts" open the print dialog and print nothing.
+// The File menu's printing, laid out anew on paper with 20 mm margins, all pages or a range of them,
+// under the job title "Quorvin printing", always in a light style (a dark theme on screen prints in
+// the "Default" theme):
+// - "Print Contact Record Card": the focused contact's card on the page the view shows (on the notes
+//   page, the notes);
+// - "Print selected contacts": the same page of every selected contact, each card on new paper;
+// - "Print all Contacts in selected folder": the folder's contacts as a list of names, e-mail
+//   addresses, telephone numbers and cities, its column captions on every paper page.
+// The print dialog offers to write a PDF named after the contact or the folder, in the folder last
+// printed to. What was printed, and where to, is told by `printed`.
 class CardPrinter : public QObject {
     Q_OBJECT
 public:
     static constexpr double kMarginMillimetres = 20;
 
-    // Shows the print dialog for a card of `pageCount` pages, the printer set to offer pages 1 to
+    // Shows the print dialog for a printout of `pageCount` pages, the printer set to offer pages 1 to
     // pageCount; true when the user chose to print. Tests put their own in place of the modal dialog.
     using PrintDialog = std::function<bool(QPrinter& printer, int pageCount)>;
     // Shows the printer setup; true when accepted.
@@ -34,27 +44,38 @@ public:
     // The printer kept between the commands, so the setup's choices hold for the next print.
     QPrinter& printer();
 
-    // "Print Contact Record Card": prints what the pane shows. False when nothing was printed (dialog
-    // cancelled, a range that is not a page range, or the printer failed: see printingFailed).
-    bool printRecordCard(const RecordCardPane& pane);
-    // Prints a document as the card is printed.
-    bool printDocument(const QTextDocument& document);
+    // Each returns false when nothing was printed (dialog cancelled, a range that is not a page
+    // range, or the printer failed: see printingFailed).
+    bool printRecordCard(const RecordCardPane& pane, const RecordCardController& card, const ContactRecord& contact);
+    bool printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts);
+    bool printFolderList(const QString& folderName, const std::vector<const ContactRecord*>& contacts);
+    // Prints a document as the card is printed; a PDF is offered under `title`.
+    bool printDocument(const QTextDocument& document, const QString& title);
     void showPrinterSetup();
-    // "Print all Contacts in selected folder" and "Print selected contacts".
-    void showPrintDialogOnly();
 
     // The number of paper pages the document takes on the printer's paper.
     int pageCount(const QTextDocument& document);
 
+    // The document a card run is printed from: the HTML of card pages rendered from `pageFile`, its
+    // pictures answered as the card view answers them.
+    static std::unique_ptr<QTextDocument> cardDocument(const QString& html, const QString& pageFile);
+
 signals:
     // The printer or the printing system refused the job; the text says so, for the error display.
     void printingFailed(const QString& message);
+    // Something was printed; the text says where to, for the status bar.
+    void printed(const QString& statusText);
 
 private:
     bool askPrintDialog(int pageCount);
+    // Offers "<title>.pdf" in the folder last printed to as the dialog's file.
+    void suggestOutputFile(const QString& title);
+    bool printCardPages(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
+                        const QString& title);
 
     QWidget* m_dialogParent;
     std::unique_ptr<QPrinter> m_printer;
     PrintDialog m_printDialog;
     PageSetupDialog m_pageSetupDialog;
+    QString m_outputFolder; // where the last PDF went
 };

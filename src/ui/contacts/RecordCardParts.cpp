@@ -9,9 +9,12 @@
 #include "ui/card/RecordCardView.h"
 #include "ui/card/ThemeMenuBuilder.h"
 #include "core/document/ContactDocument.h"
+#include "core/model/Folder.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/contacts/ContactListModel.h"
+#include "ui/contacts/ContactListView.h"
 #include "ui/shell/MainActions.h"
 
 #include <QAction>
@@ -27,17 +30,45 @@ RecordCardPane* placeCardPane(CommandHost& host) {
     return pane;
 }
 
+// The contacts of the list in its order, all of them or the selected ones.
+std::vector<const ContactRecord*> listedContacts(const ContactListView& list, bool selectedOnly) {
+    const ContactListModel& rows = *list.contacts();
+    const std::vector<bool> selected = selectedOnly ? list.selectedRows() : std::vector<bool>();
+    std::vector<const ContactRecord*> contacts;
+    for (int row = 0; row < rows.contactCount(); ++row)
+        if (!selectedOnly || (row < static_cast<int>(selected.size()) && selected[row]))
+            contacts.push_back(rows.contact(row));
+    return contacts;
+}
+
+QString focusedFolderName(CommandHost& host) {
+    const Folder* folder = host.document().tree().focused();
+    return folder ? folder->record.name() : QString();
+}
+
 void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
     MainActions& actions = host.actions();
     CardPrinter* printer = parts.printer;
     RecordCardPane* pane = parts.pane;
-    QObject::connect(actions.printCard, &QAction::triggered, printer,
-                     [printer, pane] { printer->printRecordCard(*pane); });
+    RecordCardController* card = parts.controller;
+    // The list is in place before the card's parts are built.
+    auto* list = qobject_cast<ContactListView*>(host.pane(CommandHost::Pane::ContactList));
+    if (!list)
+        return;
+    QObject::connect(actions.printCard, &QAction::triggered, printer, [printer, pane, card, list] {
+        if (const ContactRecord* contact = list->hasSelectedContact() ? list->focusedContact() : nullptr)
+            printer->printRecordCard(*pane, *card, *contact);
+    });
     QObject::connect(actions.printerSetup, &QAction::triggered, printer, &CardPrinter::showPrinterSetup);
-    for (QAction* dialogOnly : {actions.printFolder, actions.printSelected})
-        QObject::connect(dialogOnly, &QAction::triggered, printer, &CardPrinter::showPrintDialogOnly);
+    QObject::connect(actions.printSelected, &QAction::triggered, printer,
+                     [printer, card, list] { printer->printCards(*card, listedContacts(*list, true)); });
+    QObject::connect(actions.printFolder, &QAction::triggered, printer, [printer, list, &host] {
+        printer->printFolderList(focusedFolderName(host), listedContacts(*list, false));
+    });
     QObject::connect(printer, &CardPrinter::printingFailed, printer,
                      [&host](const QString& message) { host.messages().notice(MessageKind::Error, message); });
+    QObject::connect(printer, &CardPrinter::printed, printer,
+                     [&host](const QString& statusText) { host.setStatusText(statusText); });
 }
 
 } // namespace
