@@ -37,7 +37,7 @@ SettingsStore readStore() {
     return store;
 }
 
-// Every value away from its default (the run-time values and "WantSplashGraphic" are never stored).
+// Every value away from its default ("WantSplashGraphic" is never stored).
 SettingsStore changedStore(const TestHome& home) {
     SettingsStore s;
     s.runAtStartUp = true;
@@ -64,6 +64,11 @@ SettingsStore changedStore(const TestHome& home) {
     s.keepInsideDesktop = true;
     s.allowFullResizing = true;
     s.showHints = false;
+    s.launchInNewBrowserWindow = true;
+    s.showMainToolbar = false;
+    s.showNavigatorToolbar = false;
+    s.showContactListToolbar = false;
+    s.showSearchBar = false;
     s.themeName = QStringLiteral("Blue Sky");
     s.lastOpenFileName = home.path(QStringLiteral("my contacts.qrv"));
     s.recentFiles.setCapacity(7);
@@ -138,6 +143,8 @@ TEST(SettingsStore, MissingFileGivesEveryDefault) {
     EXPECT_EQ(store.contactListSortColumn, SettingsStore::kNoSortColumn);
     EXPECT_EQ(store.dateTimeStyle, 5);
     EXPECT_FALSE(store.launchInNewBrowserWindow);
+    EXPECT_TRUE(store.showMainToolbar && store.showNavigatorToolbar && store.showContactListToolbar &&
+                store.showSearchBar);
     EXPECT_EQ(store.mainWindowMinimumSize(), QSize(150, 150));
 }
 
@@ -172,6 +179,11 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("AllowFullResizing"),
                             QStringLiteral("HidePathExtension"),
                             QStringLiteral("showhints"),
+                            QStringLiteral("LaunchInNewBrowserWindow"),
+                            QStringLiteral("ShowMainToolbar"),
+                            QStringLiteral("ShowNavigatorToolbar"),
+                            QStringLiteral("ShowContactsDataListToolbar"),
+                            QStringLiteral("ShowContactsSearchBar"),
                             QStringLiteral("ThemeName"),
                             QStringLiteral("LastOpenFileName"),
                             QStringLiteral("MRU.MaxItems"),

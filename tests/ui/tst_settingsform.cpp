@@ -41,7 +41,7 @@ private slots:
     void opensFixedSizeOnThePageOfGeneralWithTheTreeExpanded() {
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         QCOMPARE(form.size(), QSize(545, 425));
         QCOMPARE(form.currentPage(), 0);
         QCOMPARE(child<QLabel>(form, "headingLabel")->text(), QStringLiteral("Settings"));
@@ -66,7 +66,7 @@ private slots:
         QFETCH(int, page);
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         // Start from another section so that choosing "General" is a change too.
         child<QTreeWidget>(form, "sectionTree")->setCurrentItem(section(form, QStringLiteral("Navigator")));
         QTreeWidgetItem* item = section(form, name);
@@ -79,7 +79,7 @@ private slots:
     void captionsSpeakOfThisSystem() {
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         QCOMPARE(child<QCheckBox>(form, "runAtStartUp")->text(), QStringLiteral("Start Quorvin when I log in"));
         QVERIFY(child<ChoiceGroup>(form, "currencyDisplay")
                     ->firstButton()
@@ -101,7 +101,9 @@ private slots:
         store.autoSaveMinutes = 12;
         store.snapThreshold = 30;
         store.canAllowDupTreeNames = true;
-        SettingsForm form(store, ShownBars{true, false, true, false});
+        store.showNavigatorToolbar = false;
+        store.showSearchBar = false;
+        SettingsForm form(store);
 
         QVERIFY(child<QCheckBox>(form, "runAtStartUp")->isChecked());
         QVERIFY(!child<QCheckBox>(form, "warnIfDeleting")->isChecked());
@@ -122,7 +124,7 @@ private slots:
     void applyStoresEveryPageWritesTheFileAndTellsTheMainWindow() {
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         QSignalSpy applied(&form, &SettingsForm::applied);
 
         child<QCheckBox>(form, "onlyAllowOneInstance")->setChecked(false);
@@ -160,13 +162,16 @@ private slots:
         QVERIFY(!store.snapToDesk);
         QVERIFY(store.keepInsideDesktop);
         QVERIFY(store.allowFullResizing);
-        QCOMPARE(form.shownBars(), (ShownBars{true, true, true, false}));
+        QVERIFY(store.showMainToolbar && store.showNavigatorToolbar && store.showContactListToolbar);
+        QVERIFY(!store.showSearchBar);
 
         SettingsStore written;
         written.read();
         QCOMPARE(written.autoSaveMinutes, 15);
         QVERIFY(written.minimizeToTray);
         QCOMPARE(written.dateTimeStyle, 9); // the date format is kept for the next start
+        QVERIFY(written.launchInNewBrowserWindow);
+        QVERIFY(!written.showSearchBar);
     }
 
     void applyWithoutChangesKeepsEveryValue() {
@@ -179,7 +184,7 @@ private slots:
         store.snapThreshold = 1;
         store.defCurrencySymbol = QStringLiteral("a currency of 20+ ch");
         const SettingsStore before = store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         click(form, "applyButton");
         QVERIFY(store == before);
     }
@@ -188,7 +193,7 @@ private slots:
         TestHome home;
         SettingsStore store;
         const SettingsStore before = store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         QSignalSpy applied(&form, &SettingsForm::applied);
         child<QCheckBox>(form, "warnIfDeleting")->setChecked(false);
         child<NumberField>(form, "snapThreshold")->setValue(50);
@@ -197,7 +202,7 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(applied.count(), 0);
         QVERIFY(store == before);
-        QCOMPARE(form.shownBars(), ShownBars());
+        QVERIFY(store.showMainToolbar);
         QVERIFY(!QFileInfo::exists(SettingsFile::path()));
     }
 
@@ -231,7 +236,7 @@ private slots:
         TestHome home;
         SettingsStore store;
         store.enableAutoSave = true;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         auto* number = form.findChild<NumberField*>(field);
         QVERIFY(number);
         number->clear();
@@ -244,7 +249,7 @@ private slots:
     void numberFieldsAreReadOnlyWhileTheirCheckBoxIsClear() {
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         auto* minutes = child<NumberField>(form, "autoSaveMinutes");
         QVERIFY(minutes->isReadOnly());
         child<QCheckBox>(form, "enableAutoSave")->setChecked(true);
@@ -258,7 +263,7 @@ private slots:
     void defaultCurrencyOnlyWhileContactsShowTheirOwn() {
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         auto* currency = child<QComboBox>(form, "defaultCurrency");
         QVERIFY(currency->isEnabled());
         QCOMPARE(currency->currentText(), QStringLiteral("EURO"));
@@ -272,7 +277,7 @@ private slots:
     void helpButtonAsksForTheSettingsTopic() {
         TestHome home;
         SettingsStore store;
-        SettingsForm form(store, ShownBars());
+        SettingsForm form(store);
         QSignalSpy help(&form, &SettingsForm::helpRequested);
         click(form, "helpButton");
         QCOMPARE(help.count(), 1);

@@ -61,6 +61,12 @@ const AnyValue kValues[] = {
     Value<bool>{"AllowFullResizing", &Store::allowFullResizing, false, Step::Options},
     Value<bool>{"HidePathExtension", &Store::hidePathExtension, true, Step::Options},
     Value<bool>{"showhints", &Store::showHints, true, Step::Options},
+    // Kept as well, so that what the dialog shows after a restart is what was chosen.
+    Value<bool>{"LaunchInNewBrowserWindow", &Store::launchInNewBrowserWindow, false, Step::Options},
+    Value<bool>{"ShowMainToolbar", &Store::showMainToolbar, true, Step::Options},
+    Value<bool>{"ShowNavigatorToolbar", &Store::showNavigatorToolbar, true, Step::Options},
+    Value<bool>{"ShowContactsDataListToolbar", &Store::showContactListToolbar, true, Step::Options},
+    Value<bool>{"ShowContactsSearchBar", &Store::showSearchBar, true, Step::Options},
     Value<QString>{"ThemeName", &Store::themeName, QStringLiteral("Default"), Step::Document},
     Value<QString>{"LastOpenFileName", &Store::lastOpenFileName, QStringLiteral("untitled.qrv"), Step::Document},
     Value<bool>{"MainWindow.Maximized", &Store::mainWindowMaximized, false, Step::View},
@@ -290,7 +296,6 @@ void SettingsStore::resetToDefaults() {
     }
     recentFiles = RecentFiles();
     resetContactList(*this);
-    launchInNewBrowserWindow = false;
 }
 
 bool SettingsStore::horizontalViewStored() {

@@ -97,9 +97,13 @@ public:
     int contactListSortDirection; // "vdt.Header.SortDirection": 0 ascending, 1 descending
 
     int dateTimeStyle; // "DateTimeStyle" 0..11: how the card shows dates
-
-    // Run-time settings: edited in the settings dialog, never stored, reset at each start.
-    bool launchInNewBrowserWindow; // false: try the running browser
+    // Web addresses open through the desktop's own handler, so this only keeps the user's choice.
+    bool launchInNewBrowserWindow; // "LaunchInNewBrowserWindow"; false: try the running browser
+    // The bars of the main window ("Toolbars" page and View menu)
+    bool showMainToolbar;        // "ShowMainToolbar"
+    bool showNavigatorToolbar;   // "ShowNavigatorToolbar": the navigator's caption bar with its toolbar
+    bool showContactListToolbar; // "ShowContactsDataListToolbar": the contact list's caption bar with its toolbar
+    bool showSearchBar;          // "ShowContactsSearchBar"
 
     // Every value back to its default.
     void resetToDefaults();

@@ -9,6 +9,7 @@
 #include "ui/resources/Icons.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/HelpMenu.h"
+#include "ui/shell/MainBars.h"
 #include "ui/shell/MainMenus.h"
 #include "ui/shell/MenuBarFit.h"
 #include "ui/shell/SettingsForm.h"
@@ -95,18 +96,12 @@ void AddressBookForm::connectCommands() {
 }
 
 void AddressBookForm::showSettingsDialog() {
-    const ShownBars shown{!m_panes.mainToolBar->isHidden(), !m_panes.navigatorCaption->isHidden(),
-                          !m_panes.contactListCaption->isHidden(), !m_panes.searchBar->isHidden()};
-    SettingsForm dialog(m_settings, shown, this);
+    // The View menu may have shown or hidden bars since the store last heard of them.
+    if (auto* bars = findChild<MainBars*>(QString(), Qt::FindDirectChildrenOnly))
+        bars->take(m_settings);
+    SettingsForm dialog(m_settings, this);
     connect(&dialog, &SettingsForm::helpRequested, this, [](const QString& topic) { HelpWindow::showTopic(topic); });
-    connect(&dialog, &SettingsForm::applied, this, [this, &dialog] {
-        const ShownBars bars = dialog.shownBars();
-        m_panes.mainToolBar->setVisible(bars.mainToolbar);
-        m_actions.showMainToolbar->setChecked(bars.mainToolbar);
-        m_panes.navigatorCaption->setVisible(bars.navigatorBar);
-        m_panes.contactListCaption->setVisible(bars.contactListBar);
-        m_panes.searchBar->setVisible(bars.searchBar);
-        m_actions.showSearchBar->setChecked(bars.searchBar);
+    connect(&dialog, &SettingsForm::applied, this, [this] {
         if (!m_settings.errorString().isEmpty())
             m_messages->notice(MessageKind::Error, m_settings.errorString());
         applySettings();
@@ -163,6 +158,10 @@ void AddressBookForm::applySettings() {
     centralWidget()->setMinimumSize(paneMinimum);
     layout()->setSizeConstraint(m_settings.allowFullResizing ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
     m_panes.navigatorView->setAutoScroll(m_settings.autoScrollNavigatorOnDrag);
+    auto* bars = findChild<MainBars*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bars) // made on the first call, at start-up, and kept with the window
+        bars = new MainBars(m_panes, m_actions, m_events, this);
+    bars->apply(m_settings);
 }
 
 QWidget* AddressBookForm::pane(Pane which) {

@@ -7,6 +7,7 @@
 #include "ui/shell/settings_pages/MinimizingPage.h"
 #include "ui/shell/settings_pages/NavigatorPage.h"
 #include "ui/shell/settings_pages/OpeningSavingPage.h"
+#include "ui/shell/settings_pages/ToolbarsPage.h"
 #include "ui/shell/settings_pages/WindowDisplayPage.h"
 
 #include <QGuiApplication>
@@ -36,10 +37,9 @@ enum Page {
 
 } // namespace
 
-SettingsForm::SettingsForm(SettingsStore& store, const ShownBars& bars, QWidget* parent)
-    : QDialog(parent), m_store(store), m_shownBars(bars), m_sections(new QTreeWidget(this)),
-      m_heading(new QLabel(tr("Settings"), this)), m_pages(new QStackedWidget(this)),
-      m_toolbarsPage(new ToolbarsPage(this)) {
+SettingsForm::SettingsForm(SettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_store(store), m_sections(new QTreeWidget(this)), m_heading(new QLabel(tr("Settings"), this)),
+      m_pages(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowTitle(tr("Settings and preferences"));
     // Window-modal, so that a help window opened from here can still be used.
@@ -56,14 +56,13 @@ SettingsForm::SettingsForm(SettingsStore& store, const ShownBars& bars, QWidget*
     const QList<std::pair<int, SettingsPage*>> storePages = {
         {General, new GeneralPage},       {ContactsDataList, new ContactsDataListPage},
         {Navigator, new NavigatorPage},   {OpeningSaving, new OpeningSavingPage},
-        {Minimizing, new MinimizingPage}, {WindowDisplay, new WindowDisplayPage}};
+        {Minimizing, new MinimizingPage}, {WindowDisplay, new WindowDisplayPage},
+        {Toolbars, new ToolbarsPage}};
     for (const auto& [page, widget] : storePages) {
         place(page, widget);
         widget->load(store);
         m_settingsPages.append(widget);
     }
-    place(Toolbars, m_toolbarsPage);
-    m_toolbarsPage->load(bars);
 
     auto* content = new QHBoxLayout;
     content->addWidget(buildSectionSide());
@@ -142,7 +141,6 @@ int SettingsForm::currentPage() const {
 void SettingsForm::apply() {
     for (const SettingsPage* page : std::as_const(m_settingsPages))
         page->save(m_store);
-    m_shownBars = m_toolbarsPage->shownBars();
     m_store.write();
     accept();
     emit applied();

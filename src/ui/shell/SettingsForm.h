@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/shell/settings_pages/ToolbarsPage.h"
-
 #include <QDialog>
 #include <QList>
 
@@ -21,17 +19,15 @@ class SettingsForm final : public QDialog {
 public:
     static constexpr int kPageCount = 12;
 
-    SettingsForm(SettingsStore& store, const ShownBars& bars, QWidget* parent = nullptr);
+    explicit SettingsForm(SettingsStore& store, QWidget* parent = nullptr);
 
-    // The bars chosen on the "Toolbars" page (as given until Apply).
-    ShownBars shownBars() const { return m_shownBars; }
     int currentPage() const;
 
 signals:
     // Every value is stored and the settings file written (store.errorString() tells a failed write).
     // The main window now switches the navigator's scrolling while dragging, shows the tray icon
     // exactly when minimizing to the tray, sets its minimum size (store.mainWindowMinimumSize()),
-    // shows or hides its bars (shownBars()), repaints the navigator and the contact list, shows the
+    // shows or hides its bars, repaints the navigator and the contact list, shows the
     // focused contact's card again and refreshes the command state.
     void applied();
     // The help button asks for this topic (a path under the help folder, HelpTopics style).
@@ -45,10 +41,8 @@ private:
     void showEvent(QShowEvent* event) override;
 
     SettingsStore& m_store;
-    ShownBars m_shownBars;
     QTreeWidget* m_sections;
     QLabel* m_heading;
     QStackedWidget* m_pages;
     QList<SettingsPage*> m_settingsPages;
-    ToolbarsPage* m_toolbarsPage;
 };

@@ -1,10 +1,12 @@
 #include "ui/shell/settings_pages/ToolbarsPage.h"
 
+#include "core/settings/SettingsStore.h"
+
 #include <QCheckBox>
 #include <QVBoxLayout>
 
 ToolbarsPage::ToolbarsPage(QWidget* parent)
-    : QWidget(parent), m_mainToolbar(new QCheckBox(tr("Show Main Toolbar"), this)),
+    : SettingsPage(parent), m_mainToolbar(new QCheckBox(tr("Show Main Toolbar"), this)),
       m_navigatorBar(new QCheckBox(tr("Show Navigator toolbar"), this)),
       m_contactListBar(new QCheckBox(tr("Show Contacts Data List toolbar"), this)),
       m_searchBar(new QCheckBox(tr("Show Contacts Search Bar"), this)) {
@@ -20,14 +22,16 @@ ToolbarsPage::ToolbarsPage(QWidget* parent)
     layout->addStretch();
 }
 
-void ToolbarsPage::load(const ShownBars& bars) {
-    m_mainToolbar->setChecked(bars.mainToolbar);
-    m_navigatorBar->setChecked(bars.navigatorBar);
-    m_contactListBar->setChecked(bars.contactListBar);
-    m_searchBar->setChecked(bars.searchBar);
+void ToolbarsPage::load(const SettingsStore& store) {
+    m_mainToolbar->setChecked(store.showMainToolbar);
+    m_navigatorBar->setChecked(store.showNavigatorToolbar);
+    m_contactListBar->setChecked(store.showContactListToolbar);
+    m_searchBar->setChecked(store.showSearchBar);
 }
 
-ShownBars ToolbarsPage::shownBars() const {
-    return {m_mainToolbar->isChecked(), m_navigatorBar->isChecked(), m_contactListBar->isChecked(),
-            m_searchBar->isChecked()};
+void ToolbarsPage::save(SettingsStore& store) const {
+    store.showMainToolbar = m_mainToolbar->isChecked();
+    store.showNavigatorToolbar = m_navigatorBar->isChecked();
+    store.showContactListToolbar = m_contactListBar->isChecked();
+    store.showSearchBar = m_searchBar->isChecked();
 }

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/shell/settings_pages/SettingsPage.h"
 
 class QCheckBox;
 
-// Which bars of the main window are shown. These follow the main window and are not stored.
-struct ShownBars {
-    bool mainToolbar = true;
-    bool navigatorBar = true;   // the navigator's caption bar with its toolbar
-    bool contactListBar = true; // the contact list's caption bar with its toolbar
-    bool searchBar = true;
-    bool operator==(const ShownBars&) const = default;
-};
-
 // "Toolbars": shows or hides the main window's bars.
-class ToolbarsPage final : public QWidget {
+class ToolbarsPage final : public SettingsPage {
     Q_OBJECT
 public:
     explicit ToolbarsPage(QWidget* parent = nullptr);
-    void load(const ShownBars& bars);
-    ShownBars shownBars() const;
+    void load(const SettingsStore& store) override;
+    void save(SettingsStore& store) const override;
 
 private:
     QCheckBox* m_mainToolbar;
