@@ -369,6 +369,7 @@ void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons_data() {
     QTest::newRow("roomy") << 1250 << int(Qt::ToolButtonTextBesideIcon);
     QTest::newRow("common") << 980 << -2; // captions or pictures, whichever fit
     QTest::newRow("small") << 632 << int(Qt::ToolButtonIconOnly);
+    QTest::newRow("vertical view") << 350 << -1;
 }
 
 void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons() {
@@ -389,9 +390,9 @@ void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons() {
         if (!buttons->isHidden())
             QVERIFY2(place.right() < buttons->mapTo(bar, QPoint(0, 0)).x(), qPrintable(title->text()));
     }
-    QVERIFY(!buttons->isHidden());
-    QVERIFY(buttons->width() >= buttons->sizeHint().width()); // nothing folded into an overflow
-    if (style != -2)
+    QCOMPARE(buttons->isHidden(), style == -1);
+    QVERIFY(buttons->width() >= buttons->sizeHint().width() || style == -1); // nothing folded into an overflow
+    if (style >= 0)
         QCOMPARE(int(buttons->toolButtonStyle()), style);
 }
 

@@ -49,6 +49,7 @@ private slots:
     void modelShowsTheTwelvePages();
     void startsOnHomeAndFollowsTheFocusedRow();
     void pageItemsFocusTheirRow();
+    void aClickInAScrolledListKeepsItsRow();
     void bulkUpdateKeepsThePage();
     void themeMenuNestsFiftyThemes();
     void themeMenuOffersCaptionsWithoutExtension();
@@ -106,6 +107,27 @@ void TestCardPageList::startsOnHomeAndFollowsTheFocusedRow() {
     QCOMPARE(pages.currentPage(), 7);
     QVERIFY(menu.actions()[7]->isChecked());
     QVERIFY(!menu.actions()[0]->isChecked());
+}
+
+void TestCardPageList::aClickInAScrolledListKeepsItsRow() {
+    QTreeView view;
+    CardPageList pages(view);
+    view.resize(200, view.sizeHintForRow(0) * 5);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.scrollTo(view.model()->index(6, 0), QAbstractItemView::PositionAtCenter);
+    int lowest = view.indexAt(QPoint(1, 1)).row() + 1; // the lowest row wholly in sight
+    while (view.viewport()->rect().contains(view.visualRect(view.model()->index(lowest + 1, 0))))
+        ++lowest;
+    const QPoint at = view.visualRect(view.model()->index(lowest, 0)).center();
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view.viewport(), at + QPoint(0, 1));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at + QPoint(0, 1));
+
+    QCOMPARE(pages.currentPage(), lowest);
+    QCOMPARE(view.currentIndex().row(), lowest);
+    QVERIFY(view.selectionModel()->isRowSelected(lowest, {}));
 }
 
 void TestCardPageList::pageItemsFocusTheirRow() {

@@ -259,6 +259,7 @@ void NavigatorCommandsTest::deleteAsksAndFocusesTheFolderShownAbove() {
     QCOMPARE(tree.focused(), inner);
     QVERIFY(inner->isSelected());
     QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), inner);
+    QCOMPARE(m_vst->selectionModel()->selectedRows(), QModelIndexList{m_vst->currentIndex()}); // one selection
     QVERIFY(m_form->document().isModified());
 }
 
@@ -268,6 +269,7 @@ void NavigatorCommandsTest::deleteKeyInTheNavigatorButNotInTheEditor() {
     QTest::keyClick(m_vst, Qt::Key_Delete);
     QVERIFY(!named(QStringLiteral("Zulu")));
     QCOMPARE(m_form->document().tree().focused(), named(QStringLiteral("Mike")));
+    QCOMPARE(m_vst->selectionModel()->selectedRows(), QModelIndexList{m_vst->currentIndex()});
     QVERIFY(g_messages.asked().isEmpty());
 
     m_form->actions().renameFolder->trigger();

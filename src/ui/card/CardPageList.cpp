@@ -67,7 +67,8 @@ void CardPageList::focusPage(int page) {
 void CardPageList::rowFocused(const QModelIndex& current) {
     if (!current.isValid() || (m_bulkUpdate && m_bulkUpdate->isSet()))
         return;
-    m_view.scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // Only as far as needed: scrolling under a pressed mouse would let the press pick another row.
+    m_view.scrollTo(current, QAbstractItemView::EnsureVisible);
     m_page = current.row();
     checkPageItem(m_page);
     emit currentPageChanged(m_page);

@@ -38,6 +38,8 @@ NavigatorSync::NavigatorSync(QTreeView* view, FolderTreeModel* model) : QObject(
     connect(model, &FolderTreeModel::focusEntered, this, [this] { showFocus(); });
     connect(model, &FolderTreeModel::folderStateChanged, this, [this](Folder* f) { showFolder(f); });
     connect(model, &FolderTreeModel::treeWasReset, this, &NavigatorSync::showTree);
+    // The view moves its selection off removed rows on its own; the tree says which folder is selected.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &NavigatorSync::showTree);
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
         for (int row = first; row <= last; ++row)
             showSubTree(m_model->folder(m_model->index(row, 0, parent)));

@@ -2,16 +2,45 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QMenuBar>
-#include <QScopedValueRollback>
-#include <QStyle>
 #include <QLayout>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
+#include <QStyleOption>
 #include <QToolBar>
-#include <QToolButton>
+
+namespace {
+
+// The application's look with less room around each menu title, for bars too narrow for all of them.
+class CloseTitlesStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type != CT_MenuBarItem)
+            return size;
+        return {std::min(size.width(), contents.width() + kSideRoom), size.height()};
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_MenuBarItemSpacing)
+            return 0;
+        if (metric == PM_MenuBarHMargin)
+            return std::min(2, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int kSideRoom = 8;
+};
+
+} // namespace
 
 MenuBarFit::MenuBarFit(QMenuBar* menuBar, QToolBar* cornerButtons)
-    : QObject(menuBar), m_menuBar(menuBar), m_buttons(cornerButtons) {
+    : QObject(menuBar), m_menuBar(menuBar), m_buttons(cornerButtons), m_closeTitles(new CloseTitlesStyle) {
+    m_closeTitles->setParent(this);
     m_menuBar->installEventFilter(this);
 }
 
@@ -21,52 +50,47 @@ bool MenuBarFit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-int MenuBarFit::titlesWidth() const {
-    // A title already folded into the overflow has no place to measure: its caption is measured.
-    const QFontMetrics metrics = m_menuBar->fontMetrics();
-    const QStyle* style = m_menuBar->style();
-    int width = 2 * style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, m_menuBar) + 4;
+void MenuBarFit::fit() {
+    if (m_fitting || !m_buttons || !m_menuBar->cornerWidget(Qt::TopRightCorner))
+        return;
+    QScopedValueRollback<bool> guard(m_fitting, true);
+    // Measured rather than computed: each step is tried until every title has its place.
+    for (Look look : {Look::Captions, Look::Pictures, Look::NoButtons, Look::NoCorner, Look::CloseTitles}) {
+        apply(look);
+        if (titlesFit())
+            return;
+    }
+}
+
+void MenuBarFit::apply(Look look) {
+    m_buttons->setToolButtonStyle(look == Look::Captions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    m_buttons->setVisible(look == Look::Captions || look == Look::Pictures);
+    QWidget* corner = m_menuBar->cornerWidget(Qt::TopRightCorner);
+    corner->setVisible(look != Look::NoCorner && look != Look::CloseTitles);
+    QStyle* wanted = look == Look::CloseTitles ? static_cast<QStyle*>(m_closeTitles) : nullptr;
+    if ((wanted != nullptr) != (m_menuBar->style() == m_closeTitles))
+        m_menuBar->setStyle(wanted);
+    relayOut();
+}
+
+bool MenuBarFit::titlesFit() const {
+    const QWidget* corner = m_menuBar->cornerWidget(Qt::TopRightCorner);
+    const int end = corner->isVisible() ? corner->geometry().left() : m_menuBar->width();
     for (QAction* title : m_menuBar->actions()) {
         if (!title->isVisible())
             continue;
         const QRect place = m_menuBar->actionGeometry(title);
-        width += place.isEmpty() ? metrics.horizontalAdvance(QString(title->text()).remove(QLatin1Char('&'))) + 16
-                                 : place.width();
-        width += style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, m_menuBar);
+        if (place.isEmpty() || place.right() >= end)
+            return false;
     }
-    return width;
+    return true;
 }
 
-void MenuBarFit::fit() {
-    if (m_fitting || !m_buttons)
-        return;
-    QScopedValueRollback<bool> guard(m_fitting, true);
-    QWidget* corner = m_menuBar->cornerWidget(Qt::TopRightCorner);
-    if (!corner)
-        return;
-    const int otherCornerParts = corner->sizeHint().width() - (m_buttons->isHidden() ? 0 : m_buttons->sizeHint().width());
-    const int room = m_menuBar->width() - titlesWidth() - otherCornerParts;
-    // The buttons' own hints follow a new style at once; the bar's layout would only later.
-    auto widthAs = [this](Qt::ToolButtonStyle style) {
-        m_buttons->setToolButtonStyle(style);
-        const QList<QToolButton*> buttons = m_buttons->findChildren<QToolButton*>();
-        const QMargins margins = m_buttons->layout()->contentsMargins();
-        int width = margins.left() + margins.right();
-        for (const QToolButton* button : buttons)
-            if (button->defaultAction() && button->defaultAction()->isVisible())
-                width += button->sizeHint().width() + m_buttons->layout()->spacing();
-        return width;
-    };
-    if (widthAs(Qt::ToolButtonTextBesideIcon) <= room) {
-        m_buttons->setVisible(true);
-    } else if (widthAs(Qt::ToolButtonIconOnly) <= room) {
-        m_buttons->setVisible(true);
-    } else {
-        m_buttons->setVisible(false);
-    }
+void MenuBarFit::relayOut() {
     // Layouts cache their hints: the new look takes its room only once they are asked again.
     m_buttons->layout()->invalidate();
     m_buttons->updateGeometry();
+    QWidget* corner = m_menuBar->cornerWidget(Qt::TopRightCorner);
     if (corner->layout()) {
         corner->layout()->invalidate();
         corner->layout()->activate();
