@@ -302,10 +302,11 @@ void TestCardPrinter::printsEachSelectedCardOnPaperOfItsOwn() {
                                                  sampleContact(QStringLiteral("Alan Turing")),
                                                  sampleContact(QStringLiteral("Edsger Dijkstra"))};
 
-    QVERIFY(m_printer->printCards(*m_controller, pointersTo(contacts)));
+    QVERIFY(m_printer->printCards(*m_controller, pointersTo(contacts), QStringLiteral("Friends")));
 
     QCOMPARE(m_script.pageCount, 3);
     QCOMPARE(pdfPageCount(pdfPath()), 3);
+    QCOMPARE(QFileInfo(m_script.offeredFile).fileName(), QStringLiteral("Friends.pdf"));
     const QStringList pages = pdfPages(pdfPath());
     if (pages.isEmpty())
         return;
@@ -329,7 +330,7 @@ void TestCardPrinter::printsADarkThemeInTheLightTheme() {
 
     QVERIFY(printCard());
     QVERIFY2(m_script.pageCount >= 3, qPrintable(QString::number(m_script.pageCount)));
-    QVERIFY(m_printer->printCards(*m_controller, {&m_contact}));
+    QVERIFY(m_printer->printCards(*m_controller, {&m_contact}, QStringLiteral("Friends")));
     QVERIFY2(m_script.pageCount >= 3, qPrintable(QString::number(m_script.pageCount)));
 
     const QString text = pdfText(pdfPath());
@@ -366,7 +367,7 @@ void TestCardPrinter::offersAFileNamedAfterWhatIsPrinted() {
     QVERIFY(m_printer->printFolderList(QStringLiteral("Work/Clients"), {&m_contact}));
     QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("Grace Hopper.pdf")).replace(
                                        QStringLiteral("Grace Hopper"), QStringLiteral("Work_Clients")));
-    QVERIFY(m_printer->printCards(*m_controller, {&m_contact}));
+    QVERIFY(m_printer->printCards(*m_controller, {&m_contact}, QStringLiteral("Friends")));
     QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("out/Grace Hopper.pdf")));
     QCOMPARE(m_printer->printer().docName(), QStringLiteral("Quorvin printing"));
 }

@@ -97,11 +97,12 @@ QString cardRun(const QStringList& pages) {
         for (const QString& style : pieces.styles)
             if (!styles.contains(style))
                 styles << style;
-        QString divStyle = pieces.bodyStyle;
+        // A paragraph of its own carries the break: given to a card that opens with a table, the break
+        // would move the table's first row but leave a sliver of the table's frame on the page before.
         if (i > 0)
-            divStyle = QStringLiteral("page-break-before: always; ") + divStyle;
-        bodies += QStringLiteral("<div style=\"") + divStyle.toHtmlEscaped() + QStringLiteral("\">") + pieces.body +
-                  QStringLiteral("</div>");
+            bodies += QStringLiteral("<p style=\"page-break-before: always; margin: 0px; font-size: 1px;\">&nbsp;</p>");
+        bodies += QStringLiteral("<div style=\"") + pieces.bodyStyle.toHtmlEscaped() + QStringLiteral("\">") +
+                  pieces.body + QStringLiteral("</div>");
     }
     return QStringLiteral("<html><head><style type=\"text/css\">") + styles.join(u'\n') +
            QStringLiteral("</style></head><body>") + bodies + QStringLiteral("</body></html>");

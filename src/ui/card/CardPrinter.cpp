@@ -131,12 +131,11 @@ bool CardPrinter::printRecordCard(const RecordCardPane& pane, const RecordCardCo
     return printCardPages(card, {&contact}, contact.text("Name"));
 }
 
-bool CardPrinter::printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts) {
+bool CardPrinter::printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
+                             const QString& title) {
     if (contacts.empty())
         return false;
-    // One card is named after its contact; several share no name but the job's.
-    const QString title = contacts.size() == 1 ? contacts.front()->text("Name") : QString();
-    return printCardPages(card, contacts, title);
+    return printCardPages(card, contacts, contacts.size() == 1 ? contacts.front()->text("Name") : title);
 }
 
 bool CardPrinter::printCardPages(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,

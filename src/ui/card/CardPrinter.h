@@ -47,7 +47,9 @@ public:
     // Each returns false when nothing was printed (dialog cancelled, a range that is not a page
     // range, or the printer failed: see printingFailed).
     bool printRecordCard(const RecordCardPane& pane, const RecordCardController& card, const ContactRecord& contact);
-    bool printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts);
+    // One card is offered as a PDF under its contact's name, several under `title` (the folder's).
+    bool printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
+                    const QString& title);
     bool printFolderList(const QString& folderName, const std::vector<const ContactRecord*>& contacts);
     // Prints a document as the card is printed; a PDF is offered under `title`.
     bool printDocument(const QTextDocument& document, const QString& title);

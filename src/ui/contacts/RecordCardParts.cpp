@@ -61,7 +61,9 @@ void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
     });
     QObject::connect(actions.printerSetup, &QAction::triggered, printer, &CardPrinter::showPrinterSetup);
     QObject::connect(actions.printSelected, &QAction::triggered, printer,
-                     [printer, card, list] { printer->printCards(*card, listedContacts(*list, true)); });
+                     [printer, card, list, &host] {
+                         printer->printCards(*card, listedContacts(*list, true), focusedFolderName(host));
+                     });
     QObject::connect(actions.printFolder, &QAction::triggered, printer, [printer, list, &host] {
         printer->printFolderList(focusedFolderName(host), listedContacts(*list, false));
     });
