@@ -125,6 +125,7 @@ void followSettings(CommandHost& host, ContactListView& list, const RecordCardPa
     QObject::connect(&events, &ShellEvents::settingsApplied, &list, [&settings, &list, controller] {
         list.setWarnIfDeleting(settings.warnIfDeleting);
         list.setTextOrder(settings.textOrder());
+        list.viewport()->update();
         controller->showFocusedContactAgain();
     });
     CardPageList* pages = card.pageList;
