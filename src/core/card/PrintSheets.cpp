@@ -8,7 +8,7 @@ namespace {
 
 const QString kListStyle = QStringLiteral(
     "body { font-family: 'DejaVu Sans', Verdana, Arial, sans-serif; font-size: 9pt; color: #000000; }"
-    "h2 { font-size: 14pt; margin-bottom: 2px; }"
+    "p.title { font-size: 14pt; font-weight: bold; margin-bottom: 2px; }"
     "p.count { color: #444444; margin-top: 0px; margin-bottom: 8px; }"
     "th { text-align: left; background-color: #e4e9ef; border-bottom: 1px solid #808080; }"
     "td { border-bottom: 1px solid #d0d0d0; }");
@@ -80,7 +80,7 @@ ListRow rowOf(const ContactRecord& record) {
 
 QString folderList(const QString& folderName, const std::vector<ListRow>& rows) {
     QString html = QStringLiteral("<html><head><style>") + kListStyle + QStringLiteral("</style></head><body>");
-    html += cell(QStringLiteral("h2"), folderName);
+    html += QStringLiteral("<p class=\"title\">") + folderName.toHtmlEscaped() + QStringLiteral("</p>");
     html += QStringLiteral("<p class=\"count\">") + countText(rows.size()) + QStringLiteral("</p>");
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><thead>") + headerRow() +
             QStringLiteral("</thead><tbody>");

@@ -51,6 +51,11 @@ void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
     CardPrinter* printer = parts.printer;
     RecordCardPane* pane = parts.pane;
     RecordCardController* card = parts.controller;
+    QObject::connect(actions.printerSetup, &QAction::triggered, printer, &CardPrinter::showPrinterSetup);
+    QObject::connect(printer, &CardPrinter::printingFailed, printer,
+                     [&host](const QString& message) { host.messages().notice(MessageKind::Error, message); });
+    QObject::connect(printer, &CardPrinter::printed, printer,
+                     [&host](const QString& statusText) { host.setStatusText(statusText); });
     // The list is in place before the card's parts are built.
     auto* list = qobject_cast<ContactListView*>(host.pane(CommandHost::Pane::ContactList));
     if (!list)
@@ -59,18 +64,12 @@ void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
         if (const ContactRecord* contact = list->hasSelectedContact() ? list->focusedContact() : nullptr)
             printer->printRecordCard(*pane, *card, *contact);
     });
-    QObject::connect(actions.printerSetup, &QAction::triggered, printer, &CardPrinter::showPrinterSetup);
-    QObject::connect(actions.printSelected, &QAction::triggered, printer,
-                     [printer, card, list, &host] {
-                         printer->printCards(*card, listedContacts(*list, true), focusedFolderName(host));
-                     });
+    QObject::connect(actions.printSelected, &QAction::triggered, printer, [printer, card, list, &host] {
+        printer->printCards(*card, listedContacts(*list, true), focusedFolderName(host));
+    });
     QObject::connect(actions.printFolder, &QAction::triggered, printer, [printer, list, &host] {
         printer->printFolderList(focusedFolderName(host), listedContacts(*list, false));
     });
-    QObject::connect(printer, &CardPrinter::printingFailed, printer,
-                     [&host](const QString& message) { host.messages().notice(MessageKind::Error, message); });
-    QObject::connect(printer, &CardPrinter::printed, printer,
-                     [&host](const QString& statusText) { host.setStatusText(statusText); });
 }
 
 } // namespace
