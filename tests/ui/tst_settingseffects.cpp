@@ -95,8 +95,8 @@ void SettingsEffectsTest::init() {
     Folder* home = addFolder(tree, nullptr, QStringLiteral("Quorvin"), 0);
     ContactRecord ann = makeContact(QStringLiteral("Ann"), true);
     ann.setText("Currency", QStringLiteral("USD"));
-    addFolder(tree, home, QStringLiteral("Friends"), 101, {makeContact(QStringLiteral("Émile")), ann,
-                                                           makeContact(QStringLiteral("Zed"))});
+    addFolder(tree, home, QStringLiteral("Friends"), 101,
+              {makeContact(QStringLiteral("Émile")), ann, makeContact(QStringLiteral("Zed"))});
     addFolder(tree, home, QStringLiteral("Work"), 102);
     tree.setLastFolderId(102);
     m_file = m_home->path(QStringLiteral("contacts.qrv"));
@@ -273,6 +273,9 @@ void SettingsEffectsTest::minimizingPage() {
     const SettingsStore read = readBack();
     QVERIFY(read.minimizeToTray);
     QVERIFY(read.saveFileOnMinimize);
+    m_form.reset();
+    startForm();
+    QVERIFY(m_form->trayIcon()->isShown());
 
     applyInDialog([](SettingsForm& dialog) { control<ChoiceGroup>(dialog, "whereToMinimize")->chooseFirst(true); });
     QVERIFY(!m_form->trayIcon()->isShown());
@@ -311,6 +314,9 @@ void SettingsEffectsTest::windowDisplayPage() {
     QVERIFY(read.snapToDesk);
     QVERIFY(read.keepInsideDesktop);
     QCOMPARE(read.allowFullResizing, fullResizing);
+    m_form.reset();
+    startForm();
+    QCOMPARE(m_form->minimumSize(), minimum);
 }
 
 void SettingsEffectsTest::toolbarsPage_data() {
@@ -321,8 +327,8 @@ void SettingsEffectsTest::toolbarsPage_data() {
                                   << QStringLiteral("actionShowMainToolbar");
     QTest::newRow("navigator bar") << QStringLiteral("showNavigatorBar") << QStringLiteral("navigatorCaption")
                                    << QString();
-    QTest::newRow("contact list bar") << QStringLiteral("showContactListBar")
-                                      << QStringLiteral("contactListCaption") << QString();
+    QTest::newRow("contact list bar") << QStringLiteral("showContactListBar") << QStringLiteral("contactListCaption")
+                                      << QString();
     QTest::newRow("search bar") << QStringLiteral("showSearchBar") << QStringLiteral("searchBar")
                                 << QStringLiteral("actionShowSearchBar");
 }
@@ -334,15 +340,14 @@ void SettingsEffectsTest::toolbarsPage() {
     m_form->show();
     auto* shown = m_form->findChild<QWidget*>(bar);
     QVERIFY(shown && shown->isVisible());
-    applyInDialog([&checkBox](SettingsForm& dialog) {
-        control<QCheckBox>(dialog, qPrintable(checkBox))->setChecked(false);
-    });
+    applyInDialog(
+        [&checkBox](SettingsForm& dialog) { control<QCheckBox>(dialog, qPrintable(checkBox))->setChecked(false); });
     QVERIFY(!shown->isVisible());
     if (!menuItem.isEmpty())
         QVERIFY(!m_form->findChild<QAction*>(menuItem)->isChecked());
     const SettingsStore read = readBack();
-    const int hidden = !read.showMainToolbar + !read.showNavigatorToolbar + !read.showContactListToolbar +
-                       !read.showSearchBar;
+    const int hidden =
+        !read.showMainToolbar + !read.showNavigatorToolbar + !read.showContactListToolbar + !read.showSearchBar;
     QCOMPARE(hidden, 1);
 
     // The next start hides it too.
@@ -350,9 +355,8 @@ void SettingsEffectsTest::toolbarsPage() {
     startForm();
     m_form->show();
     QVERIFY(!m_form->findChild<QWidget*>(bar)->isVisible());
-    applyInDialog([&checkBox](SettingsForm& dialog) {
-        QVERIFY(!control<QCheckBox>(dialog, qPrintable(checkBox))->isChecked());
-    });
+    applyInDialog(
+        [&checkBox](SettingsForm& dialog) { QVERIFY(!control<QCheckBox>(dialog, qPrintable(checkBox))->isChecked()); });
 }
 
 void SettingsEffectsTest::barsHiddenFromTheViewMenuStayHidden() {
