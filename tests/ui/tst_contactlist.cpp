@@ -308,6 +308,28 @@ private slots:
         QCOMPARE(stored.contactListSortDirection, 1);
     }
 
+    void defaultColumnsShowTheirCaptionsAndTheLastFillsTheList() {
+        SettingsStore settings;
+        ContactListView list;
+        list.resize(1400, 300);
+        list.applySettings(settings);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QHeaderView* header = list.header();
+        int last = -1;
+        for (int c = 0; c < ContactListColumns::kCount; ++c) {
+            if (list.isColumnHidden(c))
+                continue;
+            if (c != ContactListColumns::kNotes) // a picture column of fixed width
+                QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(QString::number(c)));
+            last = header->visualIndex(c) > (last < 0 ? -1 : header->visualIndex(last)) ? c : last;
+        }
+        QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last), header->width());
+        SettingsStore stored; // what was never chosen is stored as it was read
+        list.storeSettings(stored);
+        QCOMPARE(stored.contactListColumns, settings.contactListColumns);
+    }
+
     void badPlacesInTheSettingsAreIgnored() {
         SettingsStore settings;
         settings.contactListColumns[2].position = 0; // two columns at place 0

@@ -1,7 +1,9 @@
+#include "core/util/ReadableColour.h"
 #include "ui/navigator/FolderItemDelegate.h"
 #include "ui/navigator/FolderTreeModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
@@ -25,6 +27,7 @@ private slots:
     void paintedValuesFollowTheRecord_data();
     void paintedValuesFollowTheRecord();
     void captionAndCountColours();
+    void longCaptionsGiveWayBeforeTheCount();
     void focusChangesAreReported();
     void renamingGoesToTheHandler();
 };
@@ -116,7 +119,9 @@ void FolderTreeModelTest::captionAndCountColours() {
     FolderTreeModel model(tree);
     Folder* plain = addNamed(tree, nullptr, "Plain", 1);
     Folder* coloured = addNamed(tree, nullptr, "Coloured", 2);
-    coloured->record.setTextColor(0x00ff8010); // red 0x10, green 0x80, blue 0xff
+    coloured->record.setTextColor(0x00801010); // red 0x10, green 0x10, blue 0x80
+    Folder* pale = addNamed(tree, nullptr, "Pale", 4);
+    pale->record.setTextColor(0x0099ffff); // pale yellow
     Folder* dropped = addNamed(tree, nullptr, "Dropped", 3);
     model.setLastDropFolder(dropped);
     QTreeView view;
@@ -125,12 +130,45 @@ void FolderTreeModelTest::captionAndCountColours() {
     option.initFrom(&view);
     option.widget = &view;
     QCOMPARE(FolderItemDelegate::captionColour(option, model.indexOf(plain)), option.palette.color(QPalette::Text));
-    QCOMPARE(FolderItemDelegate::captionColour(option, model.indexOf(coloured)), QColor(0x10, 0x80, 0xff));
+    QCOMPARE(FolderItemDelegate::captionColour(option, model.indexOf(coloured)), QColor(0x10, 0x10, 0x80));
+    // A colour that would vanish is darkened on white and on the selection, keeping its hue.
+    for (const bool selected : {false, true}) {
+        QStyleOptionViewItem row = option;
+        row.state.setFlag(QStyle::State_Selected, selected);
+        const QColor background = selected ? FolderItemDelegate::kInactiveSelectionFill : option.palette.color(QPalette::Base);
+        const QColor shown = FolderItemDelegate::captionColour(row, model.indexOf(pale));
+        QVERIFY2(ReadableColour::contrast(background, shown) >= 4.5, qPrintable(shown.name()));
+        QCOMPARE(shown.hslHue(), QColor(0xff, 0xff, 0x99).hslHue());
+    }
     QCOMPARE(FolderItemDelegate::captionColour(option, model.indexOf(dropped)), FolderItemDelegate::kDropFolderColour);
     QCOMPARE(FolderItemDelegate::countColour(option, model.indexOf(plain)), QColor(0, 0, 128));
     // Once focused, the dropped folder loses its mark.
     tree.setFocused(dropped);
     QCOMPARE(model.lastDropFolder(), nullptr);
+}
+
+void FolderTreeModelTest::longCaptionsGiveWayBeforeTheCount() {
+    FolderTree tree;
+    FolderTreeModel model(tree);
+    Folder* f = addNamed(tree, nullptr, "Nachbarn und Bekannte aus der Strasse", 5);
+    f->record.setContactCount(7);
+    const QModelIndex i = model.indexOf(f);
+    const QFontMetrics metrics(QApplication::font());
+    const int full = metrics.horizontalAdvance(QStringLiteral("Nachbarn und Bekannte aus der Strasse (7)")) + 8;
+
+    const auto roomy = FolderItemDelegate::fitTexts(metrics, i, full);
+    QCOMPARE(roomy.caption, QStringLiteral("Nachbarn und Bekannte aus der Strasse"));
+    QCOMPARE(roomy.count, QStringLiteral("(7)"));
+    QVERIFY(!roomy.cut);
+
+    const auto half = FolderItemDelegate::fitTexts(metrics, i, full / 2);
+    QVERIFY(half.cut);
+    QVERIFY(half.caption.endsWith(QChar(0x2026)));
+    QCOMPARE(half.count, QStringLiteral("(7)")); // the count stays whole
+
+    const auto tiny = FolderItemDelegate::fitTexts(metrics, i, metrics.horizontalAdvance(QStringLiteral("Nac(7)")));
+    QVERIFY(tiny.cut && tiny.count.isEmpty());
+    QVERIFY(metrics.horizontalAdvance(tiny.caption) <= metrics.horizontalAdvance(QStringLiteral("Nac(7)")));
 }
 
 void FolderTreeModelTest::focusChangesAreReported() {

@@ -29,6 +29,8 @@ class ContactListHeader : public QHeaderView {
 public:
     explicit ContactListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), ContactListColumns::kHeaderHeight}; }
+    // The width that shows the caption and the sort mark, also for a hidden column.
+    int captionWidth(int column) const { return sectionSizeFromContents(column).width(); }
 };
 
 constexpr int kChangeDelayMs = 100;
@@ -79,7 +81,7 @@ ContactListView::~ContactListView() = default;
 
 void ContactListView::setUpHeader() {
     QHeaderView* h = header();
-    h->setStretchLastSection(false);
+    h->setStretchLastSection(true); // no blank half of a wide list
     h->setSectionsMovable(true);
     h->setSectionsClickable(true);
     h->setSortIndicatorShown(true);
@@ -409,13 +411,27 @@ void ContactListView::dropEvent(QDropEvent* event) {
     dropFocusedRowOn(target.row(), place);
 }
 
+int ContactListView::captionWidth(int column) const {
+    return static_cast<const ContactListHeader*>(header())->captionWidth(column);
+}
+
+int ContactListView::lastShownColumn() const {
+    for (int place = header()->count() - 1; place >= 0; --place)
+        if (!header()->isSectionHidden(header()->logicalIndex(place)))
+            return header()->logicalIndex(place);
+    return -1;
+}
+
 void ContactListView::applySettings(const SettingsStore& settings) {
     const auto& columns = settings.contactListColumns;
     for (int c = 0; c < ContactListColumns::kCount; ++c) {
         const int width = columns[c].width > 0 && c != ContactListColumns::kNotes
                               ? std::max(columns[c].width, ContactListColumns::column(c).minimumWidth)
                               : header()->sectionSize(c);
-        header()->resizeSection(c, width);
+        const bool atDefault = width == ContactListColumns::column(c).width && c != ContactListColumns::kNotes;
+        settingWidths_[c] = width;
+        givenWidths_[c] = atDefault ? std::max(width, captionWidth(c)) : width;
+        header()->resizeSection(c, givenWidths_[c]);
         setColumnShown(c, columns[c].visible);
         if (!columns[c].visible)
             hiddenWidths_[c] = width;
@@ -439,7 +455,9 @@ void ContactListView::storeSettings(SettingsStore& settings) const {
     for (int c = 0; c < ContactListColumns::kCount; ++c) {
         SettingsStore::ContactListColumn& column = settings.contactListColumns[c];
         column.visible = !isColumnHidden(c);
-        column.width = column.visible ? header()->sectionSize(c) : hiddenWidths_[c];
+        const int shown = header()->sectionSize(c);
+        const bool notChosen = givenWidths_[c] > 0 && (shown == givenWidths_[c] || c == lastShownColumn());
+        column.width = !column.visible ? hiddenWidths_[c] : notChosen ? settingWidths_[c] : shown;
         column.position = header()->visualIndex(c);
     }
     settings.contactListSortColumn = sort_.column;

@@ -98,6 +98,8 @@ protected:
 
 private:
     void setUpHeader();
+    int captionWidth(int column) const;
+    int lastShownColumn() const;
     void setUpColumnChooser();
     void syncChooserChecks();
     void headerClicked(int column);
@@ -119,4 +121,8 @@ private:
     QMenu* chooser_ = nullptr;
     QToolButton* chooserButton_ = nullptr;
     std::array<int, 9> hiddenWidths_{}; // what a hidden column's width was, for when it is shown again
+    // A column still at its default width is shown wide enough for its caption, and the last column
+    // stretches; neither is the user's choice, so the settings keep what they said.
+    std::array<int, 9> settingWidths_{};
+    std::array<int, 9> givenWidths_{};
 };

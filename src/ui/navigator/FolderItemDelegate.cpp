@@ -1,11 +1,14 @@
 #include "ui/navigator/FolderItemDelegate.h"
 
+#include "core/util/ReadableColour.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/resources/Icons.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 const QColor FolderItemDelegate::kCountColour(0, 0, 128);
 const QColor FolderItemDelegate::kDropFolderColour(0, 128, 0);
@@ -21,7 +24,15 @@ constexpr int kGap = 4;
 
 bool FolderItemDelegate::isFocusedWithKeyboard(const QStyleOptionViewItem& option, const QModelIndex& index) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    return view && view->hasFocus() && view->currentIndex() == index;
+    return view && view->hasFocus() && view->currentIndex() == index && (option.state & QStyle::State_Selected);
+}
+
+QColor FolderItemDelegate::rowBackground(const QStyleOptionViewItem& option) {
+    if (!(option.state & QStyle::State_Selected))
+        return option.palette.color(QPalette::Active, QPalette::Base);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view && view->hasFocus() ? option.palette.color(QPalette::Active, QPalette::Highlight)
+                                    : kInactiveSelectionFill;
 }
 
 QColor FolderItemDelegate::captionColour(const QStyleOptionViewItem& option, const QModelIndex& index) {
@@ -29,15 +40,17 @@ QColor FolderItemDelegate::captionColour(const QStyleOptionViewItem& option, con
         return option.palette.color(QPalette::Active, QPalette::HighlightedText);
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const bool focused = view && view->currentIndex() == index;
+    QColor wanted = option.palette.color(QPalette::Text);
     if (!focused && index.data(FolderTreeModel::IsLastDropRole).toBool())
-        return kDropFolderColour;
-    const QVariant own = index.data(Qt::ForegroundRole);
-    return own.isValid() ? own.value<QColor>() : option.palette.color(QPalette::Text);
+        wanted = kDropFolderColour;
+    else if (const QVariant own = index.data(Qt::ForegroundRole); own.isValid())
+        wanted = own.value<QColor>();
+    return ReadableColour::on(rowBackground(option), wanted);
 }
 
 QColor FolderItemDelegate::countColour(const QStyleOptionViewItem& option, const QModelIndex& index) {
     return isFocusedWithKeyboard(option, index) ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
-                                                : kCountColour;
+                                                : ReadableColour::on(rowBackground(option), kCountColour);
 }
 
 QString FolderItemDelegate::countText(const QModelIndex& index) {
@@ -68,19 +81,54 @@ void FolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         Icons::flag(flag).paint(painter, QRect(x, iconTop, kIconSize, kIconSize));
         x += kIconSize + kGap;
     }
-    const QString caption = index.data(Qt::DisplayRole).toString();
     const QFontMetrics metrics(opt.font);
     painter->setFont(opt.font);
+    const ShownTexts shown = fitTexts(metrics, index, opt.rect.right() - x);
     QRect textRect(x, opt.rect.top(), opt.rect.right() - x, opt.rect.height());
     painter->setPen(captionColour(opt, index));
-    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption);
-    const QString count = countText(index);
-    if (!count.isEmpty()) {
-        textRect.setLeft(x + metrics.horizontalAdvance(caption) + kGap);
+    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown.caption);
+    if (!shown.count.isEmpty()) {
+        textRect.setLeft(x + metrics.horizontalAdvance(shown.caption) + kGap);
         painter->setPen(countColour(opt, index));
-        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, count);
+        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown.count);
     }
     painter->restore();
+}
+
+// The caption gives way before the count: "Nachbarn und Bek… (7)".
+FolderItemDelegate::ShownTexts FolderItemDelegate::fitTexts(const QFontMetrics& metrics, const QModelIndex& index,
+                                                           int width) {
+    ShownTexts shown{index.data(Qt::DisplayRole).toString(), countText(index), false};
+    const int countWidth = shown.count.isEmpty() ? 0 : kGap + metrics.horizontalAdvance(shown.count);
+    if (metrics.horizontalAdvance(shown.caption) + countWidth <= width)
+        return shown;
+    shown.cut = true;
+    if (countWidth + metrics.horizontalAdvance(QStringLiteral("W…")) <= width) {
+        shown.caption = metrics.elidedText(shown.caption, Qt::ElideRight, width - countWidth);
+    } else {
+        shown.caption = metrics.elidedText(shown.caption + QLatin1Char(' ') + shown.count, Qt::ElideRight, width);
+        shown.count.clear();
+    }
+    return shown;
+}
+
+bool FolderItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QRect rect = view->visualRect(index);
+    const int textLeft = rect.left() + 2 + kIconSize + kGap +
+                         (index.data(FolderTreeModel::FlagPictureRole).toInt() >= 0 ? kIconSize + kGap : 0);
+    const ShownTexts shown = fitTexts(QFontMetrics(option.font), index, rect.right() - textLeft);
+    if (!shown.cut) {
+        QToolTip::hideText();
+        return true;
+    }
+    const QString count = countText(index);
+    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString() +
+                                               (count.isEmpty() ? QString() : QLatin1Char(' ') + count),
+                       view, rect);
+    return true;
 }
 
 QSize FolderItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
