@@ -252,6 +252,43 @@ TEST(SettingsStore, KeepsOtherWindowsGroupsAndTheSplashValue) {
     EXPECT_EQ(raw.value(QStringLiteral("ABImageViewer/Top")).toInt(), 33);
 }
 
+// The start reads a single value before any store exists: what the file says, else the default.
+struct StoredFlagCase {
+    const char* fileText; // nullptr: no settings file
+    bool SettingsStore::*member;
+    bool expected;
+};
+void PrintTo(const StoredFlagCase& value, std::ostream* os) {
+    *os << (value.fileText ? value.fileText : "(no file)");
+}
+
+class SettingsStoreStoredFlag : public testing::TestWithParam<StoredFlagCase> {};
+
+TEST_P(SettingsStoreStoredFlag, IsTheFileValueOrTheDefault) {
+    TestHome home;
+    if (GetParam().fileText)
+        writeSettingsText(GetParam().fileText);
+    EXPECT_EQ(SettingsStore::storedFlag(GetParam().member), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsStoreStoredFlag,
+    testing::Values(StoredFlagCase{nullptr, &SettingsStore::onlyAllowOneInstance, true},
+                    StoredFlagCase{"AutoSaveMinutes=9\n", &SettingsStore::onlyAllowOneInstance, true},
+                    StoredFlagCase{"OnlyAllowOneInstance=0\n", &SettingsStore::onlyAllowOneInstance, false},
+                    StoredFlagCase{"OnlyAllowOneInstance=1\n", &SettingsStore::onlyAllowOneInstance, true},
+                    StoredFlagCase{"OnlyAllowOneInstance=maybe\n", &SettingsStore::onlyAllowOneInstance, true},
+                    StoredFlagCase{nullptr, &SettingsStore::wantSplashGraphic, true},
+                    StoredFlagCase{"WantSplashGraphic=0\n", &SettingsStore::wantSplashGraphic, false}));
+
+TEST(SettingsStore, StoredFlagReadsWhatWriteLeft) {
+    TestHome home;
+    SettingsStore store;
+    store.onlyAllowOneInstance = false;
+    ASSERT_TRUE(store.write());
+    EXPECT_FALSE(SettingsStore::storedFlag(&SettingsStore::onlyAllowOneInstance));
+}
+
 TEST(SettingsStore, MaximizedWindowLeavesTheFormerBoundsAlone) {
     TestHome home;
     SettingsStore store;

@@ -303,6 +303,17 @@ bool SettingsStore::horizontalViewStored() {
            SettingsFile::open()->contains(name(kViewValues[0].horizontalName));
 }
 
+bool SettingsStore::storedFlag(bool SettingsStore::*member) {
+    for (const AnyValue& value : kValues)
+        if (const auto* flag = std::get_if<Value<bool>>(&value); flag && flag->member == member) {
+            if (!QFileInfo::exists(SettingsFile::path()))
+                return flag->defaultValue;
+            return SettingsFile::readBool(*SettingsFile::open(), name(flag->name), flag->defaultValue);
+        }
+    Q_ASSERT_X(false, "SettingsStore::storedFlag", "not a stored boolean");
+    return false;
+}
+
 bool SettingsStore::read() {
     resetToDefaults();
     m_error.clear();

@@ -53,7 +53,7 @@ public:
 
     // General
     bool runAtStartUp;            // "RunAtStartUp": the autostart entry exists while this is on
-    bool onlyAllowOneInstance;    // "OnlyAllowOneInstance": shown and kept, nothing depends on it
+    bool onlyAllowOneInstance;    // "OnlyAllowOneInstance": a second start wakes the first copy instead
     bool warnIfDeleting;          // "WarnIfDeleting"
     bool showAppTipsOnStartup;    // "ShowAppTipsOnStartup"
     bool useCustomCurrencySymbol; // "UseCustomCurrencySymbol": money in the contact's own currency
@@ -67,7 +67,7 @@ public:
     bool makeBakFile;        // "MakeBakFile"
     bool openLastFile;       // "OpenLastFile"
     bool saveFileOnExit;     // "SaveFileOnExit"
-    bool saveFileOnMinimize; // "SaveFileOnMinimize": shown and kept, nothing depends on it
+    bool saveFileOnMinimize; // "SaveFileOnMinimize": minimizing saves as the auto-save does
     bool enableAutoSave;     // "EnableAutoSave"
     int autoSaveMinutes;     // "AutoSaveMinutes"
     bool hidePathExtension;  // "HidePathExtension": recent files shown by file name only
@@ -131,6 +131,9 @@ public:
     QSize mainWindowMinimumSize() const;
     // Whether the settings file holds the horizontal view's place; false on a first start.
     static bool horizontalViewStored();
+    // One boolean of the value table as the file holds it, or its default: for the start, which needs
+    // a value or two before the main window and its store exist.
+    static bool storedFlag(bool SettingsStore::*member);
     TextOrder textOrder() const { return sortByCharacterCodes ? TextOrder::CharacterCodes : TextOrder::Language; }
 
     bool operator==(const SettingsStore&) const = default;

@@ -1,7 +1,7 @@
 #include "ui/shell/QuorvinApp.h"
 
 #include "core/settings/AppPaths.h"
-#include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsStore.h"
 #include "core/shell/StartupOptions.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/assembly/AttachedParts.h"
@@ -17,10 +17,7 @@
 namespace {
 
 bool splashWanted(const StartupOptions& options) {
-    bool wanted = true;
-    if (const std::unique_ptr<QSettings> settings = SettingsFile::open())
-        wanted = SettingsFile::readBool(*settings, QStringLiteral("WantSplashGraphic"), true);
-    return wanted && !options.noSplash;
+    return SettingsStore::storedFlag(&SettingsStore::wantSplashGraphic) && !options.noSplash;
 }
 
 } // namespace
@@ -30,7 +27,7 @@ int QuorvinApp::run(QApplication& app) {
     app.setOrganizationName(QStringLiteral("Lorq"));
     app.setApplicationVersion(QStringLiteral("1.70"));
     SingleInstance instance;
-    if (!instance.claim())
+    if (!instance.admit(SettingsStore::storedFlag(&SettingsStore::onlyAllowOneInstance)))
         return 0; // the first copy comes to the front instead
     const StartupOptions options = StartupOptions::parse(app.arguments().mid(1));
     applyMenuLook(app, options.look);

@@ -22,33 +22,52 @@ QString SingleInstance::defaultName() {
     return QStringLiteral("QuorvinV160-%1").arg(::getuid());
 }
 
-bool SingleInstance::claim() {
-    if (tellFirstCopy())
-        return false;
-    // Nobody answered: a socket file left by a copy that crashed is stale.
-    QLocalServer::removeServer(m_name);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_name)) {
-        if (tellFirstCopy())
-            return false; // another copy won the race in between
-        qCWarning(lcUi).noquote() << "single-instance channel" << m_name
-                                  << "could not be opened:" << m_server->errorString();
-        return true;
-    }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::readRequests);
+bool SingleInstance::admit(bool onlyOneCopy) {
+    if (onlyOneCopy)
+        return claim();
+    if (!reachFirstCopy({}))
+        listen();
     return true;
 }
 
-bool SingleInstance::tellFirstCopy() {
+bool SingleInstance::claim() {
+    if (reachFirstCopy(kRaise))
+        return false;
+    const QString error = listen();
+    if (error.isEmpty())
+        return true;
+    if (reachFirstCopy(kRaise))
+        return false; // another copy won the race in between
+    qCWarning(lcUi).noquote() << "single-instance channel" << m_name << "could not be opened:" << error;
+    return true;
+}
+
+bool SingleInstance::reachFirstCopy(const QByteArray& request) {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(kWaitMs))
         return false;
-    socket.write(kRaise);
-    socket.waitForBytesWritten(kWaitMs);
+    if (!request.isEmpty()) {
+        socket.write(request);
+        socket.waitForBytesWritten(kWaitMs);
+    }
     socket.disconnectFromServer();
     return true;
+}
+
+// Called once nobody answered: a socket file left by a copy that crashed is stale.
+QString SingleInstance::listen() {
+    QLocalServer::removeServer(m_name);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(m_name)) {
+        const QString error = server->errorString();
+        delete server;
+        return error;
+    }
+    m_server = server;
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::readRequests);
+    return {};
 }
 
 void SingleInstance::readRequests() {

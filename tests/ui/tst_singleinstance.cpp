@@ -1,0 +1,57 @@
+#include "ui/shell/SingleInstance.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <unistd.h>
+
+// The start's one-copy check over a channel of the test's own, so that a running program is never
+// woken and no second program needs to be started.
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_name = QStringLiteral("quorvin-test-%1-%2").arg(::getpid()).arg(++m_round); }
+
+    void laterCopyWakesTheFirstAndEnds() {
+        SingleInstance first(m_name);
+        QSignalSpy woken(&first, &SingleInstance::secondCopyStarted);
+        QVERIFY(first.admit(true));
+        QVERIFY(first.isListening());
+        SingleInstance second(m_name);
+        QVERIFY(!second.admit(true));
+        QVERIFY(!second.isListening());
+        QTRY_COMPARE(woken.count(), 1);
+    }
+
+    void withSeveralAllowedALaterCopyRunsAndWakesNobody() {
+        SingleInstance first(m_name);
+        QSignalSpy woken(&first, &SingleInstance::secondCopyStarted);
+        QVERIFY(first.admit(true));
+        SingleInstance second(m_name);
+        QVERIFY(second.admit(false));
+        QVERIFY(!second.isListening()); // the first copy keeps the channel
+        // A copy that allows only one still finds the first: its wake-up is the only one.
+        SingleInstance third(m_name);
+        QVERIFY(!third.admit(true));
+        QTRY_COMPARE(woken.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(woken.count(), 1);
+    }
+
+    void withSeveralAllowedTheFirstCopyStillTakesTheChannel() {
+        SingleInstance first(m_name);
+        QSignalSpy woken(&first, &SingleInstance::secondCopyStarted);
+        QVERIFY(first.admit(false));
+        QVERIFY(first.isListening());
+        SingleInstance second(m_name);
+        QVERIFY(!second.admit(true));
+        QTRY_COMPARE(woken.count(), 1);
+    }
+
+private:
+    QString m_name;
+    int m_round = 0;
+};
+
+QTEST_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"
