@@ -11,7 +11,9 @@ class CommandHost;
 
 // The timed auto-save on a one-second timer that runs once the window is first shown: the
 // count-down in the message panel during the last minute, then the Save command. Nothing happens
-// while any modal question or dialog is open, so a save never starts inside one.
+// while any modal question or dialog is open, so a save never starts inside one. With
+// "SaveFileOnMinimize" the window going down to the taskbar or the tray saves as well, under the
+// same rules.
 class AutoSaveTicker : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +32,15 @@ public:
 
 public slots:
     void tick();
+    // A save due at once: a named, modified file, no question open, no write running.
+    void saveNow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void run(bool enabled, int minutes);
+
     CommandHost& m_host;
     Save m_save;
     AutoSaveClock m_clock;
