@@ -58,6 +58,7 @@ private slots:
     void init() {
         g_messages.clear();
         m_copy = ContactWorkCopy();
+        m_settings = SettingsStore();
     }
 
     void anUntouchedPageGivesBackEveryAddressByteForByte() {
@@ -139,6 +140,19 @@ private slots:
         QVERIFY(!command(*page, "DeleteAddress")->isEnabled());
         page->store();
         QCOMPARE(m_copy.entries(slot).size(), std::size_t(1));
+    }
+
+    void withoutConfirmDeletesDeleteAsksNothing() {
+        m_settings.warnIfDeleting = false;
+        m_copy.entries(ListSlot::Work) = {address(QStringLiteral("A"), QStringLiteral("One")),
+                                          address(QStringLiteral("B"), QStringLiteral("Two"))};
+        auto page = open(AddressForm::Kind::Work);
+        g_messages.queueAnswer(MessageResult::No); // would keep the address, were it asked
+        command(*page, "DeleteAddress")->trigger();
+        QVERIFY(g_messages.asked().isEmpty());
+        QCOMPARE(street(*page)->text(), QStringLiteral("Two"));
+        page->store();
+        QCOMPARE(m_copy.entries(ListSlot::Work).size(), std::size_t(1));
     }
 
     void theToolbarWorksFromTheKeyboard() {

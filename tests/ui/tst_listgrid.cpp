@@ -1,3 +1,4 @@
+#include "EditorPageRig.h"
 #include "ScriptedMessages.h"
 
 #include "core/contacts/ContactWorkCopy.h"
@@ -21,6 +22,13 @@ ListEntry phone(const QString& label, const QString& number) {
     entry.setText("TelephoneNumber", number);
     return entry;
 }
+
+// A page that only holds a grid: the grid reads the editor's settings through the page it sits on.
+class GridPage : public EditorPage {
+public:
+    using EditorPage::EditorPage;
+    void store() override {}
+};
 
 } // namespace
 
@@ -112,6 +120,30 @@ private slots:
         QCOMPARE(g_messages.asked().last().text, QStringLiteral("Are you sure you want to delete the selected item?"));
         QCOMPARE(grid.focusedRow(), 0);
         QCOMPARE(grid.state().row(0).text("LabelName"), QStringLiteral("Row 1"));
+    }
+
+    void deleteAsksOnlyWhileConfirmDeletesIsOn_data() {
+        QTest::addColumn<bool>("warnIfDeleting");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void deleteAsksOnlyWhileConfirmDeletesIsOn() {
+        QFETCH(bool, warnIfDeleting);
+        EditorPageRig rig;
+        rig.reset();
+        rig.settings.warnIfDeleting = warnIfDeleting;
+        for (int at = 0; at < 3; ++at)
+            rig.copy.entries(ListSlot::Telephone).push_back(phone(QStringLiteral("Row %1").arg(at), QString::number(at)));
+        GridPage page(rig.context, nullptr);
+        auto* grid = new ListGrid(ListDescriptions::telephone(), rig.copy, g_messages, &page);
+        grid->view()->selectionModel()->setCurrentIndex(grid->view()->model()->index(1, 2),
+                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        g_messages.queueAnswer(MessageResult::No); // keeps the row when the question comes
+        grid->action(ListGrid::Command::Delete)->trigger();
+        QCOMPARE(g_messages.asked().size(), warnIfDeleting ? 1 : 0);
+        QCOMPARE(grid->state().rowCount(), warnIfDeleting ? 3 : 2);
+        if (!warnIfDeleting)
+            QCOMPARE(grid->state().row(1).text("LabelName"), QStringLiteral("Row 2"));
     }
 
     void moveCommandsStopAtTheEnds() {

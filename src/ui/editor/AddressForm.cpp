@@ -2,6 +2,7 @@
 
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/editor/EditorChoices.h"
+#include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/editor/ChoiceBox.h"
@@ -161,7 +162,8 @@ void AddressForm::deleteAddress() {
     const QString question = m_kind == Kind::Home
                                  ? QStringLiteral("Are you sure you want to remove the selected home address?")
                                  : QStringLiteral("Are you sure you want to remove the selected Work address?");
-    if (context().messages.askYesNo(MessageKind::Warning, question, HelpTopics::deleting()) != MessageResult::Yes)
+    if (context().settings.warnIfDeleting &&
+        context().messages.askYesNo(MessageKind::Warning, question, HelpTopics::deleting()) != MessageResult::Yes)
         return;
     m_state.deleteCurrent();
     showCurrent();

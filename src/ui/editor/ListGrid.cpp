@@ -1,8 +1,10 @@
 #include "ui/editor/ListGrid.h"
 
+#include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/editor/CellEditorDelegate.h"
+#include "ui/editor/EditorPage.h"
 #include "ui/editor/ListGridModel.h"
 #include "ui/editor/ListGridView.h"
 #include "ui/resources/Icons.h"
@@ -22,6 +24,17 @@ namespace {
 
 constexpr int kNumWidth = 34;
 constexpr int kDefWidth = 28;
+
+// The pages make their grids with the working copy and the messages; the editor's settings reach a
+// grid through the page it sits on, which keeps them for its own use only.
+struct PageSettings : EditorPage {
+    static const SettingsStore* of(const QWidget* grid) {
+        for (const QWidget* widget = grid->parentWidget(); widget; widget = widget->parentWidget())
+            if (const auto* page = qobject_cast<const EditorPage*>(widget))
+                return &(page->*&PageSettings::context)().settings;
+        return nullptr;
+    }
+};
 
 // The "Num" cell: its band colour, a raised edge and the position counted from 1, never highlighted.
 // The number is painted, not held by the model, since it belongs to the place and not to the entry.
@@ -282,7 +295,8 @@ void ListGrid::remove() {
     if (row < 0)
         return;
     commitActiveEdit();
-    if (m_messages.askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete the selected item?"),
+    if (asksBeforeDeleting() &&
+        m_messages.askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete the selected item?"),
                             HelpTopics::deleting()) != MessageResult::Yes)
         return;
     const int column = m_view->currentIndex().column();
@@ -290,6 +304,12 @@ void ListGrid::remove() {
     if (next >= 0)
         focusRow(next, column);
     updateStates();
+}
+
+// "WarnIfDeleting"; a grid on no page asks, as the setting does by default.
+bool ListGrid::asksBeforeDeleting() const {
+    const SettingsStore* settings = PageSettings::of(this);
+    return !settings || settings->warnIfDeleting;
 }
 
 void ListGrid::move(int step) {

@@ -66,6 +66,7 @@ public:
     // The commands, as the toolbar, popup menu and keys run them.
     void add();
     void edit();
+    // Asks first unless the editor's "WarnIfDeleting" is off.
     void remove();
     void move(int step);
     void setDefault();
@@ -80,6 +81,7 @@ private:
     void focusRow(int row, int column);
     void rowsWereChanged();
     void updateStates();
+    bool asksBeforeDeleting() const;
 
     EntryListState m_state;
     MessagePresenter& m_messages;
