@@ -37,13 +37,16 @@ class TestListGrid : public QObject {
     Q_OBJECT
 
     ContactWorkCopy m_copy;
+    SettingsStore m_settings;
+    QImage m_logo;
+    EditorPageContext m_context{m_copy, g_messages, m_settings, m_logo};
     std::unique_ptr<ListGrid> m_grid;
 
     ListGrid& open(int rows) {
         m_copy = ContactWorkCopy();
         for (int at = 0; at < rows; ++at)
             m_copy.entries(ListSlot::Telephone).push_back(phone(QStringLiteral("Row %1").arg(at), QString::number(at)));
-        m_grid = std::make_unique<ListGrid>(ListDescriptions::telephone(), m_copy, g_messages);
+        m_grid = std::make_unique<ListGrid>(ListDescriptions::telephone(), m_context);
         new QAbstractItemModelTester(m_grid->view()->model(), m_grid.get());
         m_grid->resize(460, 300);
         m_grid->show();
@@ -135,7 +138,7 @@ private slots:
         for (int at = 0; at < 3; ++at)
             rig.copy.entries(ListSlot::Telephone).push_back(phone(QStringLiteral("Row %1").arg(at), QString::number(at)));
         GridPage page(rig.context, nullptr);
-        auto* grid = new ListGrid(ListDescriptions::telephone(), rig.copy, g_messages, &page);
+        auto* grid = new ListGrid(ListDescriptions::telephone(), rig.context, &page);
         grid->view()->selectionModel()->setCurrentIndex(grid->view()->model()->index(1, 2),
                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         g_messages.queueAnswer(MessageResult::No); // keeps the row when the question comes

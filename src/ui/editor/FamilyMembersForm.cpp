@@ -26,7 +26,7 @@ FamilyMembersForm::FamilyMembersForm(EditorPageContext& context, QWidget* parent
 }
 
 ListGrid* FamilyMembersForm::familyList(const ListDescription& description) {
-    auto* grid = new ListGrid(description, context().copy, context().messages);
+    auto* grid = new ListGrid(description, context());
     // Read at every paint, so an age follows a date of birth at once and is right on any day.
     grid->state().setDisplayRule(kAgeColumn,
                                  [](const ListEntry& row) { return FamilyAge::text(row, QDate::currentDate()); });

@@ -31,7 +31,7 @@ FinancialinfoForm::FinancialinfoForm(EditorPageContext& context, QWidget* parent
     m_cash = amountField("RzMultiEdit55", "Cash");
     m_assets = amountField("RzMultiEdit56", "Assets");
     m_networth = totalField("RzMultiEdit57");
-    m_ownerships = new ListGrid(ListDescriptions::ownerships(), context.copy, context.messages);
+    m_ownerships = new ListGrid(ListDescriptions::ownerships(), context);
     m_ownerships->state().showAsCurrency(kValueColumn, m_currency);
     m_ownerships->refresh();
     m_ownershipTotal = totalField("RzMultiEdit1");

@@ -29,7 +29,7 @@ HolidaysForm::HolidaysForm(EditorPageContext& context, QWidget* parent) : Editor
     m_usual->setText(copy.text("UsualHolidayDest"));
     m_thisYear = PageFields::textField("RzMultiEdit51", context.messages);
     m_thisYear->setText(copy.text("ThisYearHolidayDest"));
-    m_dates = new ListGrid(ListDescriptions::holidays(), context.copy, context.messages);
+    m_dates = new ListGrid(ListDescriptions::holidays(), context);
     setUpPeriods();
     m_address = new QPlainTextEdit;
     m_address->setObjectName(QStringLiteral("RzMemo10"));

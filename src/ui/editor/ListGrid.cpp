@@ -25,17 +25,6 @@ namespace {
 constexpr int kNumWidth = 34;
 constexpr int kDefWidth = 28;
 
-// The pages make their grids with the working copy and the messages; the editor's settings reach a
-// grid through the page it sits on, which keeps them for its own use only.
-struct PageSettings : EditorPage {
-    static const SettingsStore* of(const QWidget* grid) {
-        for (const QWidget* widget = grid->parentWidget(); widget; widget = widget->parentWidget())
-            if (const auto* page = qobject_cast<const EditorPage*>(widget))
-                return &(page->*&PageSettings::context)().settings;
-        return nullptr;
-    }
-};
-
 // The "Num" cell: its band colour, a raised edge and the position counted from 1, never highlighted.
 // The number is painted, not held by the model, since it belongs to the place and not to the entry.
 class NumCellDelegate : public QStyledItemDelegate {
@@ -82,9 +71,8 @@ CellColumn editorOf(const ListColumn& column, const RecordLayout& layout, const 
 
 } // namespace
 
-ListGrid::ListGrid(const ListDescription& description, ContactWorkCopy& copy, MessagePresenter& messages,
-                   QWidget* parent)
-    : QWidget(parent), m_state(description, copy), m_messages(messages) {
+ListGrid::ListGrid(const ListDescription& description, const EditorPageContext& context, QWidget* parent)
+    : QWidget(parent), m_state(description, context.copy), m_messages(context.messages), m_settings(context.settings) {
     setObjectName(description.objectName + QStringLiteral("Grid"));
     m_model = new ListGridModel(m_state, this);
     // Made with its parent at once: a view that joins the focus chain only when laid out keeps Tab
@@ -306,10 +294,8 @@ void ListGrid::remove() {
     updateStates();
 }
 
-// "WarnIfDeleting"; a grid on no page asks, as the setting does by default.
 bool ListGrid::asksBeforeDeleting() const {
-    const SettingsStore* settings = PageSettings::of(this);
-    return !settings || settings->warnIfDeleting;
+    return m_settings.warnIfDeleting;
 }
 
 void ListGrid::move(int step) {

@@ -12,6 +12,8 @@ class MessagePresenter;
 class QAction;
 class QLabel;
 class QMenu;
+struct EditorPageContext;
+class SettingsStore;
 class QToolBar;
 class QTreeView;
 
@@ -19,7 +21,7 @@ class QTreeView;
 // editing, over an EntryListState that holds the rows and rules.
 //
 // A page declares a list by giving one of the ListDescriptions and keeps the grid for its lifetime:
-//     m_tel = new ListGrid(ListDescriptions::telephone(), context().copy, context().messages, this);
+//     m_tel = new ListGrid(ListDescriptions::telephone(), context(), this);
 // and, in store(), calls m_tel->store(). Page-specific behaviour goes through these hooks:
 //   - a column's own commit rule, which may rewrite or refuse the value and change other fields of
 //     the row:  grid->state().setCommitRule(column, [](ListEntry& row, QVariant& value) { ...; return true; });
@@ -35,8 +37,7 @@ class ListGrid : public QWidget {
 public:
     enum class Command { Add, Edit, Delete, SetDefault, ClearDefault, MoveUp, MoveDown };
 
-    ListGrid(const ListDescription& description, ContactWorkCopy& copy, MessagePresenter& messages,
-             QWidget* parent = nullptr);
+    ListGrid(const ListDescription& description, const EditorPageContext& context, QWidget* parent = nullptr);
     ~ListGrid() override;
 
     EntryListState& state() { return m_state; }
@@ -85,6 +86,7 @@ private:
 
     EntryListState m_state;
     MessagePresenter& m_messages;
+    const SettingsStore& m_settings;
     ListGridModel* m_model = nullptr;
     ListGridView* m_view = nullptr;
     CellEditorDelegate* m_delegate = nullptr;

@@ -60,7 +60,7 @@ ProfileDetailsForm::ProfileDetailsForm(EditorPageContext& context, QWidget* pare
     m_filling = false;
     connectBirthday();
 
-    m_dates = new ListGrid(ListDescriptions::specialDates(), context.copy, context.messages);
+    m_dates = new ListGrid(ListDescriptions::specialDates(), context);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 8, 4);

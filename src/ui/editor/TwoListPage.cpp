@@ -9,8 +9,8 @@
 TwoListPage::TwoListPage(const ListDescription& upper, const ListDescription& lower, EditorPageContext& context,
                          QWidget* parent)
     : EditorPage(context, parent) {
-    m_upper = new ListGrid(upper, context.copy, context.messages);
-    m_lower = new ListGrid(lower, context.copy, context.messages);
+    m_upper = new ListGrid(upper, context);
+    m_lower = new ListGrid(lower, context);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(8);
