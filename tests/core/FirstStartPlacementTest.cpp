@@ -11,11 +11,11 @@ class FirstStartPlacementTest : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(FirstStartPlacementTest, SeventyPercentCentredButNeverBelowTheDefaults) {
     const PlacementCase& c = GetParam();
-    const SettingsStore::ViewGeometry view = FirstStartPlacement::horizontalView(c.available);
+    const SettingsStore::ViewGeometry view = FirstStartPlacement::horizontalView(c.available, 246);
     EXPECT_EQ(QRect(view.left, view.top, view.clientWidth, view.clientHeight), c.window);
     // The card keeps at least half the height below the list; the page list shows its rows when it can.
     EXPECT_GE(view.clientHeight - view.contactListSplitter, view.clientHeight / 2);
-    EXPECT_GE(view.pageListSplitter, std::min(240, view.clientHeight / 3));
+    EXPECT_EQ(view.pageListSplitter, std::min(246, view.clientHeight / 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstStartPlacementTest,

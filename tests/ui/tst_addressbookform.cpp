@@ -3,6 +3,9 @@
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/MainActions.h"
+#include "ui/shell/MainPanes.h"
 #include "AltLetters.h"
 #include "ScriptedMessages.h"
 #include "ui/shell/SingleInstance.h"
@@ -20,8 +23,13 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTextBrowser>
+#include <QComboBox>
+#include <QStackedWidget>
 #include <QTreeView>
 #include <QtTest>
 
@@ -48,6 +56,9 @@ private slots:
     void refusedLastFileLeavesANewUntitledFile();
     void menuTitlesComeBeforeTheCornerButtons_data();
     void menuTitlesComeBeforeTheCornerButtons();
+    void panelToolbarsKeepTheirLookAcrossViewSwitches();
+    void tabGoesThroughThePanesAsTheyAreSeen();
+    void pageListShowsItsRowsAndIsNeverKeptAsNothing();
     void everyMenuHasItsOwnAltLetters();
 
 private:
@@ -83,7 +94,7 @@ void AddressBookFormTest::firstStartGivesEveryDefault() {
     // Never placed before, the window takes a share of the screen, centred; all else is as by default.
     SettingsStore defaults;
     const SettingsStore::ViewGeometry placed =
-        FirstStartPlacement::horizontalView(form->screen()->availableGeometry());
+        FirstStartPlacement::horizontalView(form->screen()->availableGeometry(), form->viewLayout()->pageListFitHeight());
     QCOMPARE(form->settings().views[SettingsStore::kHorizontalView], placed);
     QCOMPARE(QRect(form->settings().mainWindowLeft, form->settings().mainWindowTop, form->settings().mainWindowWidth,
                    form->settings().mainWindowHeight),
@@ -394,6 +405,63 @@ void AddressBookFormTest::menuTitlesComeBeforeTheCornerButtons() {
     QVERIFY(buttons->width() >= buttons->sizeHint().width() || style == -1); // nothing folded into an overflow
     if (style >= 0)
         QCOMPARE(int(buttons->toolButtonStyle()), style);
+}
+
+void AddressBookFormTest::panelToolbarsKeepTheirLookAcrossViewSwitches() {
+    auto form = startForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    MainPanes& panes = form->panes();
+    auto looks = [&panes] {
+        QStringList out;
+        for (const CaptionBar* bar : {panes.navigatorCaption, panes.contactListCaption, panes.cardCaption})
+            for (const QToolButton* button : bar->toolBar()->findChildren<QToolButton*>())
+                if (button->defaultAction())
+                    out << button->defaultAction()->text() + u'=' + QString::number(button->toolButtonStyle());
+        return out;
+    };
+    const QStringList before = looks();
+    QVERIFY(before.contains(form->actions().composeMail->text() + u'=' + QString::number(Qt::ToolButtonIconOnly)));
+    form->actions().switchView->trigger();
+    form->actions().switchView->trigger();
+    QCOMPARE(looks(), before);
+}
+
+void AddressBookFormTest::tabGoesThroughThePanesAsTheyAreSeen() {
+    auto form = startForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    MainPanes& panes = form->panes();
+    panes.contactSide->setCurrentWidget(panes.contactPane);
+    panes.navigatorView->setFocus();
+    QTRY_VERIFY(panes.navigatorView->hasFocus());
+    QList<QWidget*> expected;
+    expected << panes.contactListView << panes.cardView << panes.pageListView << panes.searchScope << panes.searchBox;
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused == next || (focused && focused->parentWidget() == next) || focused->focusProxy() == next,
+                 qPrintable(focused ? focused->objectName() : QStringLiteral("nothing")));
+    }
+}
+
+void AddressBookFormTest::pageListShowsItsRowsAndIsNeverKeptAsNothing() {
+    auto form = startForm();
+    form->settings().allowFullResizing = true;
+    form->applySettings();
+    form->resize(1100, 760);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTreeView* pages = form->panes().pageListView;
+    ViewLayout::setSplitterPosition(form->panes().navigatorSplitter, 300);
+    ViewLayout::setSplitterPosition(form->panes().pageListSplitter, form->viewLayout()->pageListFitHeight());
+    QTRY_COMPARE(pages->verticalScrollBar()->maximum(), 0); // every row in sight
+    QCOMPARE(pages->viewport()->height(), pages->model()->rowCount() * pages->sizeHintForRow(0));
+
+    form->resize(300, 180); // less room than the panes' least sizes
+    QTRY_COMPARE(form->height(), 180);
+    QVERIFY(form->viewLayout()->liveGeometry().pageListSplitter > 0);
+    QVERIFY(form->viewLayout()->liveGeometry().navigatorSplitter > 0);
 }
 
 void AddressBookFormTest::everyMenuHasItsOwnAltLetters() {

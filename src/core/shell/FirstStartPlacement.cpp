@@ -7,11 +7,10 @@ namespace {
 constexpr double kShare = 0.7;
 constexpr int kDefaultWidth = 632; // the horizontal view's own default size
 constexpr int kDefaultHeight = 414;
-constexpr int kPageListHeight = 240; // the twelve pages of the page list
 
 } // namespace
 
-SettingsStore::ViewGeometry FirstStartPlacement::horizontalView(const QRect& available) {
+SettingsStore::ViewGeometry FirstStartPlacement::horizontalView(const QRect& available, int pageListHeight) {
     SettingsStore::ViewGeometry view;
     view.clientWidth = std::min(available.width(), std::max(kDefaultWidth, int(available.width() * kShare)));
     view.clientHeight = std::min(available.height(), std::max(kDefaultHeight, int(available.height() * kShare)));
@@ -19,7 +18,7 @@ SettingsStore::ViewGeometry FirstStartPlacement::horizontalView(const QRect& ava
     view.top = available.top() + (available.height() - view.clientHeight) / 2;
     view.mainSplitter = std::max(192, view.clientWidth / 4);
     view.navigatorSplitter = view.clientHeight * 2 / 5;
-    view.pageListSplitter = std::min(kPageListHeight, view.clientHeight / 3);
+    view.pageListSplitter = std::min(pageListHeight, view.clientHeight / 3);
     // The list takes a third of the height; the card the rest, enough for a page.
     view.contactListSplitter = std::max(148, view.clientHeight / 3);
     return view;

@@ -9,6 +9,7 @@
 // the panes shared so that the record card shows a page and the page list its twelve rows.
 namespace FirstStartPlacement {
 
-SettingsStore::ViewGeometry horizontalView(const QRect& available);
+// `pageListHeight`: the height that shows the page list's caption and all its rows.
+SettingsStore::ViewGeometry horizontalView(const QRect& available, int pageListHeight);
 
 } // namespace FirstStartPlacement

@@ -4,10 +4,13 @@
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommandsAttachment.h"
+#include "ui/shell/MainPanes.h"
 
 // The order matters: the contact list takes its settings at start before the last file is opened.
 FileCommands* attachParts(AddressBookForm& form) {
     FolderTreeModel* navigator = attachNavigator(form);
     attachContactsAndCard(form, *navigator);
-    return attachFileCommands(form);
+    FileCommands* files = attachFileCommands(form);
+    form.panes().chainTabOrder();
+    return files;
 }

@@ -139,7 +139,7 @@ void AddressBookForm::placeForFirstStart() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const SettingsStore::ViewGeometry view = FirstStartPlacement::horizontalView(screen->availableGeometry());
+    const SettingsStore::ViewGeometry view = FirstStartPlacement::horizontalView(screen->availableGeometry(), m_view->pageListFitHeight());
     m_settings.views[SettingsStore::kHorizontalView] = view;
     m_settings.mainWindowLeft = view.left;
     m_settings.mainWindowTop = view.top;

@@ -142,7 +142,6 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
     contactListCaption = new CaptionBar(QStringLiteral(" Contact List"));
     contactListCaption->setObjectName(QStringLiteral("contactListCaption"));
     QToolBar* listTools = contactListCaption->toolBar();
-    listTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto shortText = [](QAction* a, const QString& text) {
         a->setIconText(text);
         return a;
@@ -155,9 +154,8 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
     listTools->addAction(actions.moveUp);
     listTools->addAction(actions.moveDown);
     listTools->addAction(actions.details);
-    for (QAction* a : {actions.composeMail, actions.moveUp, actions.moveDown})
-        if (auto* button = qobject_cast<QToolButton*>(listTools->widgetForAction(a)))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    contactListCaption->keepPictureOnly({actions.composeMail, actions.moveUp, actions.moveDown});
+    contactListCaption->showCaptionsWhenRoom();
 
     contactListView = new QTreeView;
     contactListView->setObjectName(QStringLiteral("vdt"));
@@ -166,12 +164,12 @@ QWidget* MainPanes::buildContactPane(MainActions& actions) {
 
     cardCaption = new CaptionBar(QStringLiteral(" Contact Details"));
     cardCaption->setObjectName(QStringLiteral("cardCaption"));
-    cardCaption->toolBar()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QMenu* menu : {actions.goToPageMenu, actions.themeMenu}) {
         cardCaption->toolBar()->addAction(menu->menuAction());
         if (auto* button = qobject_cast<QToolButton*>(cardCaption->toolBar()->widgetForAction(menu->menuAction())))
             button->setPopupMode(QToolButton::InstantPopup);
     }
+    cardCaption->showCaptionsWhenRoom();
     cardView = new QTextBrowser;
     cardView->setObjectName(QStringLiteral("fv2"));
     cardView->setOpenLinks(false);
@@ -228,6 +226,16 @@ QWidget* MainPanes::buildSearchBar(MainActions& actions) {
     tools->addActions({actions.searchBarFindFirst, actions.searchBarFindNext, actions.clearSearch});
     row->addWidget(tools);
     return searchBar;
+}
+
+void MainPanes::chainTabOrder() {
+    // The card shows a page to read: Tab leaves it rather than walking its links or inserting a tab.
+    cardView->setTabChangesFocus(true);
+    notesView->setTabChangesFocus(true);
+    QList<QWidget*> order;
+    order << navigatorView << contactListView << cardView << notesView << pageListView << searchScope << searchBox;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainPanes::buildToolBars(QMainWindow* window, MainActions& actions) {

@@ -59,6 +59,9 @@ struct MainPanes {
 
     // Builds the panes into the window, with the actions on their toolbars.
     void build(QMainWindow* window, MainActions& actions);
+    // Tab goes through the panes as they are seen: navigator, contact list, card, page list, search
+    // bar. Called once the placeholders have been replaced by the real panes.
+    void chainTabOrder();
 
 private:
     QWidget* buildNavigatorSide(MainActions& actions);

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace {
 
@@ -39,6 +40,11 @@ void ViewLayout::connectViewItems() {
             [this](bool on) { m_panes.navigatorSplitter->setVisible(on); });
     connect(m_actions.showDetails, &QAction::triggered, this, &ViewLayout::setDetailsShown);
     connect(m_actions.details, &QAction::triggered, this, &ViewLayout::setDetailsShown);
+    // Too small a window would squeeze the first pane of a splitter to nothing, and that nothing would
+    // be kept for the next start; only the second pane folds away, and only when the user drags it.
+    for (QSplitter* splitter : {m_panes.mainSplitter, m_panes.navigatorSplitter, m_panes.pageListSplitter,
+                                m_panes.contactListSplitter})
+        splitter->setCollapsible(0, false);
     foldWhenNearlyShut(m_panes.navigatorSplitter);
     foldWhenNearlyShut(m_panes.pageListSplitter);
     connect(m_panes.contactListSplitter, &QSplitter::splitterMoved, this, &ViewLayout::followDetailsSplitter);
@@ -91,16 +97,30 @@ void ViewLayout::setSplitterPosition(QSplitter* splitter, int position) {
     splitter->setSizes({position, qMax(total - position, 1)});
 }
 
+int ViewLayout::pageListFitHeight() const {
+    const QTreeView* list = m_panes.pageListView;
+    const int rows = list->model() ? list->model()->rowCount() : 0;
+    const int rowHeight = rows > 0 ? list->sizeHintForRow(0) : 0;
+    const int caption = std::max(m_panes.pageListCaption->minimumHeight(), m_panes.pageListCaption->sizeHint().height());
+    return caption + rows * rowHeight + 2 * list->frameWidth();
+}
+
 SettingsStore::ViewGeometry ViewLayout::liveGeometry() const {
+    // A first pane with no height (a splitter never laid out) keeps what was stored.
+    auto position = [](const QSplitter* splitter, int stored) {
+        const int shown = splitterPosition(splitter);
+        return shown > 0 ? shown : stored;
+    };
+    const SettingsStore::ViewGeometry& stored = m_settings.currentView();
     SettingsStore::ViewGeometry g;
     g.clientWidth = m_window->width();
     g.clientHeight = m_window->height();
     g.left = m_window->x();
     g.top = m_window->y();
-    g.mainSplitter = splitterPosition(m_panes.mainSplitter);
-    g.navigatorSplitter = splitterPosition(m_panes.navigatorSplitter);
-    g.pageListSplitter = splitterPosition(m_panes.pageListSplitter);
-    g.contactListSplitter = splitterPosition(m_panes.contactListSplitter);
+    g.mainSplitter = position(m_panes.mainSplitter, stored.mainSplitter);
+    g.navigatorSplitter = position(m_panes.navigatorSplitter, stored.navigatorSplitter);
+    g.pageListSplitter = position(m_panes.pageListSplitter, stored.pageListSplitter);
+    g.contactListSplitter = position(m_panes.contactListSplitter, stored.contactListSplitter);
     return g;
 }
 
@@ -129,9 +149,6 @@ void ViewLayout::applyView() {
     const bool vertical = isVertical();
     const SettingsStore::ViewGeometry& view = m_settings.currentView();
     m_panes.otherProgramsBar->setVisible(!vertical);
-    // The narrow view has no room for the list toolbar's captions.
-    m_panes.contactListCaption->toolBar()->setToolButtonStyle(vertical ? Qt::ToolButtonIconOnly
-                                                                       : Qt::ToolButtonTextBesideIcon);
     const Icons::Name picture = vertical ? Icons::Name::HorizontalView : Icons::Name::VerticalView;
     const QString caption =
         vertical ? QStringLiteral("Switch to Horizontal Normal View") : QStringLiteral("Switch to Vertical Small View");

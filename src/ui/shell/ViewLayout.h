@@ -28,6 +28,8 @@ public:
     // Sets the four splitters to the current view's positions.
     void applySplitterPositions();
     SettingsStore::ViewGeometry liveGeometry() const;
+    // The page list pane's height that shows its caption and every row.
+    int pageListFitHeight() const;
 
     static int splitterPosition(const QSplitter* splitter);
     static void setSplitterPosition(QSplitter* splitter, int position);
