@@ -116,15 +116,15 @@ void MainActions::create(QWidget* o) {
                 QKeySequence(QStringLiteral("Ctrl+S")));
     saveAs = make(o, "actionSaveAs", QStringLiteral("Save &as..."), Name::SaveAs, {},
                   QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    importCsv = make(o, "actionImportCsv", QStringLiteral("Import from CSV..."), Name::Import);
-    removeAllContacts = makePlain(o, "actionRemoveAllContacts", QStringLiteral("Remove all contacts..."));
+    importCsv = make(o, "actionImportCsv", QStringLiteral("&Import from CSV..."), Name::Import);
+    removeAllContacts = makePlain(o, "actionRemoveAllContacts", QStringLiteral("Remove all &contacts..."));
     setPassword = make(o, "actionSetPassword", QStringLiteral("Set or change &password for this file"), Name::Password);
-    printerSetup = make(o, "actionPrinterSetup", QStringLiteral("Printer setup"), Name::PrinterSetup);
-    printFolder = makePlain(o, "actionPrintFolder", QStringLiteral("Print all Contacts in selected folder"));
-    printSelected = makePlain(o, "actionPrintSelected", QStringLiteral("Print selected contacts"));
+    printerSetup = make(o, "actionPrinterSetup", QStringLiteral("Prin&ter setup"), Name::PrinterSetup);
+    printFolder = makePlain(o, "actionPrintFolder", QStringLiteral("Print all Contacts in selected &folder"));
+    printSelected = makePlain(o, "actionPrintSelected", QStringLiteral("Print se&lected contacts"));
     printPreview = makePlain(o, "actionPrintPreview", QStringLiteral("Print preview Contact Record Card"));
     printPreview->setVisible(false);
-    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact Record Card"), Name::Print, {},
+    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact R&ecord Card"), Name::Print, {},
                      QKeySequence::Print);
     exit = make(o, "actionExit", QStringLiteral("E&xit"), Name::Exit, {}, QKeySequence(QStringLiteral("Ctrl+Q")));
     // Edit
