@@ -1,6 +1,7 @@
 #include "core/document/ContactDocument.h"
 
 #include "core/log/LogCategories.h"
+#include "core/model/FolderContactBlock.h"
 #include "core/storage/AutoSaveClock.h"
 
 #include <QDir>
@@ -122,6 +123,29 @@ ContactDocument::SaveResult ContactDocument::writeTo(const QString& path, bool m
     }
     setModified(false);
     return {SaveResult::Status::Saved, {}, {}};
+}
+
+QString ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {
+    emit contactsAboutToBeAdded(&folder);
+    std::optional<QByteArray> block = folder.readContacts();
+    QByteArray unreadable;
+    // Contacts written behind damaged bytes could never be read back.
+    const QString damage = block ? FolderContactBlock::unpackEach(*block, [](ContactRecord&&) {}, &unreadable)
+                                 : folder.contactsProblem();
+    if (!damage.isEmpty()) {
+        emit contactsAdded(&folder);
+        return QStringLiteral("The contacts of the folder \"%1\" cannot all be read (%2), so nothing is added to it.")
+            .arg(folder.record.name(), damage);
+    }
+    folder.setContacts({}); // the block grows in place instead of being copied
+    const int added = append(*block);
+    folder.setContacts(std::move(*block));
+    folder.record.setContactCount(folder.record.contactCount() + added);
+    m_tree.notifyChanged(&folder);
+    if (added > 0)
+        setModified(true);
+    emit contactsAdded(&folder);
+    return {};
 }
 
 QList<Folder*> ContactDocument::foldersWithLostContacts() const {

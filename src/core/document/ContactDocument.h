@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The open contact file: its folder tree, its name (the untitled name until it is first saved), the
 // modified flag and the password in force. Every command that reads, changes or writes the open file
 // goes through it. A refused read leaves everything as it was; a failed save leaves the file on disk
@@ -50,6 +52,12 @@ public:
     SaveResult save(bool makeBak, LostContacts lost = LostContacts::Refuse);
     SaveResult saveAs(const QString& path, bool makeBak, LostContacts lost = LostContacts::Refuse);
 
+    // Adds contacts at the end of a folder's stored contacts: `append` writes them packed at the end
+    // of the block it is given and returns how many it wrote. The folder's count follows and the file
+    // is modified. Refused, changing nothing, when the folder's contacts cannot all be read: returns
+    // why, or an empty text when the contacts were added.
+    QString addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append);
+
     // The folders whose contacts lie in a file that no longer holds them (cut short or changed on
     // disk since it was read): writing the file now would write them without their contacts.
     QList<Folder*> foldersWithLostContacts() const;
@@ -61,6 +69,10 @@ signals:
     void aboutToSave();
     // The tree's content was replaced (a file read, a new file).
     void contentReplaced();
+    // Around addContacts: whoever holds the folder's contacts outside the tree (the contact list)
+    // packs them before and reads them again after.
+    void contactsAboutToBeAdded(Folder* folder);
+    void contactsAdded(Folder* folder);
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& fileName);
 

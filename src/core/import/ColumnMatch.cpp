@@ -1,0 +1,59 @@
+#include "core/import/ColumnMatch.h"
+
+#include "core/import/ImportTarget.h"
+
+#include <array>
+
+namespace ColumnMatch {
+
+namespace {
+
+using namespace ImportTarget;
+
+struct KnownNames {
+    Tag tag;
+    std::array<const char*, 8> names; // best first, then nullptr
+};
+
+// Per target, the names it is known by.
+constexpr KnownNames kNames[] = {
+    {FullName, {"Name", "Display Name", "Full Name"}},
+    {Nickname, {"Nickname", "Nick Name"}},
+    {Description, {"Short Description", "Description"}},
+    {EMail, {"E-mail Address", "E-mail 1 - Value", "Primary Email", "Email Address", "E-mail", "Email"}},
+    {Url, {"Web Page", "Website 1 - Value", "Web Page 1", "Personal Web Page", "Home Page", "Website", "Web Site"}},
+    {Street1, {"Home Street", "Address 1 - Street", "Home Address", "Street"}},
+    {Street2, {"Home Street 2", "Home Address 2", "Address 1 - Extended Address"}},
+    {Street3, {"Home Street 3"}},
+    {City, {"Home City", "Address 1 - City", "City"}},
+    {State, {"Home State", "Address 1 - Region", "State", "Province"}},
+    {Zip, {"Home Postal Code", "Address 1 - Postal Code", "Home ZipCode", "Postal Code", "Zip Code", "Zip"}},
+    {Country, {"Home Country/Region", "Address 1 - Country", "Home Country", "Country/Region", "Country"}},
+    {Telephone,
+     {"Home Phone", "Phone 1 - Value", "Primary Phone", "Business Phone", "Work Phone", "Phone", "Telephone"}},
+    {Fax, {"Home Fax", "Business Fax", "Fax Number", "Other Fax", "Fax"}},
+    {Mobile, {"Mobile Phone", "Mobile Number", "Cell Phone", "Mobile"}},
+};
+
+// The first column whose name is `name`, ignoring case and blanks around it; -1 when none.
+int columnNamed(const QStringList& headerNames, const char* name) {
+    for (int column = 0; column < headerNames.size(); ++column)
+        if (headerNames[column].trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return column;
+    return -1;
+}
+
+} // namespace
+
+QList<int> match(const QStringList& headerNames) {
+    QList<int> tags(headerNames.size(), Unused);
+    for (const auto& [tag, names] : kNames)
+        for (const char* name : names)
+            if (const int column = name ? columnNamed(headerNames, name) : -1; column >= 0 && tags[column] == Unused) {
+                tags[column] = tag;
+                break;
+            }
+    return tags;
+}
+
+} // namespace ColumnMatch

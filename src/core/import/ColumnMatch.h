@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+// Targets chosen from a header line's column names, as Google, Outlook and Thunderbird export them
+// ("E-mail 1 - Value", "E-mail Address", "Primary Email", ...). Each target goes to the column of its
+// best-known name; names split in two ("First Name", "Last Name") and unknown names stay "Unused".
+namespace ColumnMatch {
+
+// The target tag of each column, one per name.
+QList<int> match(const QStringList& headerNames);
+
+} // namespace ColumnMatch

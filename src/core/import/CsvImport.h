@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/import/CsvLineReader.h"
+#include "core/import/TargetColumns.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ContactDocument;
+class Folder;
+
+// Turns every line of a CSV file after its header into a contact at the end of a folder's stored
+// contacts, the file streamed in pieces.
+namespace CsvImport {
+
+// Told after every 50th line (counted from 1 after the header) with that count and how far the file
+// has been read; false stops the import, keeping the contacts added so far.
+using Progress = std::function<bool(qint64 line, qint64 position)>;
+
+struct Result {
+    int imported = 0;
+    bool cancelled = false;
+    QString error; // the file or the folder could not be read: why
+    bool ok() const { return error.isEmpty(); }
+};
+
+constexpr int kProgressStep = 50;
+
+// Appends one contact per line after the header to a folder's packed block.
+Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, double today, QByteArray& block,
+                      const Progress& progress = {});
+// Imports a file into a folder of the open document, as the import window's OK does. `columnTags`
+// holds the target of each column from the first; `today` is a whole day number.
+Result importFile(ContactDocument& document, Folder& folder, const QString& path, const QList<int>& columnTags,
+                  double today, const Progress& progress = {});
+
+} // namespace CsvImport

@@ -1,0 +1,50 @@
+#include "core/import/CsvPreview.h"
+
+#include "core/import/CsvFields.h"
+#include "core/import/CsvLineReader.h"
+#include "core/text/Cp1252.h"
+
+#include <QFile>
+
+namespace {
+
+QStringList previewValues(const CsvFields& values) {
+    QStringList row;
+    const int count = std::min(values.count(), CsvPreview::kValues);
+    for (int i = 0; i < count; ++i) {
+        const QByteArrayView value = values.value(i);
+        row << Cp1252::toUnicode(value.data(), std::min<qsizetype>(value.size(), CsvPreview::kValueLength));
+    }
+    return row;
+}
+
+} // namespace
+
+CsvPreview CsvPreview::load(const QString& path) {
+    CsvPreview preview;
+    QFile file(path);
+    if (!file.exists())
+        return preview;
+    if (!file.open(QIODevice::ReadOnly)) {
+        preview.error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        return preview;
+    }
+    CsvLineReader reader(file);
+    preview.encoding = reader.encoding();
+    CsvFields values;
+    QByteArrayView line;
+    if (!reader.next(line)) {
+        preview.error = reader.error().isEmpty() ? QStringLiteral("The file is empty.") : reader.error();
+        return preview;
+    }
+    values.split(line);
+    for (int i = 0; i < values.count(); ++i)
+        preview.header << Cp1252::toUnicode(values.value(i).data(), values.value(i).size());
+    while (preview.rows.size() < kRows && reader.next(line)) {
+        values.split(line);
+        preview.rows << previewValues(values);
+        preview.columnCount = static_cast<int>(preview.rows.last().size());
+    }
+    preview.error = reader.error();
+    return preview;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/import/CsvEncoding.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The first lines of a CSV file after its header, as the import window shows them before importing.
+struct CsvPreview {
+    static constexpr int kRows = 150;
+    static constexpr int kValues = 50;
+    static constexpr int kValueLength = 255;
+
+    QStringList header;      // the header line's values
+    QList<QStringList> rows; // at most kRows, each with its first kValues values cut to kValueLength
+    int columnCount = 0;     // the values of the last row read, at most kValues
+    CsvEncoding::Kind encoding = CsvEncoding::Kind::CodePage;
+    QString error;           // why the file shows nothing, or stopped early
+
+    // A file that does not exist gives an empty preview and no error.
+    static CsvPreview load(const QString& path);
+};

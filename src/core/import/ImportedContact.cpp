@@ -1,0 +1,157 @@
+#include "core/import/ImportedContact.h"
+
+#include "core/model/FolderContactBlock.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace ImportedContact {
+
+namespace {
+
+using namespace ImportTarget;
+
+const FieldDef& recordField(std::string_view name) { return Layouts::contactRecord.field(name); }
+
+// The fields an import writes, looked up once.
+struct Fields {
+    const FieldDef& name = recordField("Name");
+    const FieldDef& nickname = recordField("Nickname");
+    const FieldDef& description = recordField("Description");
+    const FieldDef& defEMail = recordField("DefEMailAddress");
+    const FieldDef& defUrl = recordField("DefURLAddress");
+    const FieldDef& defTelephone = recordField("DefTelephoneNumber");
+    const FieldDef& dateEntered = recordField("DateEntered");
+    const FieldDef& homeCount = recordField("NumOfHomeAddresses");
+    const FieldDef& emailCount = recordField("NumOfEMailAddresses");
+    const FieldDef& urlCount = recordField("NumOfURLAddresses");
+    const FieldDef& telCount = recordField("NumOfTelNumbers");
+    const FieldDef& addressLabel = Layouts::addressEntry.field("LabelName");
+    const FieldDef& phoneLabel = Layouts::phoneEntry.field("LabelName");
+    const FieldDef& phoneNumber = Layouts::phoneEntry.field("TelephoneNumber");
+    const FieldDef& emailLabel = Layouts::emailEntry.field("LabelName");
+    const FieldDef& emailValue = Layouts::emailEntry.field("EMailAddress");
+    const FieldDef& urlLabel = Layouts::urlEntry.field("LabelName");
+    const FieldDef& urlValue = Layouts::urlEntry.field("URLAddress");
+    // Street 1 to Country in target order.
+    std::array<const FieldDef*, 7> address = {
+        &Layouts::addressEntry.field("Street1"), &Layouts::addressEntry.field("Street2"),
+        &Layouts::addressEntry.field("Street3"), &Layouts::addressEntry.field("City"),
+        &Layouts::addressEntry.field("State"),   &Layouts::addressEntry.field("ZipCode"),
+        &Layouts::addressEntry.field("Country")};
+};
+
+const Fields& fields() {
+    static const Fields f;
+    return f;
+}
+
+// The values of one line by target, each cut to what its field keeps.
+struct TargetValues {
+    std::array<QByteArrayView, kCount> value;
+    TargetValues(const CsvFields& values, const TargetColumns& columns) {
+        for (int tag = Unused + 1; tag < kCount; ++tag) {
+            const QByteArrayView whole = values.value(columns.column(tag));
+            value[static_cast<std::size_t>(tag)] = whole.first(std::min<qsizetype>(whole.size(), maxLength(tag)));
+        }
+    }
+    QByteArrayView operator[](int tag) const { return value[static_cast<std::size_t>(tag)]; }
+};
+
+void putText(char* image, const FieldDef& f, QByteArrayView text) {
+    FieldAccess::setTextBytes(image, f, QByteArray::fromRawData(text.data(), text.size()));
+}
+
+bool isBlank(QByteArrayView text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > ' ')
+            return false;
+    return true;
+}
+
+// Zeroed room for `size` more bytes at the end of the block; the room's first byte.
+char* grow(QByteArray& block, qsizetype size) {
+    const qsizetype at = block.size();
+    block.resize(at + size);
+    char* room = block.data() + at;
+    std::memset(room, 0, static_cast<std::size_t>(size));
+    return room;
+}
+
+void putLength(QByteArray& block, qint32 length) { qToLittleEndian<qint32>(length, grow(block, 4)); }
+
+// One list of entries of one layout: its length, then each entry made by `fill`.
+template <typename Fill> qint32 putList(QByteArray& block, const RecordLayout& layout, int entries, Fill fill) {
+    putLength(block, entries * layout.size);
+    for (int i = 0; i < entries; ++i)
+        fill(i, grow(block, layout.size));
+    return entries;
+}
+
+bool hasHomeAddress(const TargetValues& v) {
+    for (int tag = Street1; tag <= Zip; ++tag)
+        if (!isBlank(v[tag]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
+    const Fields& f = fields();
+    const TargetValues v(values, columns);
+    const qsizetype recordAt = block.size();
+    grow(block, ContactRecord::kImageSize);
+    {
+        char* image = block.data() + recordAt;
+        image[0] = 1; // selected
+        putText(image, f.name, v[FullName]);
+        putText(image, f.nickname, v[Nickname]);
+        putText(image, f.description, v[Description]);
+        putText(image, f.defEMail, v[EMail]);
+        putText(image, f.defUrl, v[Url]);
+        putText(image, f.defTelephone, !v[Telephone].isEmpty() ? v[Telephone] : !v[Fax].isEmpty() ? v[Fax] : v[Mobile]);
+        FieldAccess::setDate(image, f.dateEntered, today);
+    }
+    const int homes = putList(block, Layouts::addressEntry, hasHomeAddress(v) ? 1 : 0, [&](int, char* entry) {
+        putText(entry, f.addressLabel, "Address");
+        for (int tag = Street1; tag <= Country; ++tag)
+            putText(entry, *f.address[static_cast<std::size_t>(tag - Street1)], v[tag]);
+    });
+    putLength(block, 0); // Work
+    putLength(block, 0); // ICQs
+    std::array<int, 3> phones{};
+    int phoneCount = 0;
+    for (int tag : {Telephone, Fax, Mobile})
+        if (!v[tag].isEmpty())
+            phones[static_cast<std::size_t>(phoneCount++)] = tag;
+    putList(block, Layouts::phoneEntry, phoneCount, [&](int i, char* entry) {
+        const int tag = phones[static_cast<std::size_t>(i)];
+        putText(entry, f.phoneLabel, tag == Telephone ? "Telephone" : tag == Fax ? "Fax" : "Mobile");
+        putText(entry, f.phoneNumber, v[tag]);
+    });
+    const int emails = putList(block, Layouts::emailEntry, v[EMail].isEmpty() ? 0 : 1, [&](int, char* entry) {
+        putText(entry, f.emailLabel, "EMail 1");
+        putText(entry, f.emailValue, v[EMail]);
+    });
+    const int urls = putList(block, Layouts::urlEntry, v[Url].isEmpty() ? 0 : 1, [&](int, char* entry) {
+        putText(entry, f.urlLabel, "URL");
+        putText(entry, f.urlValue, v[Url]);
+    });
+    for (int slot = slotIndex(ListSlot::Dates); slot < kListSlotCount; ++slot)
+        putLength(block, 0);
+    char* image = block.data() + recordAt; // the block may have moved
+    FieldAccess::setInteger(image, f.homeCount, homes);
+    FieldAccess::setInteger(image, f.telCount, phoneCount);
+    FieldAccess::setInteger(image, f.emailCount, emails);
+    FieldAccess::setInteger(image, f.urlCount, urls);
+}
+
+ContactRecord build(const CsvFields& values, const TargetColumns& columns, double today) {
+    QByteArray block;
+    append(block, values, columns, today);
+    return std::move(FolderContactBlock::unpack(block).contacts.front());
+}
+
+} // namespace ImportedContact

@@ -1,0 +1,19 @@
+#include "core/import/TargetColumns.h"
+
+TargetColumns TargetColumns::fromColumnTags(const QList<int>& columnTags) {
+    TargetColumns result;
+    result.m_columns.fill(-1);
+    for (int column = static_cast<int>(columnTags.size()) - 1; column >= 0; --column) {
+        const int tag = columnTags[column];
+        if (tag > ImportTarget::Unused && tag < ImportTarget::kCount)
+            result.m_columns[static_cast<std::size_t>(tag)] = column; // leftmost written last
+    }
+    return result;
+}
+
+bool TargetColumns::any() const {
+    for (int tag = ImportTarget::Unused + 1; tag < ImportTarget::kCount; ++tag)
+        if (column(tag) >= 0)
+            return true;
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/import/ImportTarget.h"
+
+#include <QList>
+
+#include <array>
+
+// Which column each target takes its value from. When several columns carry the same target, the
+// leftmost one is used.
+class TargetColumns {
+public:
+    // `columnTags`: the target tag of each column from the first.
+    static TargetColumns fromColumnTags(const QList<int>& columnTags);
+
+    // The column of a target, -1 when no column carries it.
+    int column(int tag) const { return m_columns[static_cast<std::size_t>(tag)]; }
+    // Whether any column has a target other than "Unused".
+    bool any() const;
+
+private:
+    std::array<int, ImportTarget::kCount> m_columns{};
+};

@@ -1,0 +1,321 @@
+#include "ContactFixtures.h"
+#include "TestSupport.h"
+
+#include "core/document/ContactDocument.h"
+#include "core/import/ColumnMatch.h"
+#include "core/import/CsvFields.h"
+#include "core/import/CsvImport.h"
+#include "core/import/CsvPreview.h"
+#include "core/import/ImportedContact.h"
+#include "core/text/Cp1252.h"
+
+#include <QBuffer>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ImportTarget;
+
+constexpr double kToday = 46373.0; // 2026-12-17
+
+QList<QByteArray> bytesList(std::initializer_list<const char*> values) {
+    QList<QByteArray> list;
+    for (const char* v : values)
+        list << QByteArray(v);
+    return list;
+}
+
+struct SplitCase {
+    const char* line;
+    QList<QByteArray> values;
+};
+
+class SplitCsvLineTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitCsvLineTest, GivesTheValuesOfTheLine) {
+    EXPECT_EQ(SplitCsvLine(GetParam().line), GetParam().values) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitCsvLineTest,
+    ::testing::Values(SplitCase{R"("Smith, Ann",42,"Main St, 5")", bytesList({"Smith, Ann", "42", "Main St, 5"})},
+                      SplitCase{"a,b,", bytesList({"a", "b"})}, SplitCase{"", {}},
+                      SplitCase{R"(a,"",b)", bytesList({"a", "", "b"})},
+                      SplitCase{R"("say ""hi""")", bytesList({"say hi"})},
+                      SplitCase{",,x", bytesList({"", "", "x"})}, SplitCase{",", bytesList({""})},
+                      SplitCase{R"(a,"open, to the end)", bytesList({"a", "open, to the end"})},
+                      SplitCase{R"(in"side"quote,z)", bytesList({"inside"
+                                                                 "quote",
+                                                                 "z"})}));
+
+ContactRecord contactOf(const char* line, const QList<int>& tags) {
+    CsvFields values;
+    values.split(line);
+    return ImportedContact::build(values, TargetColumns::fromColumnTags(tags), kToday);
+}
+
+QStringList labels(const ContactRecord& r, ListSlot slot) {
+    QStringList list;
+    for (const ListEntry& e : r.entries(slot))
+        list << e.text("LabelName");
+    return list;
+}
+
+TEST(ImportedContact, FillsTheTargetFieldsAndItsLists) {
+    const ContactRecord r = contactOf("Ann Lee,Annie,friend,ann@x.org,x.org,1 Main St,,,Leeds,,LS1,UK,111,222,333",
+                                      {FullName, Nickname, Description, EMail, Url, Street1, Street2, Street3, City,
+                                       State, Zip, Country, Telephone, Fax, Mobile});
+    EXPECT_TRUE(r.selected());
+    EXPECT_EQ(r.text("Name"), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(r.text("Nickname"), QStringLiteral("Annie"));
+    EXPECT_EQ(r.text("Description"), QStringLiteral("friend"));
+    EXPECT_EQ(r.text("DefEMailAddress"), QStringLiteral("ann@x.org"));
+    EXPECT_EQ(r.text("DefURLAddress"), QStringLiteral("x.org"));
+    EXPECT_EQ(r.text("DefTelephoneNumber"), QStringLiteral("111"));
+    EXPECT_EQ(r.date("DateEntered"), kToday);
+    EXPECT_EQ(r.date("DateModified"), 0.0);
+    EXPECT_EQ(r.integer("NumOfHomeAddresses"), 1);
+    EXPECT_EQ(r.integer("NumOfTelNumbers"), 3);
+    EXPECT_EQ(r.integer("NumOfEMailAddresses"), 1);
+    EXPECT_EQ(r.integer("NumOfURLAddresses"), 1);
+    const ListEntry home = r.entries(ListSlot::Home).at(0);
+    EXPECT_EQ(home.text("LabelName"), QStringLiteral("Address"));
+    EXPECT_EQ(home.text("City"), QStringLiteral("Leeds"));
+    EXPECT_EQ(home.text("Country"), QStringLiteral("UK"));
+    EXPECT_EQ(labels(r, ListSlot::Telephone), QStringList({"Telephone", "Fax", "Mobile"}));
+    EXPECT_EQ(r.entries(ListSlot::Telephone).at(1).text("TelephoneNumber"), QStringLiteral("222"));
+    EXPECT_EQ(r.entries(ListSlot::Telephone).at(0).integer("EntryNumber"), 0);
+    EXPECT_EQ(labels(r, ListSlot::EMails), QStringList({"EMail 1"}));
+    EXPECT_EQ(labels(r, ListSlot::URLs), QStringList({"URL"}));
+    for (ListSlot slot : {ListSlot::Work, ListSlot::ICQs, ListSlot::Dates, ListSlot::Notes, ListSlot::Images})
+        EXPECT_TRUE(r.list(slot).isEmpty());
+}
+
+TEST(ImportedContact, OnlyACountryWritesNoHomeAddress) {
+    const ContactRecord r = contactOf("Ann,  ,France", {FullName, City, Country});
+    EXPECT_TRUE(r.list(ListSlot::Home).isEmpty());
+    EXPECT_EQ(r.integer("NumOfHomeAddresses"), 0);
+}
+
+TEST(ImportedContact, WithoutTelephoneTheFaxIsTheDefault) {
+    const ContactRecord r = contactOf("Ann,,555", {FullName, Telephone, Fax});
+    EXPECT_EQ(r.text("DefTelephoneNumber"), QStringLiteral("555"));
+    EXPECT_EQ(labels(r, ListSlot::Telephone), QStringList({"Fax"}));
+    EXPECT_EQ(r.integer("NumOfTelNumbers"), 1);
+    EXPECT_EQ(contactOf("Ann,,,777", {FullName, Telephone, Fax, Mobile}).text("DefTelephoneNumber"),
+              QStringLiteral("777"));
+}
+
+TEST(ImportedContact, TheLeftmostColumnOfATargetWinsAndLongValuesAreCut) {
+    EXPECT_EQ(contactOf("x,Second,y,Fourth", {Unused, FullName, Unused, FullName}).text("Name"),
+              QStringLiteral("Second"));
+    const QByteArray longName(150, 'n');
+    EXPECT_EQ(contactOf(longName.constData(), {FullName}).text("Name").size(), 100);
+    const QByteArray longCity(90, 'c');
+    EXPECT_EQ(contactOf(longCity.constData(), {City}).entries(ListSlot::Home).at(0).text("City").size(), 60);
+}
+
+TEST(ImportedContact, AShortLineLeavesTheMissingTargetsEmpty) {
+    const ContactRecord r = contactOf("Ann", {FullName, EMail, Telephone});
+    EXPECT_EQ(r.text("Name"), QStringLiteral("Ann"));
+    EXPECT_TRUE(r.list(ListSlot::EMails).isEmpty());
+    EXPECT_TRUE(r.list(ListSlot::Telephone).isEmpty());
+}
+
+// An open document with an empty "Folder 1".
+struct ImportRig {
+    ImportRig() {
+        document.newFile();
+        folder = document.tree().next(document.tree().first());
+    }
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("in.csv")) {
+        const QString path = home.path(name);
+        writeFile(path, bytes);
+        return path;
+    }
+    std::vector<ContactRecord> contacts() const {
+        return FolderContactBlock::unpack(*folder->readContacts()).contacts;
+    }
+    TestHome home;
+    ContactDocument document;
+    Folder* folder = nullptr;
+};
+
+const QString kAccented = QStringLiteral("Zo\u00eb \u00c6r\u00f8sk\u00f8bing");
+
+QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    CsvEncoding::Kind kind;
+};
+
+class CsvEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(CsvEncodingTest, AccentedNamesArriveUnharmed) {
+    ImportRig rig;
+    const QString path = rig.write(GetParam().bytes);
+    EXPECT_EQ(CsvPreview::load(path).encoding, GetParam().kind);
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName, City}, kToday);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    ASSERT_EQ(result.imported, 2);
+    const std::vector<ContactRecord> contacts = rig.contacts();
+    EXPECT_EQ(contacts[0].text("Name"), kAccented);
+    EXPECT_EQ(contacts[0].entries(ListSlot::Home).at(0).text("City"), QStringLiteral("K\u00f8ge"));
+    EXPECT_EQ(contacts[1].text("Name"), QStringLiteral("Ann"));
+}
+
+const QString kAccentedFile = QStringLiteral("Name,City\r\n") + kAccented + QStringLiteral(",K\u00f8ge\r\nAnn,x\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvEncodingTest,
+    ::testing::Values(EncodingCase{"utf8", kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8},
+                      EncodingCase{"utf8mark", "\xEF\xBB\xBF" + kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8WithMark},
+                      EncodingCase{"utf16le", utf16(kAccentedFile, QStringEncoder::Utf16LE),
+                                   CsvEncoding::Kind::Utf16LittleEndian},
+                      EncodingCase{"utf16be", utf16(kAccentedFile, QStringEncoder::Utf16BE),
+                                   CsvEncoding::Kind::Utf16BigEndian},
+                      EncodingCase{"cp1252", Cp1252::fromUnicode(kAccentedFile), CsvEncoding::Kind::CodePage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvEncoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    ImportRig rig;
+    const QString path = rig.write(QStringLiteral("Name\n\u4e2d\u6587 Li\n").toUtf8());
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, path, {FullName}, kToday).ok());
+    EXPECT_EQ(rig.contacts().at(0).text("Name"), QStringLiteral("?? Li"));
+}
+
+TEST(CsvImport, ThreeHundredLinesPreviewAHundredFiftyAndImportEveryLineAfterTheHeader) {
+    ImportRig rig;
+    QByteArray csv = "Name,Phone,Mail,Extra\n";
+    for (int i = 1; i < 300; ++i)
+        csv += "Person " + QByteArray::number(i) + ",555-" + QByteArray::number(i) + ",p@x.org,\n";
+    const QString path = rig.write(csv);
+    const CsvPreview preview = CsvPreview::load(path);
+    EXPECT_EQ(preview.rows.size(), 150);
+    EXPECT_EQ(preview.columnCount, 3);
+    EXPECT_EQ(preview.header, QStringList({"Name", "Phone", "Mail", "Extra"}));
+    QList<qint64> told;
+    const CsvImport::Result result =
+        CsvImport::importFile(rig.document, *rig.folder, path, {FullName, Telephone}, kToday, [&](qint64 line, qint64) {
+            told << line;
+            return true;
+        });
+    EXPECT_EQ(result.imported, 299);
+    EXPECT_EQ(told, QList<qint64>({50, 100, 150, 200, 250}));
+    EXPECT_EQ(rig.folder->record.contactCount(), 299);
+    EXPECT_TRUE(rig.document.isModified());
+    const std::vector<ContactRecord> contacts = rig.contacts();
+    ASSERT_EQ(contacts.size(), 299u);
+    EXPECT_EQ(contacts.back().text("Name"), QStringLiteral("Person 299"));
+}
+
+TEST(CsvImport, StoppingKeepsTheContactsImportedSoFar) {
+    ImportRig rig;
+    QByteArray csv = "Name\n";
+    for (int i = 0; i < 120; ++i)
+        csv += "P\n";
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, rig.write(csv), {FullName},
+                                                           kToday, [](qint64 line, qint64) { return line < 100; });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.imported, 100);
+    EXPECT_EQ(rig.contacts().size(), 100u);
+    EXPECT_EQ(rig.folder->record.contactCount(), 100);
+}
+
+TEST(CsvImport, NewContactsFollowTheFoldersOwnAndTheListIsTold) {
+    ImportRig rig;
+    Folder* work = addFolder(rig.document.tree(), nullptr, QStringLiteral("Work"), 7,
+                             {makeContact(QStringLiteral("Old"))});
+    QStringList heard;
+    QObject::connect(&rig.document, &ContactDocument::contactsAboutToBeAdded, [&](Folder* f) {
+        heard << QStringLiteral("before ") + f->record.name();
+    });
+    QObject::connect(&rig.document, &ContactDocument::contactsAdded,
+                     [&](Folder* f) { heard << QStringLiteral("after ") + f->record.name(); });
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *work, rig.write("h\nNew\n"), {FullName}, kToday).ok());
+    const std::vector<ContactRecord> contacts = FolderContactBlock::unpack(*work->readContacts()).contacts;
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(contacts[0].text("Name"), QStringLiteral("Old"));
+    EXPECT_EQ(contacts[1].text("Name"), QStringLiteral("New"));
+    EXPECT_EQ(work->record.contactCount(), 2);
+    EXPECT_EQ(heard, QStringList({"before Work", "after Work"}));
+}
+
+TEST(CsvImport, AFolderWithDamagedContactsTakesNothing) {
+    ImportRig rig;
+    rig.folder->setContacts(blockOf({makeContact(QStringLiteral("Old"))}) + QByteArray("torn"));
+    rig.document.setModified(false);
+    const CsvImport::Result result =
+        CsvImport::importFile(rig.document, *rig.folder, rig.write("h\nNew\n"), {FullName}, kToday);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Folder 1"))) << qPrintable(result.error);
+    EXPECT_EQ(rig.folder->readContacts()->right(4), QByteArray("torn"));
+    EXPECT_FALSE(rig.document.isModified());
+}
+
+struct DamageCase {
+    const char* name;
+    QByteArray bytes;
+    const char* previewError; // part of the message, "" for none
+    int imported;
+    bool importFails;
+};
+
+class DamagedCsvTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedCsvTest, GivesAClearMessageAndNoCrash) {
+    ImportRig rig;
+    const QString path = rig.write(GetParam().bytes);
+    const CsvPreview preview = CsvPreview::load(path);
+    EXPECT_TRUE(preview.error.contains(QLatin1String(GetParam().previewError))) << qPrintable(preview.error);
+    EXPECT_EQ(preview.error.isEmpty(), QByteArray(GetParam().previewError).isEmpty());
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName}, kToday);
+    EXPECT_EQ(result.imported, GetParam().imported);
+    EXPECT_EQ(!result.ok(), GetParam().importFails) << qPrintable(result.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedCsvTest,
+    ::testing::Values(DamageCase{"empty", "", "empty", 0, false}, DamageCase{"headerOnly", "Name\r\n", "", 0, false},
+                      DamageCase{"binary", QByteArray("PK\x03\x04\x00\x00\xff\xfe\x01", 9), "binary", 0, true},
+                      DamageCase{"openQuoteAtEnd", "Name\nAnn\n\"Bob, and", "", 2, false},
+                      DamageCase{"noLineEnd", "Name\nAnn", "", 1, false},
+                      DamageCase{"endlessLine", "Name\nAnn\n" + QByteArray(CsvLineReader::kLongestLine + 10, 'x'),
+                                 "longer than 1 MB", 1, true},
+                      DamageCase{"badUtf8", "Name\n\xC3\x28 \xE9t\xE9\n", "", 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
+    const QStringList google = {"Name", "Given Name", "Family Name", "Nickname", "E-mail 1 - Type",
+                                "E-mail 1 - Value", "Phone 1 - Type", "Phone 1 - Value", "Address 1 - Street",
+                                "Address 1 - City", "Address 1 - Region", "Address 1 - Postal Code",
+                                "Address 1 - Country", "Website 1 - Value"};
+    EXPECT_EQ(ColumnMatch::match(google), QList<int>({FullName, Unused, Unused, Nickname, Unused, EMail, Unused,
+                                                      Telephone, Street1, City, State, Zip, Country, Url}));
+    const QStringList outlook = {"First Name", "Last Name", "Business Street", "Home Street", "Home Street 2",
+                                 "Home City", "Home State", "Home Postal Code", "Home Country/Region",
+                                 "Business Fax", "Business Phone", "Home Phone", "Mobile Phone", "E-mail Address",
+                                 "Web Page"};
+    EXPECT_EQ(ColumnMatch::match(outlook), QList<int>({Unused, Unused, Unused, Street1, Street2, City, State, Zip,
+                                                       Country, Fax, Unused, Telephone, Mobile, EMail, Url}));
+    const QStringList thunderbird = {"First Name", "Last Name", "Display Name", "Nickname", "Primary Email",
+                                     "Work Phone", "Home Phone", "Fax Number", "Mobile Number", "Home Address",
+                                     "Home City", "Home ZipCode", "Home Country", "Web Page 1"};
+    EXPECT_EQ(ColumnMatch::match(thunderbird), QList<int>({Unused, Unused, FullName, Nickname, EMail, Unused,
+                                                           Telephone, Fax, Mobile, Street1, City, Zip, Country, Url}));
+}
+
+TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
+    EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
+    for (const char* wrong : {"1,,2", "16", "-1", "a", ""})
+        EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
+}
+
+} // namespace
