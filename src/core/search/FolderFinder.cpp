@@ -1,0 +1,45 @@
+#include "core/search/FolderFinder.h"
+
+#include "core/model/FolderContactBlock.h"
+#include "core/model/FolderTree.h"
+
+void FolderFinder::setLiveContacts(const Folder* folder, std::vector<const ContactRecord*> contacts) {
+    liveFolder_ = folder;
+    liveContacts_ = std::move(contacts);
+}
+
+const Folder* FolderFinder::first() const { return branch_ ? branch_ : tree_.first(); }
+
+const Folder* FolderFinder::after(const Folder* folder) const {
+    const Folder* next = tree_.next(folder);
+    return next && (!branch_ || next->isInside(branch_)) ? next : nullptr;
+}
+
+const Folder* FolderFinder::findFrom(const Folder* start) const {
+    if (text_.isEmpty())
+        return nullptr;
+    for (const Folder* f = start ? start : first(); f; f = after(f))
+        if (mayHoldMatch(*f))
+            return f;
+    return nullptr;
+}
+
+bool FolderFinder::mayHoldMatch(const Folder& folder) const {
+    if (text_.occursIn(folder.record.nameBytes()))
+        return true;
+    if (&folder == liveFolder_)
+        return liveContactsHold();
+    const std::optional<QByteArray> block = folder.readContacts();
+    return block && text_.occursIn(*block);
+}
+
+bool FolderFinder::liveContactsHold() const {
+    QByteArray packed; // one buffer for every contact
+    for (const ContactRecord* record : liveContacts_) {
+        packed.truncate(0);
+        FolderContactBlock::append(packed, *record);
+        if (text_.occursIn(packed))
+            return true;
+    }
+    return false;
+}
