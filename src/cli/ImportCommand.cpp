@@ -1,0 +1,120 @@
+#include "cli/ImportCommand.h"
+
+#include "cli/CliCommands.h"
+#include "core/document/ContactDocument.h"
+#include "core/import/ColumnMatch.h"
+#include "core/import/CsvImport.h"
+#include "core/import/CsvPreview.h"
+#include "core/settings/SettingsStore.h"
+#include "core/util/DayNumber.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace ImportCommand {
+
+namespace {
+
+struct Request {
+    QString file;
+    QString csv;
+    std::optional<qint32> folderId;
+    std::optional<QList<int>> tags;
+    bool match = false;
+};
+
+int fail(int code, const QString& message) {
+    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
+    return code;
+}
+
+// Fills the request from the words; the reason when they do not make one.
+QString parse(const QStringList& words, Request& request) {
+    if (words.size() < 2 || words[0].startsWith(QLatin1String("--")) || words[1].startsWith(QLatin1String("--")))
+        return QStringLiteral("import needs a contact file and a CSV file (see --help)");
+    request.file = words[0];
+    request.csv = words[1];
+    bool haveColumns = false;
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        const QString& option = words[i];
+        if (option == QLatin1String("--match")) {
+            request.match = true;
+            continue;
+        }
+        if (option != QLatin1String("--folder") && option != QLatin1String("--columns"))
+            return QStringLiteral("unknown option \"%1\" for import (see --help)").arg(option);
+        if (++i >= words.size())
+            return QStringLiteral("%1 needs a value").arg(option);
+        bool ok = true;
+        if (option == QLatin1String("--folder"))
+            request.folderId = words[i].toInt(&ok);
+        else
+            ok = (request.tags = ImportTarget::parseTags(words[i])).has_value();
+        haveColumns = haveColumns || option == QLatin1String("--columns");
+        if (!ok)
+            return QStringLiteral("\"%1\" is no value for %2 (see --help)").arg(words[i], option);
+    }
+    if (!request.folderId || haveColumns == request.match)
+        return QStringLiteral("import needs --folder and either --columns or --match (see --help)");
+    return {};
+}
+
+Folder* findFolder(const FolderTree& tree, qint32 folderId) {
+    for (Folder* f = tree.first(); f; f = tree.next(f))
+        if (f->record.folderId() == folderId)
+            return f;
+    return nullptr;
+}
+
+// The column targets asked for; an empty text with the reason when the CSV file cannot say them.
+std::optional<QList<int>> columnTags(const Request& request, QString* why) {
+    if (!request.match)
+        return request.tags;
+    const CsvPreview preview = CsvPreview::load(request.csv);
+    if (!preview.error.isEmpty() || !QFileInfo::exists(request.csv)) {
+        *why = preview.error.isEmpty() ? QStringLiteral("no such file") : preview.error;
+        return std::nullopt;
+    }
+    return ColumnMatch::match(preview.header);
+}
+
+int save(ContactDocument& document, int imported) {
+    SettingsStore settings;
+    if (!settings.read())
+        std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(settings.errorString()));
+    const ContactDocument::SaveResult saved = document.save(settings.makeBakFile);
+    if (!saved.ok())
+        return fail(CliCommands::Unreadable, QStringLiteral("%1 was not saved: %2").arg(document.fileName(), saved.error));
+    std::printf("imported %d contacts\n", imported);
+    return CliCommands::Ok;
+}
+
+} // namespace
+
+int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
+    Request request;
+    const QString wrong = parse(arguments, request);
+    if (!wrong.isEmpty())
+        return fail(CliCommands::Usage, wrong);
+    ContactDocument document;
+    int code = CliCommands::Ok;
+    if (!load(request.file, document, &code))
+        return code;
+    Folder* folder = findFolder(document.tree(), *request.folderId);
+    if (!folder)
+        return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.folderId));
+    QString why;
+    const std::optional<QList<int>> tags = columnTags(request, &why);
+    if (!tags)
+        return fail(CliCommands::Unreadable, QStringLiteral("%1 cannot be read: %2").arg(request.csv, why));
+    const CsvImport::Result result = CsvImport::importFile(document, *folder, request.csv, *tags,
+                                                           DayNumber::fromDate(QDate::currentDate()));
+    // Nothing is written after a failure: the file keeps what it held.
+    if (!result.ok())
+        return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));
+    return save(document, result.imported);
+}
+
+} // namespace ImportCommand
