@@ -4,6 +4,7 @@
 
 #include "cli/CardCommand.h"
 #include "cli/ContactJson.h"
+#include "cli/ImportCommand.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
 
@@ -31,6 +32,10 @@ const char kHelp[] =
     "                    print a contact's record card page as HTML: the first folder with that\n"
     "                    id, the contact's place in it from 1, the page 0..10 or its file name\n"
     "                    without .htm (Home, WorkAddress, ...), the theme (default: the setting)\n"
+    "  import FILE CSV --folder ID (--columns TAGS | --match)\n"
+    "                    add a contact per CSV line after the header to the folder with that id and\n"
+    "                    save; TAGS are the targets of the columns from the first (1,0,4: Full Name,\n"
+    "                    unused, E-Mail address), --match takes them from the header's names\n"
     "\n"
     "Options:\n"
     "  --password-stdin  read the password of a protected file from standard input\n"
@@ -146,6 +151,10 @@ int run(const QStringList& arguments) {
     const QString command = w.first();
     if (command == QLatin1String("card"))
         return CardCommand::run(w.mid(1), [&](const QString& path, ContactDocument& document, int* code) {
+            return load(path, document, options, code);
+        });
+    if (command == QLatin1String("import"))
+        return ImportCommand::run(w.mid(1), [&](const QString& path, ContactDocument& document, int* code) {
             return load(path, document, options, code);
         });
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
