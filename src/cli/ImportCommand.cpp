@@ -91,17 +91,7 @@ int save(ContactDocument& document, int imported) {
     return CliCommands::Ok;
 }
 
-} // namespace
-
-int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
-    Request request;
-    const QString wrong = parse(arguments, request);
-    if (!wrong.isEmpty())
-        return fail(CliCommands::Usage, wrong);
-    ContactDocument document;
-    int code = CliCommands::Ok;
-    if (!load(request.file, document, &code))
-        return code;
+int importInto(ContactDocument& document, const Request& request) {
     Folder* folder = findFolder(document.tree(), *request.folderId);
     if (!folder)
         return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.folderId));
@@ -115,6 +105,17 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));
     return save(document, result.imported);
+}
+
+} // namespace
+
+int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
+    Request request;
+    if (const QString wrong = parse(arguments, request); !wrong.isEmpty())
+        return fail(CliCommands::Usage, wrong);
+    ContactDocument document;
+    int code = CliCommands::Ok;
+    return load(request.file, document, &code) ? importInto(document, request) : code;
 }
 
 } // namespace ImportCommand
