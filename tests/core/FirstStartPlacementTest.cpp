@@ -15,7 +15,8 @@ TEST_P(FirstStartPlacementTest, SeventyPercentCentredButNeverBelowTheDefaults) {
     EXPECT_EQ(QRect(view.left, view.top, view.clientWidth, view.clientHeight), c.window);
     // The card keeps at least half the height below the list; the page list shows its rows when it can.
     EXPECT_GE(view.clientHeight - view.contactListSplitter, view.clientHeight / 2);
-    EXPECT_EQ(view.pageListSplitter, std::min(246, view.clientHeight / 3));
+    EXPECT_GE(view.pageListSplitter, std::min(246, view.clientHeight / 3));
+    EXPECT_LE(view.pageListSplitter, 246);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstStartPlacementTest,
@@ -23,3 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstStartPlacementTest,
                                          PlacementCase{QRect(0, 0, 800, 600), QRect(84, 90, 632, 420)},
                                          PlacementCase{QRect(1920, 30, 1920, 1050), QRect(2208, 187, 1344, 735)},
                                          PlacementCase{QRect(0, 0, 600, 400), QRect(0, 0, 600, 400)}));
+
+TEST(FirstStartPlacement, OnACommonScreenThePageListShowsEveryRow) {
+    EXPECT_EQ(FirstStartPlacement::horizontalView(QRect(0, 0, 1600, 1000), 246).pageListSplitter, 246);
+    EXPECT_EQ(FirstStartPlacement::horizontalView(QRect(0, 0, 1920, 1050), 246).pageListSplitter, 246);
+}

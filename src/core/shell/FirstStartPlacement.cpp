@@ -7,6 +7,7 @@ namespace {
 constexpr double kShare = 0.7;
 constexpr int kDefaultWidth = 632; // the horizontal view's own default size
 constexpr int kDefaultHeight = 414;
+constexpr int kBarsAndImages = 170; // menu, toolbar and status bars and the image pane below the page list
 
 } // namespace
 
@@ -18,7 +19,9 @@ SettingsStore::ViewGeometry FirstStartPlacement::horizontalView(const QRect& ava
     view.top = available.top() + (available.height() - view.clientHeight) / 2;
     view.mainSplitter = std::max(192, view.clientWidth / 4);
     view.navigatorSplitter = view.clientHeight * 2 / 5;
-    view.pageListSplitter = std::min(pageListHeight, view.clientHeight / 3);
+    // Below the navigator, the page list takes what the bars and the image pane leave, at least a third.
+    view.pageListSplitter =
+        std::min(pageListHeight, std::max(view.clientHeight / 3, view.clientHeight - view.navigatorSplitter - kBarsAndImages));
     // The list takes a third of the height; the card the rest, enough for a page.
     view.contactListSplitter = std::max(148, view.clientHeight / 3);
     return view;

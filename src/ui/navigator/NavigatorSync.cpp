@@ -10,6 +10,10 @@
 NavigatorSync::NavigatorSync(QTreeView* view, FolderTreeModel* model) : QObject(view), m_view(view), m_model(model) {
     view->setModel(model);
     view->setItemDelegate(new FolderItemDelegate(view));
+    // The row's indentation is painted by the view: the same grey as the row once the focus is elsewhere.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, FolderItemDelegate::kInactiveSelectionFill);
+    view->setPalette(palette);
     view->setHeaderHidden(true);
     view->setIndentation(14);
     view->setRootIsDecorated(true);
