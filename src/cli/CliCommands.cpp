@@ -4,6 +4,7 @@
 
 #include "cli/CardCommand.h"
 #include "cli/ContactJson.h"
+#include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
@@ -36,6 +37,10 @@ const char kHelp[] =
     "                    add a contact per CSV line after the header to the folder with that id and\n"
     "                    save; TAGS are the targets of the columns from the first (1,0,4: Full Name,\n"
     "                    unused, E-Mail address), --match takes them from the header's names\n"
+    "  find FILE TEXT [--from ID]\n"
+    "                    per folder a search visits, from the first (or the one with that id) to\n"
+    "                    the last: its id, a colon and the places from 1 of its contacts whose name,\n"
+    "                    nickname, default e-mail address or description holds TEXT (any case)\n"
     "\n"
     "Options:\n"
     "  --password-stdin  read the password of a protected file from standard input\n"
@@ -149,14 +154,15 @@ int run(const QStringList& arguments) {
         return w.isEmpty() ? Usage : Ok;
     }
     const QString command = w.first();
+    const CardCommand::FileLoader loadFile = [&](const QString& path, ContactDocument& document, int* code) {
+        return load(path, document, options, code);
+    };
     if (command == QLatin1String("card"))
-        return CardCommand::run(w.mid(1), [&](const QString& path, ContactDocument& document, int* code) {
-            return load(path, document, options, code);
-        });
+        return CardCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("import"))
-        return ImportCommand::run(w.mid(1), [&](const QString& path, ContactDocument& document, int* code) {
-            return load(path, document, options, code);
-        });
+        return ImportCommand::run(w.mid(1), loadFile);
+    if (command == QLatin1String("find"))
+        return FindCommand::run(w.mid(1), loadFile);
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
     const bool known = QStringList{QStringLiteral("new"), QStringLiteral("info"), QStringLiteral("dump"),
                                    QStringLiteral("check"), QStringLiteral("resave")}
