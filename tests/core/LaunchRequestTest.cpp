@@ -1,5 +1,5 @@
-#include "core/shell/AboutTexts.h"
 #include "core/shell/LaunchRequest.h"
+#include "core/shell/AboutTexts.h"
 #include "core/shell/ProgramVersion.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 namespace {
 
 TEST(LaunchRequest, TheFirstWordThatIsNoSwitchIsTheFile) {
-    const LaunchRequest request = LaunchRequest::parse(
-        {QStringLiteral("-nosplash"), QStringLiteral("a b.qrv"), QStringLiteral("second.qrv")});
+    const LaunchRequest request =
+        LaunchRequest::parse({QStringLiteral("-nosplash"), QStringLiteral("a b.qrv"), QStringLiteral("second.qrv")});
     EXPECT_EQ(request.file, QStringLiteral("a b.qrv"));
     EXPECT_FALSE(request.helpWanted);
     EXPECT_FALSE(request.versionWanted);

@@ -34,20 +34,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TipsFileParse,
     testing::Values(
         ParseCase{"empty", "", {}},
-        ParseCase{"three tips, LF", "One\n[EndOfHintlet]\nTwo\n[EndOfHintlet]\nThree\n[EndOfHintlet]\n",
+        ParseCase{"three tips, LF",
+                  "One\n[EndOfHintlet]\nTwo\n[EndOfHintlet]\nThree\n[EndOfHintlet]\n",
                   {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}},
-        ParseCase{"lone CR ends lines", "One\r[EndOfHintlet]\rTwo\r[EndOfHintlet]",
+        ParseCase{"lone CR ends lines",
+                  "One\r[EndOfHintlet]\rTwo\r[EndOfHintlet]",
                   {QStringLiteral("One"), QStringLiteral("Two")}},
         ParseCase{"inner breaks kept, outer blank lines trimmed",
                   "\r\n  \r\nFirst line\r\n\r\nSecond line\t\r\n\r\n[EndOfHintlet]\r\n",
                   {QStringLiteral("First line\r\n\r\nSecond line")}},
-        ParseCase{"marker with a trailing blank is text", "A\n[EndOfHintlet] \nB\n[EndOfHintlet]\n",
+        ParseCase{"marker with a trailing blank is text",
+                  "A\n[EndOfHintlet] \nB\n[EndOfHintlet]\n",
                   {QStringLiteral("A\r\n[EndOfHintlet] \r\nB")}},
-        ParseCase{"marker in another case is text", "A\n[endofhintlet]\n[EndOfHintlet]\n",
+        ParseCase{"marker in another case is text",
+                  "A\n[endofhintlet]\n[EndOfHintlet]\n",
                   {QStringLiteral("A\r\n[endofhintlet]")}},
-        ParseCase{"lines after the last marker are ignored", "A\n[EndOfHintlet]\nunfinished\n",
-                  {QStringLiteral("A")}},
-        ParseCase{"8-bit text is Windows-1252", "Caf\xe9 \x80\n[EndOfHintlet]\n", {QStringLiteral("Caf\u00e9 \u20ac")}}),
+        ParseCase{"lines after the last marker are ignored", "A\n[EndOfHintlet]\nunfinished\n", {QStringLiteral("A")}},
+        ParseCase{
+            "8-bit text is Windows-1252", "Caf\xe9 \x80\n[EndOfHintlet]\n", {QStringLiteral("Caf\u00e9 \u20ac")}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(TipsFile, ReadsAtMost254Tips) {
@@ -64,7 +68,7 @@ TEST(TipsFile, MissingFileGivesNoTips) {
 struct CycleCase {
     int tipCount;
     int start;
-    int shown;          // index shown after opening
+    int shown; // index shown after opening
     const char* counter;
 };
 

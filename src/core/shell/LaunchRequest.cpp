@@ -16,20 +16,19 @@ LaunchRequest LaunchRequest::parse(const QStringList& arguments) {
 }
 
 QString LaunchRequest::usageText() {
-    return QStringLiteral(
-        "Usage: quorvin [OPTION]... [FILE.qrv]\n"
-        "A personal contact manager. Opens FILE, or the last contact file when none is given.\n"
-        "When Quorvin is already running, FILE is opened in that window.\n"
-        "\n"
-        "Options:\n"
-        "  -nosplash        start without the splash picture\n"
-        "  -win98_menus     plain menus and toolbars\n"
-        "  -office_menus    flat, light menus and toolbars\n"
-        "  -winxp_menus     blue-tinted menus and toolbars\n"
-        "  -h, --help       show this text and exit\n"
-        "  --version        show the version and exit\n"
-        "\n"
-        "Contact files can also be read and checked from scripts with quorvin-cli(1).\n");
+    return QStringLiteral("Usage: quorvin [OPTION]... [FILE.qrv]\n"
+                          "A personal contact manager. Opens FILE, or the last contact file when none is given.\n"
+                          "When Quorvin is already running, FILE is opened in that window.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -nosplash        start without the splash picture\n"
+                          "  -win98_menus     plain menus and toolbars\n"
+                          "  -office_menus    flat, light menus and toolbars\n"
+                          "  -winxp_menus     blue-tinted menus and toolbars\n"
+                          "  -h, --help       show this text and exit\n"
+                          "  --version        show the version and exit\n"
+                          "\n"
+                          "Contact files can also be read and checked from scripts with quorvin-cli(1).\n");
 }
 
 QString LaunchRequest::versionText() {

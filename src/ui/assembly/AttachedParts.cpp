@@ -1,6 +1,8 @@
 #include "ui/assembly/AttachedParts.h"
 
+#include "ui/about/SmallWindowsAttachment.h"
 #include "ui/contacts/ContactsAttachment.h"
+#include "ui/import/ImportAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommandsAttachment.h"
@@ -11,6 +13,8 @@ FileCommands* attachParts(AddressBookForm& form) {
     FolderTreeModel* navigator = attachNavigator(form);
     attachContactsAndCard(form, *navigator);
     FileCommands* files = attachFileCommands(form);
+    attachImport(form);
+    attachSmallWindows(form);
     form.panes().chainTabOrder();
     return files;
 }
