@@ -71,6 +71,15 @@ void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordC
     QObject::connect(&focus, &FolderFocusController::contactsModified, window, [&host] { markModified(host); });
     // Before every write the focused folder's rows go back into its block.
     QObject::connect(&host.document(), &ContactDocument::aboutToSave, &focus, &FolderFocusController::packFocusedFolder);
+    // Contacts added to the listed folder's block: the list packs before and shows them after.
+    QObject::connect(&host.document(), &ContactDocument::contactsAboutToBeAdded, &focus, [&focus](Folder* folder) {
+        if (folder == focus.listFolder())
+            focus.packFocusedFolder();
+    });
+    QObject::connect(&host.document(), &ContactDocument::contactsAdded, &focus, [&focus](Folder* folder) {
+        if (folder == focus.listFolder())
+            focus.folderFocusEntered(folder);
+    });
 }
 
 void connectListToCard(CommandHost& host, ContactListView& list, const RecordCardParts& card) {

@@ -1,0 +1,52 @@
+#include "ui/import/ImportAttachment.h"
+
+#include "core/document/ContactDocument.h"
+#include "core/settings/AppPaths.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/import/ImportForm.h"
+#include "ui/shell/MainActions.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTreeView>
+
+namespace {
+
+// The folder of the last chosen file, for this run only; the program's folder at first.
+QString& startFolder() {
+    static QString folder;
+    return folder;
+}
+
+void importCsvCommand(CommandHost& host) {
+    if (startFolder().isEmpty())
+        startFolder() = AppPaths::dataRoot();
+    QFileDialog dialog(host.window(), QStringLiteral("Import from CSV"), startFolder(),
+                       QStringLiteral("Comma Separated Values files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    startFolder() = QFileInfo(chosen).absolutePath();
+    ImportForm form(host.document(), host.messages(), host.window());
+    const CsvPreview& preview = form.loadCsvPreview(chosen);
+    if (preview.rows.isEmpty() && !preview.error.isEmpty()) {
+        host.messages().notice(MessageKind::Error,
+                               QStringLiteral("%1 cannot be imported: %2").arg(QFileInfo(chosen).fileName(), preview.error));
+        return;
+    }
+    if (form.exec() != QDialog::Accepted)
+        return;
+    host.navigatorView()->viewport()->update();
+    host.document().setModified(true);
+    host.refreshCommandState();
+}
+
+} // namespace
+
+void attachImport(CommandHost& host) {
+    QObject::connect(host.actions().importCsv, &QAction::triggered, host.window(), [&host] { importCsvCommand(host); });
+}

@@ -1,0 +1,214 @@
+#include "ui/import/ImportForm.h"
+
+#include "core/document/ContactDocument.h"
+#include "core/import/ColumnMatch.h"
+#include "core/import/CsvImport.h"
+#include "core/import/ImportTarget.h"
+#include "core/shell/HelpTopics.h"
+#include "core/util/DayNumber.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/import/ImportHeaderView.h"
+#include "ui/import/ImportPreviewModel.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kColumnWidth = 100;
+const QString kPlacementGroup = QStringLiteral("ImportForm");
+
+// The hourglass for as long as the import runs, also when it stops early.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QWidget* parent)
+    : QDialog(parent), m_document(document), m_messages(messages), m_model(new ImportPreviewModel(this)),
+      m_grid(new QTableView(this)), m_encoding(new QLabel(this)), m_problem(new QLabel(this)),
+      m_targetMenu(new QMenu(this)) {
+    setObjectName(QStringLiteral("ImportForm"));
+    setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
+    setModal(true);
+    m_model->setUnusedColour(palette().color(QPalette::Window));
+    auto* header = new ImportHeaderView(m_grid);
+    m_grid->setObjectName(QStringLiteral("sgImport"));
+    m_grid->setHorizontalHeader(header);
+    m_grid->setModel(m_model);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->setMinimumSectionSize(5);
+    m_grid->installEventFilter(this);
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int column) { openTargetMenu(column, QCursor::pos()); });
+    m_encoding->setObjectName(QStringLiteral("encoding"));
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_problem->hide();
+    auto* hint = new QLabel(QStringLiteral("This grid will only show the first few lines of the file. When you press "
+                                           "OK, the whole file will be imported."),
+                            this);
+    hint->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hint);
+    layout->addWidget(m_encoding);
+    layout->addWidget(m_problem);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(buildButtons());
+    buildTargetMenu();
+    resize(640, 420);
+    WindowPlacement::restore(*this, kPlacementGroup);
+}
+
+QWidget* ImportForm::buildButtons() {
+    auto* buttons = new QDialogButtonBox(this);
+    auto* match = buttons->addButton(QStringLiteral("&Match columns"), QDialogButtonBox::ActionRole);
+    match->setObjectName(QStringLiteral("btnMatch"));
+    match->setToolTip(QStringLiteral("Choose the fields from the names in the file's first line"));
+    match->setAutoDefault(false);
+    auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    auto* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(match, &QPushButton::clicked, this, &ImportForm::matchColumns);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ImportForm::importCsvFile);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ImportForm::reject);
+    return buttons;
+}
+
+void ImportForm::buildTargetMenu() {
+    m_targetMenu->setObjectName(QStringLiteral("targetMenu"));
+    for (int tag = 0; tag < ImportTarget::kCount; ++tag) {
+        QAction* item = m_targetMenu->addAction(ImportTarget::caption(tag));
+        item->setData(tag);
+        connect(item, &QAction::triggered, this, [this, tag] { setColumnTarget(m_menuColumn, tag); });
+        if (ImportTarget::separatorAfter(tag))
+            m_targetMenu->addSeparator();
+    }
+}
+
+const CsvPreview& ImportForm::loadCsvPreview(const QString& fileName) {
+    m_preview = CsvPreview::load(fileName);
+    m_fileName = fileName;
+    m_model->setPreview(m_preview.rows, m_preview.columnCount);
+    for (int column = 0; column < m_preview.columnCount; ++column)
+        m_grid->setColumnWidth(column, kColumnWidth);
+    m_encoding->setText(QStringLiteral("Encoding: ") + CsvEncoding::name(m_preview.encoding));
+    m_problem->setText(m_preview.error);
+    m_problem->setVisible(!m_preview.error.isEmpty());
+    return m_preview;
+}
+
+QList<int> ImportForm::columnTargets() const { return m_model->targets(); }
+
+void ImportForm::setColumnTarget(int column, int tag) {
+    m_model->setTarget(column, tag);
+    m_grid->viewport()->update();
+}
+
+void ImportForm::matchColumns() {
+    const QList<int> matched = ColumnMatch::match(m_preview.header);
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnTarget(column, matched.value(column, ImportTarget::Unused));
+}
+
+void ImportForm::openTargetMenu(int column, const QPoint& globalPos) {
+    if (column < 0 || column >= m_model->columnCount())
+        return;
+    m_menuColumn = column;
+    const int current = m_model->target(column);
+    for (QAction* item : m_targetMenu->actions())
+        if (!item->isSeparator() && item->data().toInt() == current)
+            m_targetMenu->setActiveAction(item);
+    m_targetMenu->popup(globalPos);
+}
+
+// Keyboard: F4, Alt+Down, Space or the menu key opens the menu of the current cell's column.
+bool ImportForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool altDown = key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier;
+        if (altDown || key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space || key->key() == Qt::Key_Menu) {
+            openMenuOfCurrentColumn();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ImportForm::openMenuOfCurrentColumn() {
+    const int column = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QPoint below(header->sectionViewportPosition(column), header->height());
+    openTargetMenu(column, header->viewport()->mapToGlobal(below));
+}
+
+void ImportForm::importCsvFile() {
+    if (!QFileInfo::exists(m_fileName))
+        return;
+    if (!TargetColumns::fromColumnTags(columnTargets()).any()) {
+        m_messages.notice(MessageKind::Warning,
+                          QStringLiteral("Please define which columns data goes to which field by clicking on the "
+                                         "column headers."),
+                          HelpTopics::generalInformation());
+        return;
+    }
+    if (!m_document.tree().focused())
+        return;
+    if (runImport())
+        accept();
+}
+
+// Imports with a progress bar that appears on long files; false when the file could not be read
+// to its end (the contacts imported until then stay).
+bool ImportForm::runImport() {
+    Folder& folder = *m_document.tree().focused();
+    const qint64 size = std::max<qint64>(1, QFileInfo(m_fileName).size());
+    QProgressDialog progress(QStringLiteral("Importing contacts from %1...").arg(QFileInfo(m_fileName).fileName()),
+                             QStringLiteral("&Cancel"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("importProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    CsvImport::Result result;
+    {
+        WaitCursor wait;
+        m_model->clearRows();
+        result = CsvImport::importFile(m_document, folder, m_fileName, columnTargets(),
+                                       DayNumber::fromDate(QDate::currentDate()), [&](qint64 line, qint64 position) {
+                                           setWindowTitle(QStringLiteral("Importing... %1").arg(line));
+                                           progress.setValue(static_cast<int>(position * 1000 / size));
+                                           QCoreApplication::processEvents();
+                                           return !progress.wasCanceled();
+                                       });
+    }
+    progress.reset();
+    if (result.ok())
+        return true;
+    m_messages.notice(MessageKind::Error, result.error);
+    setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
+    loadCsvPreview(m_fileName);
+    return false;
+}
+
+void ImportForm::done(int result) {
+    WindowPlacement::store(*this, kPlacementGroup);
+    QDialog::done(result);
+}
