@@ -27,15 +27,6 @@ namespace {
 constexpr int kColumnWidth = 100;
 const QString kPlacementGroup = QStringLiteral("ImportForm");
 
-// The hourglass for as long as the import runs, also when it stops early.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QWidget* parent)
@@ -189,7 +180,7 @@ bool ImportForm::runImport() {
     progress.setMinimumDuration(400);
     CsvImport::Result result;
     {
-        WaitCursor wait;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor); // restored below however the import ends
         m_model->clearRows();
         result = CsvImport::importFile(m_document, folder, m_fileName, columnTargets(),
                                        DayNumber::fromDate(QDate::currentDate()), [&](qint64 line, qint64 position) {
@@ -198,6 +189,7 @@ bool ImportForm::runImport() {
                                            QCoreApplication::processEvents();
                                            return !progress.wasCanceled();
                                        });
+        QGuiApplication::restoreOverrideCursor();
     }
     progress.reset();
     if (result.ok())
