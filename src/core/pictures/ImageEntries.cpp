@@ -1,0 +1,18 @@
+#include "core/pictures/ImageEntries.h"
+
+#include "core/model/ListSlot.h"
+
+namespace ImageEntries {
+
+ListEntry make(int countBefore, const QString& storedName) {
+    ListEntry entry(*listSlotInfo(ListSlot::Images).entryLayout);
+    entry.setInteger("EntryNumber", countBefore);
+    entry.setText("FileName", storedName);
+    return entry;
+}
+
+QString storedName(const ListEntry& entry) {
+    return entry.text("FileName");
+}
+
+} // namespace ImageEntries

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/model/ListEntry.h"
+
+#include <QString>
+
+#include <vector>
+
+// The image entries of a contact's list: an ID and the stored name of the picture.
+namespace ImageEntries {
+
+// A new entry for a list that holds `countBefore` entries.
+ListEntry make(int countBefore, const QString& storedName);
+QString storedName(const ListEntry& entry);
+
+} // namespace ImageEntries
