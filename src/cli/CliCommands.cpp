@@ -6,6 +6,7 @@
 #include "cli/ContactJson.h"
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/ThumbnailCommand.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
 
@@ -41,6 +42,7 @@ const char kHelp[] =
     "                    per folder a search visits, from the first (or the one with that id) to\n"
     "                    the last: its id, a colon and the places from 1 of its contacts whose name,\n"
     "                    nickname, default e-mail address or description holds TEXT (any case)\n"
+    "  thumbnail PICTURE make the picture's thumbnail (jThumb_NAME.jpg beside it) and print its path\n"
     "\n"
     "Options:\n"
     "  --password-stdin  read the password of a protected file from standard input\n"
@@ -163,6 +165,8 @@ int run(const QStringList& arguments) {
         return ImportCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("find"))
         return FindCommand::run(w.mid(1), loadFile);
+    if (command == QLatin1String("thumbnail"))
+        return ThumbnailCommand::run(w.mid(1));
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
     const bool known = QStringList{QStringLiteral("new"), QStringLiteral("info"), QStringLiteral("dump"),
                                    QStringLiteral("check"), QStringLiteral("resave")}
