@@ -1,5 +1,6 @@
 #include "ui/shell/SingleInstance.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -46,6 +47,29 @@ private slots:
         SingleInstance second(m_name);
         QVERIFY(!second.admit(true));
         QTRY_COMPARE(woken.count(), 1);
+    }
+
+    void laterCopyHandsItsFileToTheFirst() {
+        SingleInstance first(m_name);
+        QSignalSpy woken(&first, &SingleInstance::secondCopyStarted);
+        QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
+        QVERIFY(first.admit(true));
+        const QString odd = QStringLiteral("Fr\u00e9d\u00e9ric's\nlist 100%.qrv");
+        SingleInstance second(m_name);
+        QVERIFY(!second.admit(true, odd));
+        QTRY_COMPARE(handed.count(), 1);
+        QCOMPARE(handed.first().first().toString(), QDir::current().absoluteFilePath(odd));
+        QCOMPARE(woken.count(), 1);
+    }
+
+    void withSeveralAllowedTheFileStaysWithTheNewCopy() {
+        SingleInstance first(m_name);
+        QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
+        QVERIFY(first.admit(true));
+        SingleInstance second(m_name);
+        QVERIFY(second.admit(false, QStringLiteral("/tmp/a.qrv")));
+        QCoreApplication::processEvents();
+        QCOMPARE(handed.count(), 0);
     }
 
 private:

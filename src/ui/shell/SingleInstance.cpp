@@ -2,15 +2,27 @@
 
 #include "core/log/LogCategories.h"
 
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QUrl>
 
 #include <unistd.h>
 
 namespace {
 
 constexpr int kWaitMs = 500;
-const char kRaise[] = "raise\n";
+// One request a line: "raise", then "open " and the file's absolute path, percent-encoded so that no
+// byte of a name can end the line, when one is given.
+const QByteArray kRaise = QByteArrayLiteral("raise");
+const QByteArray kOpen = QByteArrayLiteral("open ");
+
+QByteArray wakeRequest(const QString& file) {
+    QByteArray request = kRaise + '\n';
+    if (!file.isEmpty())
+        request += kOpen + QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath()) + '\n';
+    return request;
+}
 
 } // namespace
 
@@ -22,21 +34,22 @@ QString SingleInstance::defaultName() {
     return QStringLiteral("QuorvinV160-%1").arg(::getuid());
 }
 
-bool SingleInstance::admit(bool onlyOneCopy) {
+bool SingleInstance::admit(bool onlyOneCopy, const QString& file) {
     if (onlyOneCopy)
-        return claim();
+        return claim(file);
     if (!reachFirstCopy({}))
         listen();
     return true;
 }
 
-bool SingleInstance::claim() {
-    if (reachFirstCopy(kRaise))
+bool SingleInstance::claim(const QString& file) {
+    const QByteArray request = wakeRequest(file);
+    if (reachFirstCopy(request))
         return false;
     const QString error = listen();
     if (error.isEmpty())
         return true;
-    if (reachFirstCopy(kRaise))
+    if (reachFirstCopy(request))
         return false; // another copy won the race in between
     qCWarning(lcUi).noquote() << "single-instance channel" << m_name << "could not be opened:" << error;
     return true;
@@ -73,11 +86,18 @@ QString SingleInstance::listen() {
 void SingleInstance::readRequests() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains("raise"))
-                emit secondCopyStarted();
-        });
-        if (socket->bytesAvailable() > 0 && socket->readAll().contains("raise"))
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLines(socket); });
+        readLines(socket);
+    }
+}
+
+// Only whole lines are taken; the rest waits for the next delivery.
+void SingleInstance::readLines(QLocalSocket* socket) {
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine().chopped(1);
+        if (line == kRaise)
             emit secondCopyStarted();
+        else if (line.startsWith(kOpen) && line.size() > kOpen.size())
+            emit fileHandedOver(QUrl::fromPercentEncoding(line.mid(kOpen.size())));
     }
 }
