@@ -17,10 +17,10 @@ bool sameName(const QByteArray& a, const QByteArray& b) {
     return Cp1252::foldAsciiLetters(a) == Cp1252::foldAsciiLetters(b);
 }
 
-bool isDuplicate(const FolderTree& tree, const Folder* parent, const QString& name) {
+bool isDuplicate(const FolderTree& tree, const Folder* parent, const QString& name, const Folder* except) {
     const QByteArray wanted = storedForm(name);
     for (int i = 0; i < tree.childCount(parent); ++i)
-        if (sameName(tree.child(parent, i)->record.nameBytes(), wanted))
+        if (tree.child(parent, i) != except && sameName(tree.child(parent, i)->record.nameBytes(), wanted))
             return true;
     return false;
 }
@@ -32,6 +32,18 @@ QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNum
         while (n < kLastNewFolderNumber && isDuplicate(tree, parent, name()))
             ++n;
     return name();
+}
+
+QString duplicateMessage(const QString& name) {
+    return QStringLiteral("\"") + name + QStringLiteral("\"\n\r\n\r") +
+           QStringLiteral("There is already an item with this name. If you want to have duplicate names, you need to "
+                          "adjust your settings in Quorvin.");
+}
+
+QString duplicateInFolderMessage(const QString& name) {
+    return QStringLiteral("\"") + name + QStringLiteral("\"\n\r\n\r") +
+           QStringLiteral("There is already an item with this name within this folder. If you want to have duplicate "
+                          "items, you need to adjust your settings in Quorvin.");
 }
 
 FolderTree::Compare sortOrder(bool autoSortTree, TextOrder text) {

@@ -1,6 +1,7 @@
 #include "ui/navigator/NavigatorCommands.h"
 
 #include "core/navigator/FolderCommands.h"
+#include "core/navigator/FolderNaming.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "core/document/ContactDocument.h"
@@ -80,11 +81,8 @@ void NavigatorCommands::showDuplicateName() {
     if (QWidget* editor = view->indexWidget(index))
         emit view->itemDelegateForIndex(index)->closeEditor(editor, QAbstractItemDelegate::NoHint);
     view->viewport()->update();
-    m_host.messages().notice(MessageKind::Error,
-                     QStringLiteral("\"") + m_rejectedName + QStringLiteral("\"\n\r\n\r") +
-                         QStringLiteral("There is already an item with this name. If you want to have duplicate "
-                                        "names, you need to adjust your settings in Quorvin."),
-                     HelpTopics::duplicateRecords());
+    m_host.messages().notice(MessageKind::Error, FolderNaming::duplicateMessage(m_rejectedName),
+                             HelpTopics::duplicateRecords());
     // The keyboard comes back to the navigator and the editor with what the user typed, to be corrected
     // rather than typed again; Escape then leaves the navigator with the focus.
     view->window()->activateWindow();
