@@ -1,0 +1,133 @@
+#include "ui/pictures/ImagePaneAttachment.h"
+
+#include "core/document/ContactDocument.h"
+#include "core/model/ContactRecord.h"
+#include "core/contacts/PictureStaging.h"
+#include "core/model/ListSlot.h"
+#include "core/pictures/ImageEntries.h"
+#include "core/settings/AppPaths.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/card/RecordCardController.h"
+#include "ui/common/CommandHost.h"
+#include "ui/common/ShellEvents.h"
+#include "ui/contacts/ContactListView.h"
+#include "ui/pictures/PictureCommands.h"
+#include "ui/pictures/PictureList.h"
+#include "ui/shell/MainActions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+// The focused contact's image stream, written back at once after every change.
+class ContactPictureList final : public PictureList {
+public:
+    explicit ContactPictureList(ContactRecord& record) : m_record(record) {}
+    std::vector<ListEntry> entries() const override { return m_record.entries(ListSlot::Images); }
+    void store(const std::vector<ListEntry>& entries) override {
+        m_record.rewriteList(ListSlot::Images, entries);
+        m_record.setInteger(listSlotInfo(ListSlot::Images).countField, static_cast<qint32>(entries.size()));
+    }
+    void removed(const ListEntry& entry) override {
+        const QString name = ImageEntries::storedName(entry);
+        const QDir images(folder());
+        for (const QString& file : {name, PictureStaging::thumbnailName(name)})
+            if (!name.isEmpty() && QFile::exists(images.filePath(file)))
+                QFile::remove(images.filePath(file));
+    }
+    QString folder() const override { return AppPaths::imagesFolder(); }
+    QString contactName() const override { return m_record.text("Name"); }
+    ContactRecord& record() const { return m_record; }
+
+private:
+    ContactRecord& m_record;
+};
+
+// The pane: follows the card's contact, clicks on the picture open the viewer, and tells the
+// command-state refresh the list's focus and the pictures.
+class ImagePane final : public QObject, public CommandHost::ContactStateSource {
+public:
+    ImagePane(CommandHost& host, QLabel& area, ContactListView& list)
+        : QObject(&area), m_host(host), m_list(list),
+          m_commands(area, host.messages(), PictureCommands::standardSeams(host.window()), this) {
+        area.installEventFilter(this);
+    }
+    PictureCommands& commands() { return m_commands; }
+
+    void contactShown(ContactRecord* record) {
+        const bool same = m_pictures && &m_pictures->record() == record && record->entries(ListSlot::Images) == m_shown;
+        if (same)
+            return;
+        m_pictures = record ? std::make_unique<ContactPictureList>(*record) : nullptr;
+        m_shown = record ? record->entries(ListSlot::Images) : std::vector<ListEntry>{};
+        m_commands.setList(m_pictures.get());
+    }
+    void stored() {
+        m_shown = m_pictures->entries();
+        m_host.document().setModified(true);
+    }
+
+    CommandHost::ContactState contactState() const override {
+        CommandHost::ContactState state;
+        state.hasFocusedContact = m_list.focusedContact() != nullptr;
+        state.hasSelectedContact = m_list.hasSelectedContact();
+        state.imageCount = m_commands.cursor().count();
+        state.imageIndex = m_commands.cursor().index();
+        return state;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_commands.showInViewer();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CommandHost& m_host;
+    ContactListView& m_list;
+    PictureCommands m_commands;
+    std::unique_ptr<ContactPictureList> m_pictures;
+    std::vector<ListEntry> m_shown;
+};
+
+void connectActions(CommandHost& host, ImagePane& pane) {
+    PictureCommands& commands = pane.commands();
+    const MainActions& a = host.actions();
+    QObject::connect(a.firstImage, &QAction::triggered, &commands, &PictureCommands::first);
+    QObject::connect(a.lastImage, &QAction::triggered, &commands, &PictureCommands::last);
+    QObject::connect(a.previousImage, &QAction::triggered, &commands, &PictureCommands::previous);
+    QObject::connect(a.nextImage, &QAction::triggered, &commands, &PictureCommands::next);
+    QObject::connect(a.addImage, &QAction::triggered, &commands, &PictureCommands::add);
+    QObject::connect(a.removeImage, &QAction::triggered, &commands, &PictureCommands::remove);
+    QObject::connect(a.showImage, &QAction::triggered, &commands, &PictureCommands::showInViewer);
+}
+
+} // namespace
+
+void attachImagePane(CommandHost& host) {
+    auto* area = host.window()->findChild<QLabel*>(QStringLiteral("imageArea"));
+    auto* list = qobject_cast<ContactListView*>(host.pane(CommandHost::Pane::ContactList));
+    auto* card = host.window()->findChild<RecordCardController*>();
+    if (!area || !list || !card)
+        return;
+    auto* pane = new ImagePane(host, *area, *list);
+    connectActions(host, *pane);
+    QObject::connect(card, &RecordCardController::contactShown, pane, [pane](ContactRecord* r) { pane->contactShown(r); });
+    QObject::connect(card, &RecordCardController::emptyCardShown, pane, [pane] { pane->contactShown(nullptr); });
+    QObject::connect(&pane->commands(), &PictureCommands::changed, host.window(), [&host] { host.refreshCommandState(); });
+    QObject::connect(&pane->commands(), &PictureCommands::listStored, card, [pane, card] {
+        pane->stored();
+        card->showFocusedContactAgain();
+    });
+    SettingsStore& settings = host.settings();
+    const auto followWarning = [pane, &settings] { pane->commands().setWarnIfDeleting(settings.warnIfDeleting); };
+    QObject::connect(&host.events(), &ShellEvents::settingsRead, pane, followWarning);
+    QObject::connect(&host.events(), &ShellEvents::settingsApplied, pane, followWarning);
+    host.setContactStateSource(pane);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the image viewer shows: a contact's pictures by stored name in their folder, the one to open
+// on, and how the save dialog is asked (the chosen path, or "" when cancelled).
+struct ViewerSource {
+    QString folder;
+    QStringList storedNames;
+    int current = 0;
+    QString contactName;
+    std::function<QString(const QString& startPath)> chooseSavePath;
+};
