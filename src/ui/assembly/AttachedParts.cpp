@@ -4,6 +4,7 @@
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/import/ImportAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
+#include "ui/pictures/ImagePaneAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
@@ -12,6 +13,7 @@
 FileCommands* attachParts(AddressBookForm& form) {
     FolderTreeModel* navigator = attachNavigator(form);
     attachContactsAndCard(form, *navigator);
+    attachImagePane(form);
     FileCommands* files = attachFileCommands(form);
     attachImport(form);
     attachSmallWindows(form);
