@@ -1,0 +1,208 @@
+#include "ScriptedMessages.h"
+#include "UiTestHome.h"
+
+#include "core/document/ContactDocument.h"
+#include "core/import/ImportTarget.h"
+#include "core/model/FolderContactBlock.h"
+#include "core/settings/SettingsFile.h"
+#include "ui/import/ImportForm.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace ImportTarget;
+
+class TestImportForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void previewsAHundredFiftyRowsAndImportsEveryLine();
+    void headerMenuChoosesTargetsAndColours();
+    void keyboardOpensTheMenuOfTheCurrentColumn();
+    void warnsWithoutTargetsAndStaysOpen();
+    void matchColumnsReadsExportHeaders_data();
+    void matchColumnsReadsExportHeaders();
+    void cancelKeepsTheContactsImportedSoFar();
+    void showsTheEncodingAndRemembersItsPlace();
+
+private:
+    QString write(const QByteArray& bytes);
+    std::vector<ContactRecord> folderContacts() const;
+
+    QTemporaryDir m_home;
+    ContactDocument* m_document = nullptr;
+    Folder* m_folder = nullptr;
+};
+
+void TestImportForm::initTestCase() {
+    useAsHome(m_home);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestImportForm::init() {
+    delete m_document;
+    m_document = new ContactDocument(this);
+    m_document->newFile();
+    m_folder = m_document->tree().next(m_document->tree().first());
+    m_document->tree().setFocused(m_folder);
+    g_messages.clear();
+}
+
+QString TestImportForm::write(const QByteArray& bytes) {
+    static int n = 0;
+    const QString path = m_home.filePath(QStringLiteral("in%1.csv").arg(++n));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+    return path;
+}
+
+std::vector<ContactRecord> TestImportForm::folderContacts() const {
+    return FolderContactBlock::unpack(*m_folder->readContacts()).contacts;
+}
+
+QByteArray linesOf(int count) {
+    QByteArray csv = "Name,Phone,Mail\r\n";
+    for (int i = 1; i < count; ++i)
+        csv += "Person " + QByteArray::number(i) + ",555-" + QByteArray::number(i) + ",p@x.org\r\n";
+    return csv;
+}
+
+void TestImportForm::previewsAHundredFiftyRowsAndImportsEveryLine() {
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write(linesOf(300)));
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("sgImport"));
+    QCOMPARE(grid->model()->rowCount(), 150);
+    QCOMPARE(grid->model()->columnCount(), 3);
+    QCOMPARE(grid->columnWidth(0), 100);
+    form.setColumnTarget(0, FullName);
+    QStringList captions;
+    connect(&form, &QWidget::windowTitleChanged, this, [&](const QString& title) { captions << title; });
+    form.show();
+    form.importCsvFile();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(captions, QStringList({"Importing... 50", "Importing... 100", "Importing... 150", "Importing... 200",
+                                    "Importing... 250"}));
+    const std::vector<ContactRecord> contacts = folderContacts();
+    QCOMPARE(contacts.size(), std::size_t(299));
+    QCOMPARE(contacts.back().text("Name"), QStringLiteral("Person 299"));
+    QCOMPARE(m_folder->record.contactCount(), 299);
+    QVERIFY(m_document->isModified());
+}
+
+void TestImportForm::headerMenuChoosesTargetsAndColours() {
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write(linesOf(5)));
+    form.show();
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("sgImport"));
+    QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Unused"));
+    const QColor grey = form.palette().color(QPalette::Window);
+    QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), grey);
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, 5));
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("targetMenu"));
+    QTRY_VERIFY(menu->isVisible());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(items.size(), 19);
+    QCOMPARE(items.mid(0, 3), QStringList({"Unused", "-", "Full Name"}));
+    QCOMPARE(items.at(7), QStringLiteral("-"));
+    QCOMPARE(items.at(15), QStringLiteral("-"));
+    menu->actions().at(14)->trigger(); // "Address - Country"
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Address - Country"));
+    QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(form.columnTargets(), QList<int>({Unused, Country, Unused}));
+    menu->hide();
+}
+
+void TestImportForm::keyboardOpensTheMenuOfTheCurrentColumn() {
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write(linesOf(5)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("sgImport"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    QTest::keyClick(grid, Qt::Key_F4);
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("targetMenu"));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down); // from "Unused" to "Full Name"
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(form.columnTargets().value(2), int(FullName));
+}
+
+void TestImportForm::warnsWithoutTargetsAndStaysOpen() {
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write(linesOf(5)));
+    form.show();
+    form.importCsvFile();
+    QCOMPARE(g_messages.asked().size(), 1);
+    QCOMPARE(g_messages.asked().first().kind, MessageKind::Warning);
+    QCOMPARE(g_messages.asked().first().text,
+             QStringLiteral("Please define which columns data goes to which field by clicking on the column headers."));
+    QVERIFY(form.isVisible());
+    QVERIFY(folderContacts().empty());
+}
+
+void TestImportForm::matchColumnsReadsExportHeaders_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QList<int>>("targets");
+    QTest::newRow("google") << QByteArray("Name,Given Name,E-mail 1 - Value,Phone 1 - Value,Address 1 - City,Nickname")
+                            << QList<int>({FullName, Unused, EMail, Telephone, City, Nickname});
+    QTest::newRow("outlook") << QByteArray("First Name,Last Name,E-mail Address,Mobile Phone,Business Fax,Home Street")
+                             << QList<int>({Unused, Unused, EMail, Mobile, Fax, Street1});
+}
+
+void TestImportForm::matchColumnsReadsExportHeaders() {
+    QFETCH(QByteArray, header);
+    QFETCH(QList<int>, targets);
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write(header + "\r\na,b,c,d,e,f\r\n"));
+    QCOMPARE(form.columnTargets(), QList<int>(targets.size(), Unused)); // nothing until asked
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnMatch")), Qt::LeftButton);
+    QCOMPARE(form.columnTargets(), targets);
+}
+
+void TestImportForm::cancelKeepsTheContactsImportedSoFar() {
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write(linesOf(1000)));
+    form.setColumnTarget(0, FullName);
+    form.show();
+    QTimer::singleShot(0, &form, [&form] { form.findChild<QProgressDialog*>(QStringLiteral("importProgress"))->cancel(); });
+    form.importCsvFile();
+    QCOMPARE(folderContacts().size(), std::size_t(50));
+    QCOMPARE(m_folder->record.contactCount(), 50);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TestImportForm::showsTheEncodingAndRemembersItsPlace() {
+    {
+        ImportForm form(*m_document, g_messages);
+        form.loadCsvPreview(write(QStringLiteral("Name\nZo\u00eb\n").toUtf8()));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("encoding"))->text(), QStringLiteral("Encoding: UTF-8"));
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("sgImport"));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Zo\u00eb"));
+        form.show();
+        form.resize(700, 450);
+        form.reject();
+    }
+    const auto settings = SettingsFile::open();
+    settings->beginGroup(QStringLiteral("ImportForm"));
+    QCOMPARE(settings->value(QStringLiteral("MainWindow.Width")).toInt(), 700);
+    ImportForm again(*m_document, g_messages);
+    QCOMPARE(again.width(), 700);
+}
+
+QTEST_MAIN(TestImportForm)
+#include "tst_importform.moc"
