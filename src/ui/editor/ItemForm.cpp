@@ -103,7 +103,7 @@ ItemForm::ItemForm(ContactWorkCopy& copy, MessagePresenter& messages, const Sett
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildSections());
-    m_images = new EditorImageBox(copy, stagingFolder, this);
+    m_images = new EditorImageBox(copy, stagingFolder, messages, settings.warnIfDeleting, this);
     left->addWidget(m_images, 1);
 
     auto* body = new QHBoxLayout;

@@ -29,6 +29,7 @@ public:
     // Another contact (or none): the first picture becomes current.
     void setList(PictureList* list);
     void setWarnIfDeleting(bool warn) { m_warnIfDeleting = warn; }
+    void setSeams(Seams seams) { m_seams = std::move(seams); }
     const PictureCursor& cursor() const { return m_cursor; }
     QString currentName() const;
 
