@@ -21,8 +21,18 @@ ImportHeaderView::ImportHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal
 }
 
 void ImportHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    // The caption is cut short before the glyph's strip, which gets the section's plain background.
+    const QRect strip(rect.right() - kGlyph - 2 * kGlyphMargin + 1, rect.top(), kGlyph + 2 * kGlyphMargin,
+                      rect.height());
+    QStyleOptionHeader plain;
+    initStyleOption(&plain);
+    plain.rect = strip;
+    plain.section = logicalIndex;
     painter->save();
-    QHeaderView::paintSection(painter, rect, logicalIndex);
+    style()->drawControl(QStyle::CE_HeaderSection, &plain, painter, this);
+    painter->restore();
+    painter->save();
+    QHeaderView::paintSection(painter, rect.adjusted(0, 0, -strip.width(), 0), logicalIndex);
     painter->restore();
     QStyleOption arrow;
     arrow.initFrom(this);
