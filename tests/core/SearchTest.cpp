@@ -212,3 +212,20 @@ TEST(SearchHistory, writesEightBitLinesEndedByCrLfAndReadsThemBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SearchRun, buttonsFollowTheTrimmedTextAndTheHistory) {
+    struct Case {
+        const char* typed;
+        bool historyEmpty, find, clear;
+    };
+    for (const Case& c : {Case{"", true, false, false}, Case{"  ", true, false, false}, Case{"  ", false, false, true},
+                          Case{" a ", true, true, true}})
+        EXPECT_EQ((std::pair{SearchRun::buttonState(QString::fromUtf8(c.typed), c.historyEmpty).find,
+                             SearchRun::buttonState(QString::fromUtf8(c.typed), c.historyEmpty).clear}),
+                  (std::pair{c.find, c.clear}))
+            << "\"" << c.typed << "\" " << c.historyEmpty;
+}
+
+} // namespace

@@ -49,6 +49,11 @@ Outcome findNextMatch(SearchSite& site, const FolderFinder& finder) {
     return selectFirstHit(site, finder.text(), 0) ? Outcome::Hit : Outcome::NotFound;
 }
 
+ButtonState buttonState(const QString& typed, bool historyEmpty) {
+    const bool find = !SearchText::fromTyped(typed).isEmpty();
+    return {find, find || !historyEmpty};
+}
+
 QString notFoundText(const QString& text) { return QStringLiteral("\"%1\" was not found.").arg(text); }
 
 } // namespace SearchRun

@@ -36,6 +36,14 @@ Outcome findFirstMatch(SearchSite& site, const FolderFinder& finder);
 // After the focused row, then in the folders after the focused one; past the last, as findFirstMatch.
 Outcome findNextMatch(SearchSite& site, const FolderFinder& finder);
 
+// Which search bar buttons can be pressed for the box's text: the two find buttons when the trimmed
+// text is not empty, the clear button also while the history holds items.
+struct ButtonState {
+    bool find = false;
+    bool clear = false;
+};
+ButtonState buttonState(const QString& typed, bool historyEmpty);
+
 // The notice for a text found nowhere: the text in double quotes and " was not found.".
 QString notFoundText(const QString& text);
 

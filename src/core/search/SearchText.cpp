@@ -20,19 +20,19 @@ bool bytesFoldingTo(unsigned char upper, std::array<unsigned char, 2>& into) {
     return true;
 }
 
-QByteArray trimmed(const QByteArray& bytes) {
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= ' ')
-        --end;
-    return bytes.mid(begin, end - begin);
-}
-
 } // namespace
 
-SearchText SearchText::fromTyped(const QString& typed) { return SearchText(trimmed(Cp1252::fromUnicode(typed))); }
+QString SearchText::trimmed(const QString& typed) {
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end && typed[begin] <= QLatin1Char(' '))
+        ++begin;
+    while (end > begin && typed[end - 1] <= QLatin1Char(' '))
+        --end;
+    return typed.mid(begin, end - begin);
+}
+
+SearchText SearchText::fromTyped(const QString& typed) { return SearchText(Cp1252::fromUnicode(trimmed(typed))); }
 
 SearchText::SearchText(const QByteArray& bytes) : upper_(Cp1252::upper(bytes)) {
     if (upper_.isEmpty())

@@ -13,6 +13,8 @@ public:
     SearchText() = default;
     // The search box's text: characters at or below the blank are cut from both ends.
     static SearchText fromTyped(const QString& typed);
+    // The typed text without the characters at or below the blank at either end.
+    static QString trimmed(const QString& typed);
     // Bytes already in the code page, taken as they are.
     explicit SearchText(const QByteArray& bytes);
 
