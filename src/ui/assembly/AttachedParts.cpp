@@ -5,6 +5,7 @@
 #include "ui/import/ImportAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/pictures/ImagePaneAttachment.h"
+#include "ui/search/SearchAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
@@ -14,6 +15,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     FolderTreeModel* navigator = attachNavigator(form);
     attachContactsAndCard(form, *navigator);
     attachImagePane(form);
+    attachSearch(form, *navigator, *form.panes().searchBox, *form.panes().searchScope);
     FileCommands* files = attachFileCommands(form);
     attachImport(form);
     attachSmallWindows(form);
