@@ -1,0 +1,124 @@
+#include "core/vcard/ContactToVCard.h"
+
+#include "core/vcard/VCardDates.h"
+#include "core/vcard/VCardEntries.h"
+#include "core/vcard/VCardFieldText.h"
+#include "core/vcard/VCardNotes.h"
+#include "core/vcard/VCardToContact.h"
+#include "core/vcard/VCardValue.h"
+
+#include <vector>
+
+namespace ContactToVCard {
+
+namespace {
+
+struct EntryPlace {
+    ListSlot slot;
+    int index;
+    qsizetype property;
+};
+
+void add(VCardCard& card, QByteArray name, QString value) {
+    card.properties.append(VCardProperty::make(std::move(name), std::move(value)));
+}
+
+void addText(VCardCard& card, QByteArray name, const QString& text) {
+    if (!text.isEmpty())
+        add(card, std::move(name), VCardValue::escape(text));
+}
+
+QString sexOf(const QString& gender) {
+    static const QStringList male = {"m", "male", "man", "boy"}, female = {"f", "female", "woman", "girl"};
+    const QString g = gender.trimmed().toLower();
+    return male.contains(g) ? QStringLiteral("M") : female.contains(g) ? QStringLiteral("F") : QString();
+}
+
+void addNames(VCardCard& card, const ContactRecord& r) {
+    const QString name = r.text("Name");
+    add(card, "FN", VCardValue::escape(name));
+    const qsizetype space = name.trimmed().lastIndexOf(u' ');
+    const QString family = space < 0 ? name.trimmed() : name.trimmed().mid(space + 1);
+    const QString given = space < 0 ? QString() : name.trimmed().left(space);
+    add(card, "N", VCardValue::join({family, given, {}, {}, {}}, u';'));
+    addText(card, "NICKNAME", r.text("Nickname"));
+    if (const QString department = r.text("Department"); !department.isEmpty())
+        add(card, "ORG", VCardValue::join({r.text("CompanyName"), department}, u';'));
+    else
+        addText(card, "ORG", r.text("CompanyName"));
+    addText(card, "TITLE", r.text("JobTitle"));
+    addText(card, "ROLE", r.text("Description"));
+    if (const QString gender = r.text("Gender"); !gender.isEmpty())
+        add(card, "GENDER", sexOf(gender) + u';' + VCardValue::escape(gender));
+}
+
+void addDates(VCardCard& card, const ContactRecord& r) {
+    if (const QString birthday = VCardDates::date(r.date("DateOfBirth")); !birthday.isEmpty())
+        add(card, "BDAY", birthday);
+    for (const ListEntry& e : r.entries(ListSlot::Dates))
+        if (e.text("LabelName").contains(QLatin1String("anniversary"), Qt::CaseInsensitive)) {
+            if (const QString day = VCardDates::date(e.date("Date")); !day.isEmpty())
+                add(card, "ANNIVERSARY", day);
+            break;
+        }
+}
+
+std::vector<EntryPlace> addEntries(VCardCard& card, const ContactRecord& r) {
+    std::vector<EntryPlace> places;
+    for (const ListSlotInfo& info : allListSlots()) {
+        if (!info.entryLayout)
+            continue;
+        const std::vector<ListEntry> list = r.entries(info.slot);
+        for (int i = 0; i < int(list.size()); ++i) {
+            places.push_back({info.slot, i, card.properties.size()});
+            card.properties.append(VCardEntries::hasStandardProperty(info.slot)
+                                       ? VCardEntries::toProperty(info.slot, list[i], r.isDefaultEntry(info.slot, list[i]))
+                                       : VCardEntries::toOwnProperty(info.slot, list[i]));
+        }
+    }
+    return places;
+}
+
+void addNotes(VCardCard& card, const ContactRecord& r, const QString& folderPath) {
+    const QByteArray& notes = r.list(ListSlot::Notes);
+    if (!notes.isEmpty()) {
+        addText(card, "NOTE", VCardNotes::toPlainText(notes));
+        add(card, VCardToContact::kNotes, QString::fromLatin1(notes.toBase64()));
+    }
+    addText(card, "CATEGORIES", folderPath);
+    if (const QString revised = VCardDates::timestamp(r.date("DateModified")); !revised.isEmpty())
+        add(card, "REV", revised);
+}
+
+// Adds the exact form of whatever the card would not give back.
+void addExactForms(VCardCard& card, const ContactRecord& r, const std::vector<EntryPlace>& places) {
+    // The date entered is the day of the import, as for every contact added to a file.
+    const ContactRecord back = VCardToContact::convert(card, r.date("DateEntered")).record;
+    for (const FieldDef& f : Layouts::contactRecord.fields)
+        if (VCardFieldText::significantBytes(back.image(), f) != VCardFieldText::significantBytes(r.image(), f))
+            add(card, VCardToContact::ownFieldProperty(f), VCardFieldText::format(r.image(), f));
+    for (const ListSlotInfo& info : allListSlots()) {
+        if (!info.entryLayout || back.list(info.slot) == r.list(info.slot))
+            continue;
+        const std::vector<ListEntry> mine = r.entries(info.slot), theirs = back.entries(info.slot);
+        for (const EntryPlace& place : places)
+            if (place.slot == info.slot && (place.index >= int(theirs.size()) || !(theirs[place.index] == mine[place.index])))
+                VCardEntries::addRawBytes(card.properties[place.property], mine[place.index]);
+    }
+}
+
+} // namespace
+
+VCardCard convert(const ContactRecord& record, const QString& folderPath) {
+    VCardCard card;
+    card.version = "4.0";
+    add(card, VCardToContact::kMarker, QStringLiteral("1"));
+    addNames(card, record);
+    addDates(card, record);
+    const std::vector<EntryPlace> places = addEntries(card, record);
+    addNotes(card, record, folderPath);
+    addExactForms(card, record, places);
+    return card;
+}
+
+} // namespace ContactToVCard

@@ -1,0 +1,75 @@
+#include "core/vcard/VCardDates.h"
+
+#include "core/util/DayNumber.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace VCardDates {
+
+namespace {
+
+constexpr double kMsecsPerDay = 86400000.0;
+
+QDate readDate(QStringView text) {
+    const QString s = text.toString();
+    const QDate basic = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+    return basic.isValid() ? basic : QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime readTime(QStringView text) {
+    const QString s = text.toString();
+    for (const QLatin1StringView form : {QLatin1StringView("hhmmss"), QLatin1StringView("hh:mm:ss"),
+                                         QLatin1StringView("hhmm"), QLatin1StringView("hh:mm")}) {
+        const QTime t = QTime::fromString(s, form);
+        if (t.isValid())
+            return t;
+    }
+    return {};
+}
+
+} // namespace
+
+QString date(double dayNumber) {
+    const QDate d = dayNumber > 1 ? DayNumber::toDate(dayNumber) : QDate();
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+QString timestamp(double dayNumber) {
+    const QString day = date(dayNumber);
+    if (day.isEmpty())
+        return {};
+    return day + u'T' + DayNumber::toTime(dayNumber).toString(QStringLiteral("hhmmss"));
+}
+
+std::optional<double> parse(QStringView text) {
+    text = text.trimmed();
+    const qsizetype t = text.indexOf(u'T');
+    const QDate day = readDate(t < 0 ? text : text.first(t));
+    if (!day.isValid())
+        return std::nullopt;
+    if (t < 0)
+        return DayNumber::fromDate(day);
+    QStringView clock = text.mid(t + 1);
+    const bool utc = clock.endsWith(u'Z');
+    qsizetype zone = clock.indexOf(u'+');
+    if (zone < 0)
+        zone = clock.indexOf(u'-');
+    int offsetSeconds = 0;
+    if (zone > 0) {
+        const QTime offset = readTime(clock.mid(zone + 1));
+        offsetSeconds = (clock[zone] == u'-' ? -1 : 1) * (offset.isValid() ? offset.msecsSinceStartOfDay() / 1000 : 0);
+        clock = clock.first(zone);
+    }
+    const QTime time = readTime(utc ? clock.chopped(1) : clock);
+    if (!time.isValid())
+        return DayNumber::fromDate(day);
+    if (utc || zone > 0) {
+        const QDateTime at(day, time, QTimeZone(offsetSeconds));
+        return DayNumber::fromDateTime(at.toLocalTime());
+    }
+    return DayNumber::fromDate(day) + std::round(double(time.msecsSinceStartOfDay())) / kMsecsPerDay;
+}
+
+} // namespace VCardDates

@@ -1,0 +1,53 @@
+#include "core/vcard/VCardExport.h"
+
+#include "core/model/Folder.h"
+#include "core/model/FolderContactBlock.h"
+#include "core/vcard/ContactToVCard.h"
+#include "core/vcard/VCardWriter.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace VCardExport {
+
+QString folderPath(const Folder& folder) {
+    QStringList names;
+    for (const Folder* f = &folder; f; f = f->parent())
+        names.prepend(f->record.name());
+    return names.join(u'/');
+}
+
+void appendContact(QByteArray& out, const ContactRecord& record, const QString& path) {
+    VCardWriter writer;
+    writer.bytes().swap(out);
+    writer.writeCard(ContactToVCard::convert(record, path));
+    writer.bytes().swap(out);
+}
+
+Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders) {
+    Result result;
+    for (const Folder* folder : folders) {
+        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
+        if (!unpacked.damage.isEmpty()) {
+            result.error = QStringLiteral("The contacts of the folder \"%1\" cannot all be read (%2).")
+                               .arg(folder->record.name(), unpacked.damage);
+            return result;
+        }
+        const QString path = folderPath(*folder);
+        for (const ContactRecord& record : unpacked.contacts)
+            appendContact(out, record, path);
+        result.exported += int(unpacked.contacts.size());
+    }
+    return result;
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace VCardExport

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/ContactRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class Folder;
+
+// Contacts as a vCard 4.0 file, each card naming its folder path in CATEGORIES.
+namespace VCardExport {
+
+struct Result {
+    int exported = 0;
+    QString error; // a folder whose contacts cannot be read, or the file that could not be written
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The folder's name and those of the folders above it, joined by "/".
+QString folderPath(const Folder& folder);
+void appendContact(QByteArray& out, const ContactRecord& record, const QString& folderPath);
+// Every stored contact of these folders in turn; refused at the first folder whose contacts cannot
+// all be read, so a file that leaves contacts out is never taken for a whole one.
+Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders);
+// Writes the bytes to a file, all of them or nothing.
+QString writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace VCardExport

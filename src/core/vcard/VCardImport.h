@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ContactDocument;
+class Folder;
+
+// A vCard file's cards as contacts at the end of a folder of the open document.
+namespace VCardImport {
+
+// Told after every kProgressStep cards with the count so far and how far the data has been read;
+// false stops the import, keeping the contacts added so far.
+using Progress = std::function<bool(int cards, qint64 position, qint64 size)>;
+constexpr int kProgressStep = 50;
+
+struct Result {
+    int imported = 0;
+    int unplaced = 0;       // properties with no place of their own, kept in the contacts' notes
+    int skippedLines = 0;   // lines that were no vCard property at all
+    bool cancelled = false;
+    QString error;          // the folder's contacts cannot be read: nothing was added
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct Preview {
+    int count = 0;
+    QStringList firstNames; // the names of the first cards, as many as asked for
+};
+
+Preview preview(const QByteArray& data, int names);
+// `today` is a whole day number, the date entered of cards that carry none.
+Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
+                  const Progress& progress = {});
+// The bytes of a file; an empty text with the reason when it cannot be read.
+QByteArray readFile(const QString& path, QString* error);
+
+} // namespace VCardImport

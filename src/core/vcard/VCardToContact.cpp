@@ -1,0 +1,224 @@
+#include "core/vcard/VCardToContact.h"
+
+#include "core/vcard/VCardDates.h"
+#include "core/vcard/VCardEntries.h"
+#include "core/vcard/VCardFieldText.h"
+#include "core/vcard/VCardNotes.h"
+#include "core/vcard/VCardValue.h"
+
+#include <QHash>
+
+#include <array>
+#include <vector>
+
+namespace VCardToContact {
+
+const QByteArray kMarker = "X-QUORVIN-VERSION";
+const QByteArray kNotes = "X-QUORVIN-NOTES";
+
+namespace {
+
+const QByteArray kFieldPrefix = "X-QUORVIN-FIELD-";
+
+QString genderText(const VCardProperty& p) {
+    const QStringList parts = VCardValue::split(p.value, u';');
+    if (parts.size() > 1 && !parts[1].isEmpty())
+        return parts[1];
+    static const QHash<QString, QString> sexes = {{"M", "Male"}, {"F", "Female"}, {"O", "Other"}, {"N", "None"}, {"U", "Unknown"}};
+    return sexes.value(parts[0].trimmed().toUpper(), parts[0]);
+}
+
+QString nameFromN(const VCardProperty& p) {
+    const QStringList parts = VCardValue::split(p.value, u';');
+    QStringList words;
+    for (int i : {3, 1, 2, 0, 4})
+        if (i < parts.size() && !parts[i].trimmed().isEmpty())
+            words << parts[i].trimmed();
+    return words.join(u' ');
+}
+
+// What one card builds up before it becomes a record.
+struct Builder {
+    explicit Builder(const VCardCard& c) : card(c) {}
+    const VCardCard& card;
+    bool own = false;
+    ContactRecord record;
+    std::array<std::vector<ListEntry>, kListSlotCount> entries;
+    std::array<std::vector<bool>, kListSlotCount> preferred;
+    QStringList notes;
+    QByteArray ownNotes;
+    bool haveOwnNotes = false;
+    QString nameFromN;
+    QStringList unplaced;
+
+    void add(ListSlot slot, ListEntry entry, bool isPreferred) {
+        entries[slotIndex(slot)].push_back(std::move(entry));
+        preferred[slotIndex(slot)].push_back(isPreferred);
+    }
+    void keep(const VCardProperty& p) { unplaced << p.asText(); }
+    bool takeText(const VCardProperty& p);
+    bool takeDate(const VCardProperty& p);
+    bool takeEntry(const VCardProperty& p);
+    bool takeOwn(const VCardProperty& p);
+    void take(const VCardProperty& p) {
+        if (!takeText(p) && !takeDate(p) && !takeEntry(p) && !takeOwn(p))
+            keep(p);
+    }
+    void finishLists();
+    void finishDefaults();
+    void finishNotes();
+};
+
+bool Builder::takeText(const VCardProperty& p) {
+    static const QHash<QByteArray, const char*> simple = {
+        {"FN", "Name"}, {"NICKNAME", "Nickname"}, {"TITLE", "JobTitle"}, {"ROLE", "Description"}};
+    if (const char* field = simple.value(p.name))
+        record.setText(field, VCardValue::unescape(p.value));
+    else if (p.name == "N")
+        nameFromN = ::VCardToContact::nameFromN(p);
+    else if (p.name == "ORG") {
+        QStringList parts = VCardValue::split(p.value, u';');
+        record.setText("CompanyName", parts.takeFirst());
+        record.setText("Department", parts.join(QLatin1String(", ")));
+    } else if (p.name == "GENDER" || p.name == "X-GENDER")
+        record.setText("Gender", p.name == "GENDER" ? genderText(p) : VCardValue::unescape(p.value));
+    else if (p.name == "NOTE")
+        notes << VCardValue::unescape(p.value);
+    else if (p.name == "CATEGORIES" && own)
+        return true; // the folder path this program wrote: the contact goes to the folder chosen now
+    else
+        return false;
+    return true;
+}
+
+bool Builder::takeDate(const VCardProperty& p) {
+    if (p.name != "BDAY" && p.name != "REV" && !(p.name == "ANNIVERSARY"))
+        return false;
+    if (p.name == "ANNIVERSARY" && own)
+        return true; // written beside the special date it came from
+    const std::optional<double> day = VCardDates::parse(p.isBinary ? QString() : p.value);
+    if (!day)
+        return false;
+    if (p.name == "ANNIVERSARY") {
+        ListEntry e(Layouts::specialDateEntry);
+        e.setText("LabelName", QStringLiteral("Anniversary"));
+        e.setDate("Date", *day);
+        add(ListSlot::Dates, std::move(e), false);
+    } else {
+        record.setDate(p.name == "BDAY" ? "DateOfBirth" : "DateModified", *day);
+    }
+    return true;
+}
+
+bool Builder::takeEntry(const VCardProperty& p) {
+    if (const std::optional<ListSlot> slot = VCardEntries::slotOf(p)) {
+        add(*slot, VCardEntries::fromProperty(*slot, p, own), VCardEntries::isPreferred(p));
+        return true;
+    }
+    for (const ListSlotInfo& info : allListSlots())
+        if (info.entryLayout && !VCardEntries::hasStandardProperty(info.slot) &&
+            p.name == VCardEntries::ownPropertyName(info.slot)) {
+            add(info.slot, VCardEntries::fromOwnProperty(info.slot, p), false);
+            return true;
+        }
+    return false;
+}
+
+bool Builder::takeOwn(const VCardProperty& p) {
+    if (p.name == kMarker)
+        return true;
+    if (p.name == kNotes) {
+        ownNotes = QByteArray::fromBase64(p.value.toLatin1());
+        haveOwnNotes = true;
+        return true;
+    }
+    return p.name.startsWith(kFieldPrefix) && fieldOfProperty(p.name); // applied after everything else
+}
+
+void Builder::finishLists() {
+    for (const ListSlotInfo& info : allListSlots()) {
+        if (!info.entryLayout)
+            continue;
+        record.rewriteList(info.slot, entries[slotIndex(info.slot)]);
+        record.setInteger(info.countField, int(entries[slotIndex(info.slot)].size()));
+    }
+}
+
+// The default of each channel list is its preferred entry, or its first one.
+void Builder::finishDefaults() {
+    struct Default {
+        ListSlot slot;
+        std::vector<std::pair<const char*, const char*>> fields;
+    };
+    static const std::array<Default, 4> defaults = {{
+        {ListSlot::Telephone, {{"DefCountryCode", "CountryCode"}, {"DefAreaCode", "AreaCode"}, {"DefTelephoneNumber", "TelephoneNumber"}}},
+        {ListSlot::EMails, {{"DefEMailAddress", "EMailAddress"}}},
+        {ListSlot::URLs, {{"DefURLAddress", "URLAddress"}}},
+        {ListSlot::ICQs, {{"DefICQNumber", "Description"}}},
+    }};
+    for (const Default& d : defaults) {
+        const std::vector<ListEntry>& list = entries[slotIndex(d.slot)];
+        if (list.empty())
+            continue;
+        const std::vector<bool>& pref = preferred[slotIndex(d.slot)];
+        const auto chosen = std::find(pref.begin(), pref.end(), true);
+        const ListEntry& entry = list[chosen == pref.end() ? 0 : chosen - pref.begin()];
+        for (const auto& [recordField, entryField] : d.fields)
+            record.setTextBytes(recordField, entry.textBytes(entryField));
+    }
+}
+
+void Builder::finishNotes() {
+    const QStringList text = (haveOwnNotes ? QStringList() : notes) + unplaced;
+    if (text.isEmpty() && !haveOwnNotes)
+        return;
+    if (haveOwnNotes && unplaced.isEmpty()) {
+        record.list(ListSlot::Notes) = ownNotes;
+        record.setInteger("NumOfNotes", VCardNotes::measure(VCardNotes::toPlainText(ownNotes)));
+        return;
+    }
+    // Lines with no place of their own go after the notes the card brought.
+    QStringList all = haveOwnNotes ? QStringList{VCardNotes::toPlainText(ownNotes)} : QStringList();
+    all += text;
+    all.removeAll(QString());
+    const QString joined = all.join(u'\n');
+    record.list(ListSlot::Notes) = VCardNotes::fromPlainText(joined);
+    record.setInteger("NumOfNotes", VCardNotes::measure(joined));
+}
+
+} // namespace
+
+QByteArray ownFieldProperty(const FieldDef& field) {
+    return kFieldPrefix + QByteArray(field.name.data(), qsizetype(field.name.size())).toUpper();
+}
+
+const FieldDef* fieldOfProperty(QByteArrayView name) {
+    static const QHash<QByteArray, const FieldDef*> byName = [] {
+        QHash<QByteArray, const FieldDef*> map;
+        for (const FieldDef& f : Layouts::contactRecord.fields)
+            map.insert(ownFieldProperty(f), &f);
+        return map;
+    }();
+    return byName.value(name.toByteArray());
+}
+
+Result convert(const VCardCard& card, double today) {
+    Builder b(card);
+    b.own = card.find(kMarker) != nullptr;
+    b.record.setSelected(true);
+    b.record.setDate("DateEntered", today);
+    for (const VCardProperty& p : card.properties)
+        b.take(p);
+    if (b.record.text("Name").isEmpty())
+        b.record.setText("Name", b.nameFromN);
+    b.finishLists();
+    b.finishDefaults();
+    b.finishNotes();
+    // The exact values this program wrote come last, over whatever the standard properties gave.
+    for (const VCardProperty& p : card.properties)
+        if (const FieldDef* f = p.name.startsWith(kFieldPrefix) ? fieldOfProperty(p.name) : nullptr)
+            VCardFieldText::parse(p.value, b.record.image(), *f);
+    return {std::move(b.record), std::move(b.unplaced)};
+}
+
+} // namespace VCardToContact

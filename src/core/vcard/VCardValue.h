@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text rules of vCard values: backslash escapes, ";" between the parts of a structured value
+// and "," between the items of a list.
+namespace VCardValue {
+
+// "\n" and "\N" become a line break; "\\", "\;", "\," and "\:" the character itself.
+QString unescape(QStringView raw);
+// Splits on every `separator` not escaped by a backslash, then unescapes each piece.
+QStringList split(QStringView raw, QChar separator);
+// Splits the same way but leaves every piece as it was written.
+QList<QStringView> splitRaw(QStringView raw, QChar separator);
+// Escapes backslash, line breaks, ";" and "," so the text is one value; other
+// control characters are left out.
+QString escape(QStringView text);
+// Joins escaped pieces with an unescaped separator.
+QString join(const QStringList& texts, QChar separator);
+
+} // namespace VCardValue

@@ -1,0 +1,203 @@
+#include "FullContact.h"
+
+#include "core/vcard/ContactToVCard.h"
+#include "core/vcard/VCardExport.h"
+#include "core/vcard/VCardNotes.h"
+#include "core/vcard/VCardReader.h"
+#include "core/vcard/VCardToContact.h"
+#include "core/vcard/VCardValue.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// The record as the file keeps it: no bytes outside the fields.
+ContactRecord stored(const ContactRecord& r) {
+    ContactRecord out(ContactRecord::StoredImage{}, r.image());
+    for (const ListSlotInfo& info : allListSlots())
+        out.list(info.slot) = r.list(info.slot);
+    return out;
+}
+
+QByteArray exported(const ContactRecord& r) {
+    QByteArray out;
+    VCardExport::appendContact(out, r, QStringLiteral("Friends/School"));
+    return out;
+}
+
+std::vector<VCardCard> readAll(const QByteArray& bytes) {
+    std::vector<VCardCard> cards;
+    VCardReader reader(bytes);
+    VCardCard card;
+    while (reader.next(card))
+        cards.push_back(card);
+    return cards;
+}
+
+VCardToContact::Result importOne(const QByteArray& bytes) {
+    const std::vector<VCardCard> cards = readAll(bytes);
+    EXPECT_EQ(cards.size(), 1u);
+    return VCardToContact::convert(cards.empty() ? VCardCard() : cards.front(), 46000);
+}
+
+// The date entered is the day of the import; everything else is the same.
+void expectSameContact(ContactRecord back, const ContactRecord& original) {
+    EXPECT_EQ(back.date("DateEntered"), 46000);
+    back.setDate("DateEntered", original.date("DateEntered"));
+    EXPECT_EQ(differingFields(back, original), QStringList());
+    for (const ListSlotInfo& info : allListSlots())
+        EXPECT_EQ(back.list(info.slot).toHex(), original.list(info.slot).toHex()) << info.name;
+}
+
+// A contact as the editor makes it: values in the fields, nothing in the padding.
+ContactRecord editorContact() {
+    ContactRecord r;
+    r.setSelected(true);
+    r.setText("Name", QStringLiteral("Zoë van der Berg"));
+    r.setText("JobTitle", QStringLiteral("Engineer; lead, tools"));
+    r.setText("CompanyName", QStringLiteral("Acme"));
+    r.setDate("DateOfBirth", 29000);
+    ListEntry phone(Layouts::phoneEntry);
+    phone.setText("LabelName", QStringLiteral("Mobile"));
+    phone.setText("CountryCode", QStringLiteral("44"));
+    phone.setText("TelephoneNumber", QStringLiteral("7700 900123"));
+    r.appendEntry(ListSlot::Telephone, phone);
+    r.setInteger("NumOfTelNumbers", 1);
+    r.setText("DefCountryCode", QStringLiteral("44"));
+    r.setText("DefTelephoneNumber", QStringLiteral("7700 900123"));
+    ListEntry home(Layouts::addressEntry);
+    home.setText("Street1", QStringLiteral("1 High St, Flat 2"));
+    home.setText("City", QStringLiteral("Leeds"));
+    r.appendEntry(ListSlot::Home, home);
+    r.setInteger("NumOfHomeAddresses", 1);
+    return r;
+}
+
+} // namespace
+
+TEST(VCardRoundTrip, EveryFieldOfAFullContactComesBackByteForByte) {
+    const ContactRecord original = stored(fullContact(3));
+    const QByteArray bytes = exported(original);
+    const VCardToContact::Result back = importOne(bytes);
+    expectSameContact(back.record, original);
+    EXPECT_TRUE(back.unplaced.isEmpty()) << back.unplaced.join(u'\n').toStdString();
+}
+
+TEST(VCardRoundTrip, AnEditorContactUsesStandardPropertiesOnly) {
+    const ContactRecord original = editorContact();
+    const QByteArray bytes = exported(original);
+    for (const char* expected : {"FN:Zoë van der Berg", "N:Berg;Zoë van der;;;", "TITLE:Engineer\\; lead\\, tools",
+                                 "ADR;TYPE=home;LABEL=", ":;;1 High St\\, Flat 2;Leeds;;", "PREF=1", "BDAY:19790525",
+                                 "CATEGORIES:Friends/School", "TEL;TYPE=cell;PREF=1;X-QUORVIN-COUNTRY=44;X-QUORVIN-LABEL=Mobile:+44 7700 9"})
+        EXPECT_TRUE(bytes.contains(expected)) << expected << "\n" << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("X-QUORVIN-RAW")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("X-QUORVIN-FIELD-")) << bytes.toStdString();
+    expectSameContact(importOne(bytes).record, original);
+}
+
+TEST(VCardRoundTrip, OddValuesTravelInTheirExactForm) {
+    ContactRecord r = editorContact();
+    r.setText("Name", QStringLiteral("hex:41 line\r\nbreak\x01"));
+    r.setDate("DateModified", 46000.123456789);
+    r.setDate("DateOfBirth", 29000.5);
+    r.setSelected(false);
+    ListEntry url(Layouts::urlEntry);
+    url.setText("LabelName", QStringLiteral("tab\there\x02"));
+    url.setText("URLAddress", QStringLiteral("icq:not-a-messenger"));
+    r.appendEntry(ListSlot::URLs, url);
+    r.setInteger("NumOfURLAddresses", 1);
+    expectSameContact(importOne(exported(r)).record, r);
+}
+
+TEST(VCardWriter, LinesAreFoldedAt75OctetsWithoutCuttingACharacter) {
+    ContactRecord r = editorContact();
+    r.setText("Likes", QStringLiteral("é€").repeated(120));
+    const QByteArray bytes = exported(r);
+    for (const QByteArray& line : bytes.split('\n')) {
+        EXPECT_LE(line.size(), 76) << line.toStdString(); // 75 octets and the CR
+        EXPECT_TRUE(line.isEmpty() || line.endsWith('\r'));
+        EXPECT_TRUE(QUtf8StringView(line).isValidUtf8()) << line.toStdString();
+    }
+    EXPECT_EQ(importOne(bytes).record.text("Likes"), r.text("Likes"));
+}
+
+struct ParserCase {
+    const char* name;
+    QByteArray data;
+    int cards;
+    QString firstName;
+    QString expected; // "field=value" or "notes~text" for the first card
+};
+
+class VCardParser : public ::testing::TestWithParam<ParserCase> {};
+
+TEST_P(VCardParser, ReadsWhatOtherProgramsWrite) {
+    const ParserCase& c = GetParam();
+    const std::vector<VCardCard> cards = readAll(c.data);
+    ASSERT_EQ(int(cards.size()), c.cards);
+    if (cards.empty())
+        return;
+    const VCardToContact::Result r = VCardToContact::convert(cards.front(), 46000);
+    EXPECT_EQ(r.record.text("Name"), c.firstName);
+    if (c.expected.startsWith(u"notes~")) {
+        const QString notes = VCardNotes::toPlainText(r.record.list(ListSlot::Notes));
+        EXPECT_TRUE(notes.contains(c.expected.mid(6))) << notes.toStdString();
+        EXPECT_GT(r.record.integer("NumOfNotes"), 0);
+    } else if (c.expected.startsWith(u"tel~")) {
+        const std::vector<ListEntry> tels = r.record.entries(ListSlot::Telephone);
+        ASSERT_FALSE(tels.empty());
+        EXPECT_EQ(tels.front().text("LabelName") + u'|' + tels.front().text("TelephoneNumber"), c.expected.mid(4));
+    } else if (!c.expected.isEmpty()) {
+        const QString field = c.expected.section(u'=', 0, 0);
+        EXPECT_EQ(r.record.text(field.toLatin1().toStdString()), c.expected.section(u'=', 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VCardParser,
+    ::testing::Values(
+        ParserCase{"v21QuotedPrintableLatin1",
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=\r\nos=E9\r\n"
+                   "NOTE;QUOTED-PRINTABLE:first=0D=0Asecond\r\nTEL;CELL;PREF:+49 170 1\r\nEND:VCARD\r\n",
+                   1, QStringLiteral("José Müller"), QStringLiteral("DefTelephoneNumber=+49 170 1")},
+        ParserCase{"v30FoldedWithPhoto",
+                   "BEGIN:VCARD\nVERSION:3.0\nFN:Anna\n  Lisa Berg\nORG:Acme;Sales\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJRg==\n"
+                   "END:VCARD\n",
+                   1, QStringLiteral("Anna Lisa Berg"), QStringLiteral("notes~PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==")},
+        ParserCase{"v40Grouped",
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nitem1.TEL;TYPE=\"work,voice\":tel:+1-555-0100\r\n"
+                   "item1.X-ABLABEL:Desk\r\nEND:VCARD\r\n",
+                   1, QStringLiteral("Kim"), QStringLiteral("tel~Work|+1-555-0100")},
+        ParserCase{"byteOrderMarkAndSeveralCards",
+                   "\xEF\xBB\xBF" "BEGIN:VCARD\nVERSION:3.0\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n"
+                   "BEGIN:VCARD\nFN:Three\nEND:VCARD\n",
+                   3, QStringLiteral("One"), QStringLiteral("Name=One")},
+        ParserCase{"unknownPropertyGoesToNotes",
+                   "BEGIN:VCARD\nVERSION:4.0\nFN:Lee\nNOTE:hello\nX-FAVOURITE-TEA:Earl Grey\nBDAY:--0512\nEND:VCARD\n", 1,
+                   QStringLiteral("Lee"), QStringLiteral("notes~X-FAVOURITE-TEA:Earl Grey")},
+        ParserCase{"junkAroundACardCutShort", "garbage\n:::\nBEGIN:VCARD\n;;;\nFN:Cut\nNAME WITH SPACE:x\n", 1,
+                   QStringLiteral("Cut"), QString()},
+        ParserCase{"nothingButJunk", "\x00\xff\r\r\n==\n", 0, QString(), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VCardReader, AnyBytesEndWithoutACrash) {
+    std::mt19937 random(7);
+    const QByteArray seed = exported(stored(fullContact(1)));
+    for (int round = 0; round < 300; ++round) {
+        QByteArray data = seed;
+        for (int i = 0; i < 40; ++i)
+            data[random() % data.size()] = char(random() % 256);
+        data.truncate(random() % data.size());
+        VCardReader reader(data);
+        VCardCard card;
+        for (int guard = 0; reader.next(card) && guard < 100; ++guard)
+            VCardToContact::convert(card, 46000);
+    }
+}
+
+TEST(VCardValue, SplitsOnlyOnUnescapedSeparators) {
+    EXPECT_EQ(VCardValue::split(u"a\\;b;c\\,d;\\n", u';'), QStringList({"a;b", "c,d", "\n"}));
+    EXPECT_EQ(VCardValue::escape(u"a;b,c\\d\ne\r\x01"), QStringLiteral("a\\;b\\,c\\\\d\\ne"));
+}
