@@ -1,6 +1,7 @@
 #include "ui/assembly/AttachedParts.h"
 
 #include "ui/about/SmallWindowsAttachment.h"
+#include "ui/clipboard/ClipboardAttachment.h"
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/import/ImportAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
@@ -14,6 +15,7 @@
 FileCommands* attachParts(AddressBookForm& form) {
     FolderTreeModel* navigator = attachNavigator(form);
     attachContactsAndCard(form, *navigator);
+    attachClipboard(form, *navigator);
     attachImagePane(form);
     attachSearch(form, *navigator, *form.panes().searchBox, *form.panes().searchScope);
     FileCommands* files = attachFileCommands(form);

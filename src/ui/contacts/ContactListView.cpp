@@ -250,12 +250,19 @@ void ContactListView::deselectAllContacts() {
 
 void ContactListView::deleteSelectedContacts() {
     const std::vector<bool> selected = selectedRows();
-    const int count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
-    if (count == 0)
+    if (std::count(selected.begin(), selected.end(), true) == 0)
         return;
     if (warnIfDeleting_ &&
         messages_->askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete the selected items?"),
                            HelpTopics::deleting()) != MessageResult::Yes)
+        return;
+    removeSelectedRows();
+}
+
+void ContactListView::removeSelectedRows() {
+    const std::vector<bool> selected = selectedRows();
+    const int count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
+    if (count == 0)
         return;
     const int focus = ContactListOrder::focusAfterDelete(selected);
     std::vector<int> rows;
@@ -274,6 +281,15 @@ void ContactListView::deleteSelectedContacts() {
     else
         currentRowChanged({});
     emit contactsModified();
+}
+
+std::vector<const ContactRecord*> ContactListView::selectedContacts() const {
+    const std::vector<bool> selected = selectedRows();
+    std::vector<const ContactRecord*> records;
+    for (int row = 0; row < static_cast<int>(selected.size()); ++row)
+        if (selected[row])
+            records.push_back(model_->contact(row));
+    return records;
 }
 
 void ContactListView::moveFocusedUp() {

@@ -47,6 +47,8 @@ public:
     bool hasSelectedContact() const;
     // One flag per row: whether it is selected.
     std::vector<bool> selectedRows() const;
+    // The selected rows' contacts in list order, for copying and for dropping on a folder.
+    std::vector<const ContactRecord*> selectedContacts() const;
     // Selects the rows whose records carry the Selected byte; returns the first of them or -1.
     int selectRowsMarkedInRecords();
     // Makes the row the focused row, selects it and scrolls it into view; loads its details.
@@ -69,6 +71,8 @@ public slots:
     void deselectAllContacts();
     // Asks first while "WarnIfDeleting" is on; the next unselected row takes the focus.
     void deleteSelectedContacts();
+    // Takes the selected rows out without asking (they were moved to another folder).
+    void removeSelectedRows();
     void moveFocusedUp();
     void moveFocusedDown();
     // E-mails the focused contact's default address; nothing without one.

@@ -110,14 +110,6 @@ void connectListToCard(CommandHost& host, ContactListView& list, const RecordCar
         list.viewport()->update();
         host.refreshCommandState();
     });
-    // The Edit menu's Copy takes the selected text of whichever card view has the keyboard focus.
-    RecordCardPane* pane = card.pane;
-    QObject::connect(host.actions().copy, &QAction::triggered, pane, [pane] {
-        if (pane->cardView()->hasFocus())
-            pane->cardView()->copy();
-        else if (pane->notesView()->hasFocus())
-            pane->notesView()->copy();
-    });
 }
 
 void followSettings(CommandHost& host, ContactListView& list, const RecordCardParts& card) {

@@ -1,5 +1,6 @@
 #include "ui/navigator/FolderItemDelegate.h"
 
+#include "core/navigator/FolderMoves.h"
 #include "core/util/ReadableColour.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/resources/Icons.h"
@@ -14,6 +15,8 @@ const QColor FolderItemDelegate::kCountColour(0, 0, 128);
 const QColor FolderItemDelegate::kDropFolderColour(0, 128, 0);
 const QColor FolderItemDelegate::kInactiveSelectionFill(179, 175, 199);
 const QColor FolderItemDelegate::kInactiveSelectionFrame(156, 151, 183);
+const QColor FolderItemDelegate::kDropTargetFill(0, 170, 85);
+const QColor FolderItemDelegate::kDropTargetFrame(0, 91, 46);
 
 namespace {
 
@@ -27,7 +30,9 @@ bool FolderItemDelegate::isFocusedWithKeyboard(const QStyleOptionViewItem& optio
     return view && view->hasFocus() && view->currentIndex() == index && (option.state & QStyle::State_Selected);
 }
 
-QColor FolderItemDelegate::rowBackground(const QStyleOptionViewItem& option) {
+QColor FolderItemDelegate::rowBackground(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (index.data(FolderTreeModel::DropMarkRole).toInt() == static_cast<int>(FolderMoves::DropPlace::On))
+        return kDropTargetFill;
     if (!(option.state & QStyle::State_Selected))
         return option.palette.color(QPalette::Active, QPalette::Base);
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
@@ -45,12 +50,12 @@ QColor FolderItemDelegate::captionColour(const QStyleOptionViewItem& option, con
         wanted = kDropFolderColour;
     else if (const QVariant own = index.data(Qt::ForegroundRole); own.isValid())
         wanted = own.value<QColor>();
-    return ReadableColour::on(rowBackground(option), wanted);
+    return ReadableColour::on(rowBackground(option, index), wanted);
 }
 
 QColor FolderItemDelegate::countColour(const QStyleOptionViewItem& option, const QModelIndex& index) {
     return isFocusedWithKeyboard(option, index) ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
-                                                : ReadableColour::on(rowBackground(option), kCountColour);
+                                                : ReadableColour::on(rowBackground(option, index), kCountColour);
 }
 
 QString FolderItemDelegate::countText(const QModelIndex& index) {
@@ -71,6 +76,7 @@ void FolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     } else if (selected) {
         painter->fillRect(opt.rect, opt.palette.brush(QPalette::Active, QPalette::Highlight));
     }
+    paintDropMark(painter, opt.rect, index.data(FolderTreeModel::DropMarkRole).toInt());
     int x = opt.rect.left() + 2;
     const int iconTop = opt.rect.top() + (opt.rect.height() - kIconSize) / 2;
     const QIcon folderIcon = Icons::folder(index.data(FolderTreeModel::IconIndexRole).toInt());
@@ -93,6 +99,19 @@ void FolderItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown.count);
     }
     painter->restore();
+}
+
+void FolderItemDelegate::paintDropMark(QPainter* painter, const QRect& rect, int place) {
+    if (place < 0)
+        return;
+    if (place == static_cast<int>(FolderMoves::DropPlace::On)) {
+        painter->setPen(kDropTargetFrame);
+        painter->setBrush(kDropTargetFill);
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const int y = place == static_cast<int>(FolderMoves::DropPlace::Above) ? rect.top() : rect.bottom() - 1;
+    painter->fillRect(QRect(rect.left(), y, rect.width(), 2), kDropTargetFrame);
 }
 
 // The caption gives way before the count: "Nachbarn und Bek… (7)".

@@ -11,6 +11,8 @@ public:
     static const QColor kDropFolderColour;      // the caption of the folder that last received contacts
     static const QColor kInactiveSelectionFill; // a selected folder of a navigator without the focus
     static const QColor kInactiveSelectionFrame;
+    static const QColor kDropTargetFill;  // the folder a drag would land on
+    static const QColor kDropTargetFrame; // its frame, and the line before or after a folder
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -35,6 +37,7 @@ public:
     static QString countText(const QModelIndex& index); // "(n)", empty for home folders
 
 private:
-    static QColor rowBackground(const QStyleOptionViewItem& option);
+    static void paintDropMark(QPainter* painter, const QRect& rect, int place);
+    static QColor rowBackground(const QStyleOptionViewItem& option, const QModelIndex& index);
     static bool isFocusedWithKeyboard(const QStyleOptionViewItem& option, const QModelIndex& index);
 };

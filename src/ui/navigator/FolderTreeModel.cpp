@@ -1,9 +1,11 @@
 #include "ui/navigator/FolderTreeModel.h"
 
 #include "core/navigator/FolderLook.h"
+#include "core/navigator/FolderMoves.h"
 #include "ui/resources/Icons.h"
 
 #include <QColor>
+#include <QMimeData>
 
 FolderTreeModel::FolderTreeModel(FolderTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree) {
     m_tree.setObserver(this);
@@ -28,6 +30,19 @@ void FolderTreeModel::setLastDropFolder(Folder* folder) {
         if (f) {
             const QModelIndex i = indexOf(f);
             emit dataChanged(i, i);
+        }
+}
+
+void FolderTreeModel::setDropMark(Folder* folder, int place) {
+    if (folder == m_dropMark && place == m_dropPlace)
+        return;
+    Folder* old = m_dropMark;
+    m_dropMark = folder;
+    m_dropPlace = folder ? place : -1;
+    for (Folder* f : {old, folder})
+        if (f) {
+            const QModelIndex i = indexOf(f);
+            emit dataChanged(i, i, {DropMarkRole});
         }
 }
 
@@ -81,6 +96,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
         return f == m_lastDrop;
     case CountTextRole:
         return FolderLook::countText(r);
+    case DropMarkRole:
+        return f == m_dropMark ? m_dropPlace : -1;
     default:
         return {};
     }
@@ -101,7 +118,25 @@ Qt::ItemFlags FolderTreeModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (m_rename && !f->record.isHome())
         flags |= Qt::ItemIsEditable;
+    if (FolderMoves::canDrag(f))
+        flags |= Qt::ItemIsDragEnabled;
     return flags;
+}
+
+QStringList FolderTreeModel::mimeTypes() const {
+    return {QString::fromLatin1(kFolderDragMimeType)};
+}
+
+QMimeData* FolderTreeModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kFolderDragMimeType), QByteArray::number(quintptr(folder(indexes.first()))));
+    return data;
+}
+
+Qt::DropActions FolderTreeModel::supportedDragActions() const {
+    return Qt::MoveAction;
 }
 
 void FolderTreeModel::folderAboutToBeAdded(Folder* parent, int index) {
@@ -115,6 +150,8 @@ void FolderTreeModel::folderAdded(Folder*) {
 void FolderTreeModel::folderAboutToBeRemoved(Folder* folder) {
     if (m_lastDrop && m_lastDrop->isInside(folder))
         m_lastDrop = nullptr;
+    if (m_dropMark && m_dropMark->isInside(folder))
+        m_dropMark = nullptr;
     beginRemoveRows(indexOf(folder->parent()), folder->indexInParent(), folder->indexInParent());
 }
 
@@ -136,6 +173,7 @@ void FolderTreeModel::folderMoved(Folder*) {
 
 void FolderTreeModel::treeAboutToBeReset() {
     m_lastDrop = nullptr;
+    m_dropMark = nullptr;
     beginResetModel();
 }
 

@@ -19,7 +19,10 @@ public:
         FlagPictureRole, // the flag picture shown (FolderLook::flagPicture), -1 for none
         IsLastDropRole,  // the folder that last received dropped contacts
         CountTextRole,   // "(n)" after the caption, empty for home folders
+        DropMarkRole,    // where a drag would land at this folder: a FolderMoves::DropPlace, -1 for none
     };
+    // A folder dragged inside the navigator; the focused folder is the one that moves.
+    static constexpr const char* kFolderDragMimeType = "application/x-quorvin-folder-drag";
 
     explicit FolderTreeModel(FolderTree& tree, QObject* parent = nullptr);
     ~FolderTreeModel() override;
@@ -34,6 +37,8 @@ public:
     // The folder painted green until it gets the focus (contacts were dropped on it).
     void setLastDropFolder(Folder* folder);
     Folder* lastDropFolder() const { return m_lastDrop; }
+    // The place a drag would land, painted while the pointer is over it; nullptr clears it.
+    void setDropMark(Folder* folder, int place);
 
     // Renaming in place: while a handler is set, folders other than home folders are editable and an
     // edited caption goes to it (it applies the naming rules and stores the name).
@@ -47,6 +52,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
 
 signals:
     // The tree's focus hooks, for the folder contact block handling (pack the old, unpack the new).
@@ -73,6 +81,8 @@ private:
 
     FolderTree& m_tree;
     Folder* m_lastDrop = nullptr;
+    Folder* m_dropMark = nullptr;
+    int m_dropPlace = -1;
     RenameHandler m_rename;
     bool m_moving = false;
     QList<const Folder*> m_layoutFolders;
