@@ -7,6 +7,7 @@
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/ThumbnailCommand.h"
+#include "cli/VCardCommand.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
 
@@ -42,6 +43,10 @@ const char kHelp[] =
     "                    per folder a search visits, from the first (or the one with that id) to\n"
     "                    the last: its id, a colon and the places from 1 of its contacts whose name,\n"
     "                    nickname, default e-mail address or description holds TEXT (any case)\n"
+    "  export-vcard FILE [--folder ID]\n"
+    "                    print the contacts of the file, or of the folder with that id, as vCard 4.0\n"
+    "  import-vcard FILE VCF --folder ID\n"
+    "                    add every card of a vCard file (2.1, 3.0 or 4.0) to the folder and save\n"
     "  thumbnail PICTURE make the picture's thumbnail (jThumb_NAME.jpg beside it) and print its path\n"
     "\n"
     "Options:\n"
@@ -163,6 +168,10 @@ int run(const QStringList& arguments) {
         return CardCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("import"))
         return ImportCommand::run(w.mid(1), loadFile);
+    if (command == QLatin1String("export-vcard"))
+        return VCardCommand::runExport(w.mid(1), loadFile);
+    if (command == QLatin1String("import-vcard"))
+        return VCardCommand::runImport(w.mid(1), loadFile);
     if (command == QLatin1String("find"))
         return FindCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("thumbnail"))
