@@ -37,6 +37,7 @@ public:
         form->startUp();
         form->settings().showAppTipsOnStartup = false;
         form->document().open(writeFile(), {});
+        tree().expandAll();
         form->resize(900, 700);
         form->show();
         form->activateWindow();
