@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# quorvin-cli export-vcard and import-vcard: a file with every field and list filled goes out as
+# vCard 4.0 that another reader accepts, and comes back in equal byte for byte (the date entered
+# aside); cards other programs write land with every value in its place or in the notes.
+set -euo pipefail
+cli=$1 tests=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QUORVIN_HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+
+python3 "$tests/cli/vcard_full_writer.py" "$work/f.qrv"
+"$cli" export-vcard "$work/f.qrv" --folder 7 > "$work/out.vcf"
+[ "$(grep -c '^BEGIN:VCARD' "$work/out.vcf")" = 2 ] || { echo "expected two cards"; exit 1; }
+if awk '{ if (length($0) > 76) exit 1 }' "$work/out.vcf"; then :; else echo "a line is longer than 75 octets"; exit 1; fi
+
+# A well-kept reader takes every property back (Debian's python3-vobject, when installed).
+for py in /usr/bin/python3 python3; do
+    if "$py" -c 'import vobject' 2>/dev/null; then
+        "$py" - "$work/out.vcf" <<'PY'
+import sys, vobject
+cards = list(vobject.readComponents(open(sys.argv[1], encoding="utf-8").read()))
+assert len(cards) == 2, len(cards)
+full = cards[0]
+assert full.version.value == "4.0"
+assert full.fn.value.startswith("Name ÄéÖ; a,b\\c 0"), full.fn.value
+names = {c.name for c in full.getChildren()}
+for name in ["FN", "N", "ORG", "TEL", "EMAIL", "ADR", "IMPP", "BDAY", "NOTE", "X-QUORVIN-NOTES", "X-QUORVIN-CHILDREN"]:
+    assert name in names, name
+assert len(full.contents["adr"]) == 3
+PY
+        break
+    fi
+done
+
+out=$("$cli" import-vcard "$work/f.qrv" "$work/out.vcf" --folder 9)
+[ "$out" = "imported 2 contacts" ] || { echo "unexpected output: $out"; exit 1; }
+"$cli" check "$work/f.qrv"
+"$cli" dump "$work/f.qrv" > "$work/after.json"
+python3 - "$work/after.json" <<'PY'
+import datetime, json, sys
+dump = json.load(open(sys.argv[1]))
+today = (datetime.date.today() - datetime.date(1899, 12, 30)).days
+folders = {f["folderId"]: f for f in dump["folders"]}
+originals, copies = folders[7]["contacts"], folders[9]["contacts"]
+assert folders[9]["contactCount"] == 2 and len(copies) == 2
+for original, copy in zip(originals, copies):
+    assert copy["DateEntered"] == today, copy["DateEntered"]
+    copy["DateEntered"] = original["DateEntered"]
+    assert copy == original, [k for k in original if original[k] != copy.get(k)]
+PY
+
+# Cards of other programs: 2.1 quoted-printable Latin-1, 3.0 folded with a base64 photo, 4.0 grouped.
+printf '%s\r\n' 'BEGIN:VCARD' 'VERSION:2.1' 'N;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=' 'os=E9' \
+    'TEL;CELL;PREF:+49 170 1' 'ADR;HOME:;;Hauptstr. 1;K=F6ln;;50667;DE' 'END:VCARD' > "$work/other.vcf"
+sed -i 's/K=F6ln/K\xf6ln/; s/^ADR;HOME:/ADR;HOME;CHARSET=ISO-8859-1:/' "$work/other.vcf"
+printf '%s\n' 'BEGIN:VCARD' 'VERSION:3.0' 'FN:Anna' '  Lisa Berg' 'EMAIL;TYPE=INTERNET,WORK:anna@example.org' \
+    'PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ' ' SkZJRg==' 'END:VCARD' >> "$work/other.vcf"
+printf '%s\r\n' 'BEGIN:VCARD' 'VERSION:4.0' 'FN:Kim' 'item1.TEL;TYPE="work,voice":tel:+1-555-0100' \
+    'item1.X-ABLABEL:Desk' 'BDAY:19800512' 'END:VCARD' >> "$work/other.vcf"
+out=$("$cli" import-vcard "$work/f.qrv" "$work/other.vcf" --folder 9)
+[ "$out" = "imported 3 contacts" ] || { echo "unexpected output: $out"; exit 1; }
+"$cli" dump "$work/f.qrv" > "$work/other.json"
+python3 - "$work/other.json" <<'PY'
+import base64, json, sys
+contacts = [f for f in json.load(open(sys.argv[1]))["folders"] if f["folderId"] == 9][0]["contacts"][2:]
+mueller, anna, kim = contacts
+assert mueller["Name"] == "José Müller", mueller["Name"]
+assert mueller["DefTelephoneNumber"] == "+49 170 1"
+assert mueller["Home"][0]["City"] == "Köln", mueller["Home"]
+assert anna["Name"] == "Anna Lisa Berg" and anna["DefEMailAddress"] == "anna@example.org"
+notes = base64.b64decode(anna["Notes"]).decode("utf-8", "replace")
+assert "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==" in notes, notes
+assert kim["Telephone"][0]["TelephoneNumber"] == "+1-555-0100"
+assert kim["DateOfBirth"] == 29353, kim["DateOfBirth"]
+assert "X-ABLABEL:Desk" in base64.b64decode(kim["Notes"]).decode("utf-8", "replace")
+PY
+
+# Refusals change nothing.
+cp "$work/f.qrv" "$work/kept.qrv"
+if "$cli" import-vcard "$work/f.qrv" "$work/other.vcf" --folder 42 2>/dev/null; then echo "unknown folder taken"; exit 1; fi
+if "$cli" import-vcard "$work/f.qrv" "$work/missing.vcf" --folder 9 2>/dev/null; then echo "missing file taken"; exit 1; fi
+if "$cli" export-vcard "$work/f.qrv" --folder 2>/dev/null; then echo "bad option taken"; exit 1; fi
+cmp "$work/f.qrv" "$work/kept.qrv"
+echo ok
