@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kBandShift = -7;
+constexpr int kPictureWidth = 88;
 
 QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr) {
     auto* shown = new QLabel(text, parent);
@@ -40,7 +41,7 @@ QPixmap tallPicture(QSize size) {
     night.setColorAt(1, QColor(0x08, 0x12, 0x24));
     painter.fillRect(picture.rect(), night);
     const int side = size.width() - 24;
-    painter.drawPixmap(12, 24, Icons::icon(Icons::Name::Application).pixmap(side, side));
+    painter.drawPixmap(12, 20, Icons::icon(Icons::Name::Application).pixmap(side, side));
     return picture;
 }
 
@@ -73,8 +74,8 @@ fAbout::fAbout(const MemoryFigures& figures, QWidget* parent, AddressOpener* ope
 
 QWidget* fAbout::buildPicturePanel() {
     auto* panel = label(QString(), this, "aboutPicture");
-    panel->setPixmap(tallPicture(QSize(112, 321 - 48)));
-    panel->setFixedWidth(112);
+    panel->setPixmap(tallPicture(QSize(kPictureWidth, 321 - 48)));
+    panel->setFixedWidth(kPictureWidth);
     return panel;
 }
 
@@ -105,10 +106,18 @@ QWidget* fAbout::buildMemoryPanel(const MemoryFigures& figures) {
     fillWith(panel, palette().color(QPalette::AlternateBase));
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(10, 8, 10, 8);
-    grid->addWidget(label(QStringLiteral("Total RAM (Physical Mem):"), panel), 0, 0);
-    grid->addWidget(label(AboutTexts::totalMemory(figures), panel, "totalMemory"), 0, 1);
-    grid->addWidget(label(QStringLiteral("Available RAM (Physical Mem):"), panel), 1, 0);
-    grid->addWidget(label(AboutTexts::availableMemory(figures), panel, "availableMemory"), 1, 1);
+    const QStringList captions{QStringLiteral("Total RAM (Physical Mem):"),
+                               QStringLiteral("Available RAM (Physical Mem):")};
+    const QStringList values{AboutTexts::totalMemory(figures), AboutTexts::availableMemory(figures)};
+    const char* names[] = {"totalMemory", "availableMemory"};
+    for (int row = 0; row < 2; ++row) {
+        QLabel* caption = label(captions.at(row), panel);
+        caption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        QLabel* value = label(values.at(row), panel, names[row]);
+        value->setWordWrap(true); // the virtual memory goes to a line of its own when the row is full
+        grid->addWidget(caption, row, 0, Qt::AlignTop);
+        grid->addWidget(value, row, 1, Qt::AlignTop);
+    }
     grid->setColumnStretch(1, 1);
     return panel;
 }
