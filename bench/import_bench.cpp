@@ -3,6 +3,7 @@
 // the file named by QUORVIN_BENCH_CSV into an empty folder, every column with its target.
 #include "core/document/ContactDocument.h"
 #include "core/import/CsvImport.h"
+#include "core/system/AllocatorPolicy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,13 +57,14 @@ void BM_ImportIntoFolder(benchmark::State& state) {
         state.SetItemsProcessed(state.items_processed() + result.imported);
     }
 }
-BENCHMARK(BM_ImportIntoFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ImportIntoFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0)
         return generate(argv[2], std::atoi(argv[3]));
+    AllocatorPolicy::keepFreedMemoryForReuse(); // as the program does
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <cstring>
 
 namespace CsvEncoding {
@@ -15,8 +16,18 @@ constexpr qint64 kChunk = 1 << 20;
 class Utf8Check {
 public:
     void feed(const char* bytes, qsizetype size) {
-        for (qsizetype i = 0; i < size && m_valid; ++i)
-            take(static_cast<unsigned char>(bytes[i]));
+        for (qsizetype i = 0; i < size && m_valid;) {
+            // Plain ASCII, the bulk of most files, eight bytes at a time.
+            if (m_need == 0 && size - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes + i, 8);
+                if ((word & 0x8080808080808080ULL) == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            take(static_cast<unsigned char>(bytes[i++]));
+        }
     }
     bool valid() const { return m_valid && m_need == 0; }
     bool sawHighBytes() const { return m_high; }

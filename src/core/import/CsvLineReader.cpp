@@ -40,19 +40,20 @@ bool CsvLineReader::fill() {
         return false;
     m_buffer.remove(0, m_start);
     m_start = 0;
-    m_piece.resize(kPiece);
-    const qint64 n = m_device.read(m_piece.data(), kPiece);
+    // 8-bit and UTF-8 text is read straight behind what is left; UTF-16 goes through the decoder.
+    QByteArray& target = m_decoder.isValid() ? m_piece : m_buffer;
+    const qsizetype had = m_decoder.isValid() ? 0 : m_buffer.size();
+    target.resize(had + kPiece);
+    const qint64 n = m_device.read(target.data() + had, kPiece);
+    target.resize(had + std::max<qint64>(n, 0));
     if (n < 0)
         return fail(m_device.errorString());
     if (n == 0) {
         m_atEnd = true;
         return false;
     }
-    const QByteArrayView piece(m_piece.constData(), n);
     if (m_decoder.isValid())
-        m_buffer.append(QString(m_decoder.decode(piece)).toUtf8()); // lines are then found as in UTF-8
-    else
-        m_buffer.append(piece);
+        m_buffer.append(QString(m_decoder.decode(m_piece)).toUtf8()); // lines are then found as in UTF-8
     return true;
 }
 

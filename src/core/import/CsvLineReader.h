@@ -26,6 +26,9 @@ public:
     qint64 linesRead() const { return m_lines; }
     // How far the file has been read, for progress.
     qint64 position() const { return m_device.pos(); }
+    // The bytes of the lines given out so far (for UTF-16 files, of their UTF-8 form).
+    qint64 consumed() const { return m_device.pos() - (m_buffer.size() - m_start); }
+    qint64 size() const { return m_device.size(); }
 
 private:
     bool fill();
@@ -36,7 +39,7 @@ private:
     CsvEncoding::Kind m_encoding = CsvEncoding::Kind::CodePage;
     QByteArray m_buffer;   // bytes read and not yet given out, from m_start on (UTF-16 as UTF-8)
     qsizetype m_start = 0;
-    QByteArray m_piece;    // the piece last read from the device
+    QByteArray m_piece;    // UTF-16 files: the piece last read, before decoding
     QStringDecoder m_decoder; // UTF-16 files
     QByteArray m_line;     // a converted line
     qint64 m_lines = 0;

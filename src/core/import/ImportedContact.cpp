@@ -73,6 +73,8 @@ bool isBlank(QByteArrayView text) {
 // Zeroed room for `size` more bytes at the end of the block; the room's first byte.
 char* grow(QByteArray& block, qsizetype size) {
     const qsizetype at = block.size();
+    if (block.capacity() - at < size)
+        block.reserve(std::max(at + size, at * 2)); // doubling: each byte is moved a few times at most
     block.resize(at + size);
     char* room = block.data() + at;
     std::memset(room, 0, static_cast<std::size_t>(size));
