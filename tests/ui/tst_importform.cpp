@@ -1,3 +1,5 @@
+#include "../core/ContactFixtures.h"
+#include "CardTestSupport.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 
@@ -5,7 +7,13 @@
 #include "core/import/ImportTarget.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/settings/SettingsFile.h"
+#include "ui/contacts/ContactListModel.h"
+#include "ui/contacts/ContactListView.h"
+#include "ui/contacts/ContactsAttachment.h"
 #include "ui/import/ImportForm.h"
+#include "ui/navigator/NavigatorCommandsAttachment.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/MainPanes.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +40,7 @@ private slots:
     void matchColumnsReadsExportHeaders();
     void cancelKeepsTheContactsImportedSoFar();
     void showsTheEncodingAndRemembersItsPlace();
+    void theContactListShowsTheImportedContacts();
 
 private:
     QString write(const QByteArray& bytes);
@@ -202,6 +211,37 @@ void TestImportForm::showsTheEncodingAndRemembersItsPlace() {
     QCOMPARE(settings->value(QStringLiteral("MainWindow.Width")).toInt(), 700);
     ImportForm again(*m_document, g_messages);
     QCOMPARE(again.width(), 700);
+}
+
+// In the main window the focused folder's contacts are in the list: they are packed before the
+// import, and the list shows the folder's own contacts and the new ones after it.
+void TestImportForm::theContactListShowsTheImportedContacts() {
+    CardTestHome home;
+    home.addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body>|~Field=Name|</body>"}});
+    AddressBookForm form(&g_messages);
+    attachContactsAndCard(form, *attachNavigator(form));
+    form.startUp();
+    ContactDocument& document = form.document();
+    addFolder(document.tree(), nullptr, QStringLiteral("Friends"), 7,
+              {makeContact(QStringLiteral("Old")), makeContact(QStringLiteral("Older"))});
+    Folder* friends = document.tree().next(document.tree().next(document.tree().first()));
+    document.tree().setFocused(friends);
+    auto& list = *qobject_cast<ContactListView*>(form.panes().contactListView);
+    QCOMPARE(list.contacts()->contactCount(), 2);
+    list.contacts()->contact(0)->setText("Nickname", QStringLiteral("changed in the list"));
+    ImportForm importer(document, g_messages, &form);
+    importer.loadCsvPreview(write("Name\nNew\n"));
+    importer.setColumnTarget(0, FullName);
+    importer.importCsvFile();
+    QCOMPARE(list.contacts()->contactCount(), 3);
+    QCOMPARE(friends->record.contactCount(), 3);
+    QStringList names;
+    for (int row = 0; row < 3; ++row)
+        names << list.contacts()->contact(row)->text("Name") + QLatin1Char('/') +
+                     list.contacts()->contact(row)->text("Nickname");
+    names.sort();
+    QCOMPARE(names, QStringList({"New/", "Old/changed in the list", "Older/"}));
+    QVERIFY(document.isModified());
 }
 
 QTEST_MAIN(TestImportForm)
