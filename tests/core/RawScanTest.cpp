@@ -8,7 +8,12 @@
 
 namespace {
 
-using Scan = qsizetype (*)(const SearchText&, const char*, qsizetype);
+struct Scan {
+    const char* name;
+    qsizetype (*find)(const SearchText&, const char*, qsizetype);
+    qsizetype operator()(const SearchText& text, const char* data, qsizetype size) const { return find(text, data, size); }
+};
+void PrintTo(const Scan& scan, std::ostream* os) { *os << scan.name; }
 
 // The plainest reading of the rule: every place, every byte through the code page's table.
 qsizetype reference(const QByteArray& needle, const QByteArray& hay) {
@@ -56,7 +61,8 @@ TEST_P(RawScanPaths, emptyTextOrShortDataFindsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, RawScanPaths,
-                         testing::Values(&RawScan::findPortable, &RawScan::findSse2, &RawScan::findAvx2, &RawScan::find));
+                         testing::Values(Scan{"portable", &RawScan::findPortable}, Scan{"sse2", &RawScan::findSse2},
+                                         Scan{"avx2", &RawScan::findAvx2}, Scan{"best", &RawScan::find}));
 
 TEST(SearchText, trimsBlanksAndControlCharactersAtTheEndsOnly) {
     EXPECT_EQ(SearchText::fromTyped(QStringLiteral("  \t smi ")).upper(), QByteArray("SMI"));

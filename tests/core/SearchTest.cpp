@@ -29,6 +29,9 @@ struct MatchCase {
     bool matches;
 };
 
+// Test names show the case, never addresses, so they stay the same from build to build.
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.field << ": " << c.value << " ~ " << c.typed; }
+
 class ContactMatchCases : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(ContactMatchCases, comparesTheFourFieldsWithoutRegardToCase) {
