@@ -12,10 +12,23 @@ namespace {
 
 constexpr double kMsecsPerDay = 86400000.0;
 
+int digits(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (i >= text.size() || !text[i].isDigit() || text[i].unicode() > '9')
+            return -1;
+        value = value * 10 + (text[i].unicode() - '0');
+    }
+    return value;
+}
+
+// "yyyyMMdd" or "yyyy-MM-dd".
 QDate readDate(QStringView text) {
-    const QString s = text.toString();
-    const QDate basic = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
-    return basic.isValid() ? basic : QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+    const bool extended = text.size() == 10 && text[4] == u'-' && text[7] == u'-';
+    if (text.size() != 8 && !extended)
+        return {};
+    const int year = digits(text, 0, 4), month = digits(text, extended ? 5 : 4, 2), day = digits(text, extended ? 8 : 6, 2);
+    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
 }
 
 QTime readTime(QStringView text) {

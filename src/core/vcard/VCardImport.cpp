@@ -8,6 +8,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+
+#include <sys/mman.h>
+
 namespace VCardImport {
 
 namespace {
@@ -17,6 +22,37 @@ QString cardName(const VCardCard& card) {
         return VCardValue::unescape(fn->value);
     const VCardProperty* n = card.find("N");
     return n ? VCardValue::split(n->value, u';').join(u' ').simplified() : QString();
+}
+
+void reserve(QByteArray& block, qsizetype size) {
+    block.reserve(size);
+    constexpr quintptr kPage = 4096;
+    const quintptr start = (quintptr(block.data()) + kPage - 1) & ~(kPage - 1);
+    const quintptr end = quintptr(block.data() + block.capacity()) & ~(kPage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+// Lines that begin a card; a card begun twice or never ended is counted all the same, which only
+// makes the room taken for the cards a little larger.
+qsizetype countCards(const QByteArray& data) {
+    static const QByteArrayView begin("BEGIN:VCARD");
+    qsizetype cards = 0;
+    const char* at = data.constData();
+    const char* const end = at + data.size();
+    while (at < end) {
+        cards += (end - at >= begin.size() && std::memcmp(at, begin.data(), begin.size()) == 0) ? 1 : 0;
+        const void* newline = std::memchr(at, '\n', end - at);
+        at = newline ? static_cast<const char*>(newline) + 1 : end;
+    }
+    return cards;
+}
+
+// Room for every card at once, so the block is not copied over and over as it grows, and large
+// pages, which make the first writes to so many new bytes several times cheaper.
+void makeRoom(QByteArray& block, qsizetype needed, qsizetype cards) {
+    if (needed > block.capacity())
+        reserve(block, std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}));
 }
 
 } // namespace
@@ -33,26 +69,35 @@ Preview preview(const QByteArray& data, int names) {
     return result;
 }
 
+Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress) {
+    Result result;
+    const qsizetype cards = countCards(data);
+    VCardReader reader(data);
+    VCardCard card;
+    while (reader.next(card)) {
+        const VCardToContact::Result contact = VCardToContact::convert(card, today);
+        makeRoom(block, block.size() + FolderContactBlock::packedSize(contact.record), cards - result.imported);
+        FolderContactBlock::append(block, contact.record);
+        result.unplaced += int(contact.unplaced.size());
+        ++result.imported;
+        if (progress && result.imported % kProgressStep == 0 &&
+            !progress(result.imported, reader.position(), reader.size())) {
+            result.cancelled = true;
+            break;
+        }
+    }
+    result.skippedLines = reader.skippedLines();
+    return result;
+}
+
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
                   const Progress& progress) {
     Result result;
-    result.error = document.addContacts(folder, [&](QByteArray& block) {
-        VCardReader reader(data);
-        VCardCard card;
-        while (reader.next(card)) {
-            VCardToContact::Result contact = VCardToContact::convert(card, today);
-            FolderContactBlock::append(block, contact.record);
-            result.unplaced += int(contact.unplaced.size());
-            ++result.imported;
-            if (progress && result.imported % kProgressStep == 0 &&
-                !progress(result.imported, reader.position(), reader.size())) {
-                result.cancelled = true;
-                break;
-            }
-        }
-        result.skippedLines = reader.skippedLines();
+    const QString refused = document.addContacts(folder, [&](QByteArray& block) {
+        result = appendCards(data, today, block, progress);
         return result.imported;
     });
+    result.error = refused;
     return result;
 }
 

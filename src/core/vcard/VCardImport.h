@@ -32,7 +32,10 @@ struct Preview {
 };
 
 Preview preview(const QByteArray& data, int names);
-// `today` is a whole day number, the date entered of cards that carry none.
+// Appends a contact per card to a folder's packed block; `today` is a whole day number, the date
+// entered of cards that carry none.
+Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress = {});
+// The same into a folder of the open document, as the import window does.
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
                   const Progress& progress = {});
 // The bytes of a file; an empty text with the reason when it cannot be read.

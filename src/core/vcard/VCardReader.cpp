@@ -75,21 +75,16 @@ QString decodeText(const QByteArray& bytes, const QString& charset) {
     return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes);
 }
 
-// Splits on `separator` outside double quotes.
-QList<QByteArrayView> splitOutsideQuotes(QByteArrayView text, char separator) {
-    QList<QByteArrayView> parts;
+// The end of the piece that starts at `from`: the next `separator` outside double quotes, or the end.
+qsizetype pieceEnd(QByteArrayView text, qsizetype from, char separator) {
     bool quoted = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = from; i < text.size(); ++i) {
         if (text[i] == '"')
             quoted = !quoted;
-        else if (text[i] == separator && !quoted) {
-            parts << text.sliced(start, i - start);
-            start = i + 1;
-        }
+        else if (text[i] == separator && !quoted)
+            return i;
     }
-    parts << text.sliced(start);
-    return parts;
+    return text.size();
 }
 
 qsizetype colonOutsideQuotes(QByteArrayView line) {
@@ -127,6 +122,10 @@ void addParameter(QByteArrayView text, VCardProperty& property) {
 }
 
 void decodeValue(QByteArrayView raw, VCardProperty& property) {
+    if (property.parameters.isEmpty()) { // most properties: plain text in UTF-8
+        property.value = decodeText(raw.toByteArray(), QString());
+        return;
+    }
     const QString encoding = property.parameter("ENCODING").toUpper();
     if (encoding == u"B" || encoding == u"BASE64") {
         property.binary = QByteArray::fromBase64(raw.toByteArray().simplified().replace(' ', QByteArray()));
@@ -140,7 +139,11 @@ void decodeValue(QByteArrayView raw, VCardProperty& property) {
 bool headIsQuotedPrintable(QByteArrayView line) {
     const qsizetype colon = line.indexOf(':');
     const QByteArrayView head = colon < 0 ? line : line.first(colon);
-    return head.toByteArray().toUpper().contains("QUOTED-PRINTABLE");
+    static const QByteArrayView word("QUOTED-PRINTABLE");
+    for (qsizetype i = head.indexOf('-'); i >= 6 && i + 10 <= head.size(); i = head.indexOf('-', i + 1))
+        if (head.sliced(i - 6, word.size()).compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -152,8 +155,9 @@ bool parse(QByteArrayView line, VCardProperty& property) {
     const qsizetype colon = colonOutsideQuotes(line);
     if (colon <= 0)
         return false;
-    const QList<QByteArrayView> head = splitOutsideQuotes(line.first(colon), ';');
-    QByteArrayView name = head.front().trimmed();
+    const QByteArrayView head = line.first(colon);
+    qsizetype end = pieceEnd(head, 0, ';');
+    QByteArrayView name = head.first(end).trimmed();
     if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
         property.group = name.first(dot).toByteArray();
         name = name.sliced(dot + 1);
@@ -161,8 +165,11 @@ bool parse(QByteArrayView line, VCardProperty& property) {
     if (!validName(name))
         return false;
     property.name = name.toByteArray().toUpper();
-    for (qsizetype i = 1; i < head.size(); ++i)
-        addParameter(head[i], property);
+    while (end < head.size()) {
+        const qsizetype start = end + 1;
+        end = pieceEnd(head, start, ';');
+        addParameter(head.sliced(start, end - start), property);
+    }
     decodeValue(line.sliced(colon + 1), property);
     return true;
 }
@@ -197,7 +204,7 @@ bool VCardReader::nextLine(QByteArray& line) {
         return false;
     const bool quotedPrintable = headIsQuotedPrintable(line);
     while (m_pos < m_data.size()) {
-        const char first = m_data[m_pos];
+        const char first = m_data.constData()[m_pos];
         if (first == ' ' || first == '\t') {
             line += physicalLine().sliced(1);
         } else if (quotedPrintable && line.endsWith('=')) {
@@ -211,7 +218,8 @@ bool VCardReader::nextLine(QByteArray& line) {
 }
 
 bool VCardReader::next(VCardCard& card) {
-    card = VCardCard();
+    card.version.clear();
+    card.properties.clear(); // keeps its room for the next card
     bool inCard = false;
     int nested = 0;
     QByteArray line;

@@ -115,13 +115,18 @@ bool Builder::takeEntry(const VCardProperty& p) {
         add(*slot, VCardEntries::fromProperty(*slot, p, own), VCardEntries::isPreferred(p));
         return true;
     }
-    for (const ListSlotInfo& info : allListSlots())
-        if (info.entryLayout && !VCardEntries::hasStandardProperty(info.slot) &&
-            p.name == VCardEntries::ownPropertyName(info.slot)) {
-            add(info.slot, VCardEntries::fromOwnProperty(info.slot, p), false);
-            return true;
-        }
-    return false;
+    static const QHash<QByteArray, ListSlot> ownLists = [] {
+        QHash<QByteArray, ListSlot> names;
+        for (const ListSlotInfo& info : allListSlots())
+            if (info.entryLayout && !VCardEntries::hasStandardProperty(info.slot))
+                names.insert(VCardEntries::ownPropertyName(info.slot), info.slot);
+        return names;
+    }();
+    const auto own = ownLists.constFind(p.name);
+    if (own == ownLists.cend())
+        return false;
+    add(*own, VCardEntries::fromOwnProperty(*own, p), false);
+    return true;
 }
 
 bool Builder::takeOwn(const VCardProperty& p) {
@@ -173,8 +178,9 @@ void Builder::finishNotes() {
     if (text.isEmpty() && !haveOwnNotes)
         return;
     if (haveOwnNotes && unplaced.isEmpty()) {
+        // The editor's measure: the document's size (the exact value, when it differs, comes with the card).
         record.list(ListSlot::Notes) = ownNotes;
-        record.setInteger("NumOfNotes", VCardNotes::measure(VCardNotes::toPlainText(ownNotes)));
+        record.setInteger("NumOfNotes", int(ownNotes.size()));
         return;
     }
     // Lines with no place of their own go after the notes the card brought.
