@@ -117,6 +117,8 @@ void MainActions::create(QWidget* o) {
     saveAs = make(o, "actionSaveAs", QStringLiteral("Save &as..."), Name::SaveAs, {},
                   QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     importCsv = make(o, "actionImportCsv", QStringLiteral("&Import from CSV..."), Name::Import);
+    exportVCard = makePlain(o, "actionExportVCard", QStringLiteral("Export to &vCard..."));
+    importVCard = makePlain(o, "actionImportVCard", QStringLiteral("I&mport from vCard..."));
     removeAllContacts = makePlain(o, "actionRemoveAllContacts", QStringLiteral("Remove all &contacts..."));
     setPassword = make(o, "actionSetPassword", QStringLiteral("Set or change &password for this file"), Name::Password);
     printerSetup = make(o, "actionPrinterSetup", QStringLiteral("Prin&ter setup"), Name::PrinterSetup);

@@ -20,6 +20,8 @@ struct MainActions {
     QAction* save = nullptr;              // "&Save" Ctrl+S
     QAction* saveAs = nullptr;            // "Save &as..." Ctrl+Shift+S
     QAction* importCsv = nullptr;         // "Import from CSV..."
+    QAction* exportVCard = nullptr;       // "Export to vCard..."
+    QAction* importVCard = nullptr;       // "Import from vCard..."
     QAction* removeAllContacts = nullptr; // "Remove all contacts..."
     QAction* setPassword = nullptr;       // "Set or change &password for this file"
     QAction* printerSetup = nullptr;      // "Printer setup"

@@ -25,6 +25,7 @@ void buildFile(QMainWindow* w, MainActions& a) {
     file->addAction(a.saveAs);
     file->addSeparator();
     file->addAction(a.importCsv);
+    file->addActions({a.exportVCard, a.importVCard});
     file->addAction(a.removeAllContacts);
     file->addSeparator();
     file->addAction(a.setPassword);
