@@ -5,6 +5,7 @@
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsStore.h"
+#include "ui/about/SmallWindowsAttachment.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/tips/AppTipForm.h"
@@ -183,6 +184,7 @@ void AppTipFormTest::helpMenuOpensTheTips() {
     writeTips(3);
     AddressBookForm window(&g_messages);
     attachParts(window);
+    attachSmallWindows(window);
     window.startUp();
     window.settings().showAppTipsOnStartup = true;
     whileModal([&] { window.actions().tips->trigger(); },

@@ -4,6 +4,7 @@
 
 #include "core/util/AddressOpener.h"
 #include "core/util/ColourShift.h"
+#include "ui/about/SmallWindowsAttachment.h"
 #include "ui/about/fAbout.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
@@ -83,6 +84,7 @@ void AboutTest::buttonsOpenTheMakersAddresses() {
 void AboutTest::opensFromTheHelpMenuAndTheTray() {
     AddressBookForm window(&g_messages);
     attachParts(window);
+    attachSmallWindows(window);
     window.startUp();
     auto* tray = window.findChild<QMenu*>(QStringLiteral("trayMenu"));
     QVERIFY(tray);

@@ -1,6 +1,5 @@
 #include "ui/assembly/AttachedParts.h"
 
-#include "ui/about/SmallWindowsAttachment.h"
 #include "ui/clipboard/ClipboardAttachment.h"
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/import/ImportAttachment.h"
@@ -20,7 +19,6 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachSearch(form, *navigator, *form.panes().searchBox, *form.panes().searchScope);
     FileCommands* files = attachFileCommands(form);
     attachImport(form);
-    attachSmallWindows(form);
     form.panes().chainTabOrder();
     return files;
 }

@@ -5,6 +5,7 @@
 #include "core/shell/LaunchRequest.h"
 #include "core/shell/ProgramVersion.h"
 #include "core/shell/StartupOptions.h"
+#include "ui/about/SmallWindowsAttachment.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/shell/AddressBookForm.h"
@@ -69,6 +70,9 @@ int QuorvinApp::run(QApplication& app) {
         files = attachParts(form);
     else
         skipLastFileOnce(form, [&] { files = attachParts(form); });
+    // Here rather than with the other parts: the tips open at start-up, which widget tests of the main
+    // window would otherwise find in their way.
+    attachSmallWindows(form);
     form.startUp();
     RequestedFileOpener opener(*files, form.messages());
     if (!request.file.isEmpty())
