@@ -59,8 +59,12 @@ struct TargetValues {
     QByteArrayView operator[](int tag) const { return value[static_cast<std::size_t>(tag)]; }
 };
 
+// Into a zeroed field: its length byte and its bytes, cut to the field's capacity.
 void putText(char* image, const FieldDef& f, QByteArrayView text) {
-    FieldAccess::setTextBytes(image, f, QByteArray::fromRawData(text.data(), text.size()));
+    const auto length = static_cast<std::size_t>(std::min<qsizetype>(text.size(), f.capacity()));
+    image[f.offset] = static_cast<char>(length);
+    if (length > 0)
+        std::memcpy(image + f.offset + 1, text.data(), length);
 }
 
 bool isBlank(QByteArrayView text) {
@@ -69,6 +73,34 @@ bool isBlank(QByteArrayView text) {
             return false;
     return true;
 }
+
+bool hasHomeAddress(const TargetValues& v) {
+    for (int tag = Street1; tag <= Zip; ++tag)
+        if (!isBlank(v[tag]))
+            return true;
+    return false;
+}
+
+// What one line gives: how many entries each list gets, and the telephone targets present.
+struct Shape {
+    int homes = 0;
+    int emails = 0;
+    int urls = 0;
+    int phoneCount = 0;
+    std::array<int, 3> phones{};
+
+    explicit Shape(const TargetValues& v)
+        : homes(hasHomeAddress(v) ? 1 : 0), emails(v[EMail].isEmpty() ? 0 : 1), urls(v[Url].isEmpty() ? 0 : 1) {
+        for (int tag : {Telephone, Fax, Mobile})
+            if (!v[tag].isEmpty())
+                phones[static_cast<std::size_t>(phoneCount++)] = tag;
+    }
+    qsizetype packedSize() const {
+        return FolderContactBlock::kEmptyContactSize + homes * Layouts::addressEntry.size +
+               phoneCount * Layouts::phoneEntry.size + emails * Layouts::emailEntry.size +
+               urls * Layouts::urlEntry.size;
+    }
+};
 
 // Zeroed room for `size` more bytes at the end of the block; the room's first byte.
 char* grow(QByteArray& block, qsizetype size) {
@@ -81,21 +113,29 @@ char* grow(QByteArray& block, qsizetype size) {
     return room;
 }
 
-void putLength(QByteArray& block, qint32 length) { qToLittleEndian<qint32>(length, grow(block, 4)); }
-
-// One list of entries of one layout: its length, then each entry made by `fill`.
-template <typename Fill> qint32 putList(QByteArray& block, const RecordLayout& layout, int entries, Fill fill) {
-    putLength(block, entries * layout.size);
-    for (int i = 0; i < entries; ++i)
-        fill(i, grow(block, layout.size));
-    return entries;
+// Writes one list's length and `entries` zeroed entries filled by `fill`; returns the place after it.
+template <typename Fill> char* putList(char* at, const RecordLayout& layout, int entries, Fill fill) {
+    qToLittleEndian<qint32>(entries * layout.size, at);
+    at += 4;
+    for (int i = 0; i < entries; ++i, at += layout.size)
+        fill(i, at);
+    return at;
 }
 
-bool hasHomeAddress(const TargetValues& v) {
-    for (int tag = Street1; tag <= Zip; ++tag)
-        if (!isBlank(v[tag]))
-            return true;
-    return false;
+void putRecord(char* image, const TargetValues& v, const Shape& shape, double today) {
+    const Fields& f = fields();
+    image[0] = 1; // selected
+    putText(image, f.name, v[FullName]);
+    putText(image, f.nickname, v[Nickname]);
+    putText(image, f.description, v[Description]);
+    putText(image, f.defEMail, v[EMail]);
+    putText(image, f.defUrl, v[Url]);
+    putText(image, f.defTelephone, !v[Telephone].isEmpty() ? v[Telephone] : !v[Fax].isEmpty() ? v[Fax] : v[Mobile]);
+    FieldAccess::setDate(image, f.dateEntered, today);
+    FieldAccess::setInteger(image, f.homeCount, shape.homes);
+    FieldAccess::setInteger(image, f.telCount, shape.phoneCount);
+    FieldAccess::setInteger(image, f.emailCount, shape.emails);
+    FieldAccess::setInteger(image, f.urlCount, shape.urls);
 }
 
 } // namespace
@@ -103,51 +143,29 @@ bool hasHomeAddress(const TargetValues& v) {
 void append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
     const Fields& f = fields();
     const TargetValues v(values, columns);
-    const qsizetype recordAt = block.size();
-    grow(block, ContactRecord::kImageSize);
-    {
-        char* image = block.data() + recordAt;
-        image[0] = 1; // selected
-        putText(image, f.name, v[FullName]);
-        putText(image, f.nickname, v[Nickname]);
-        putText(image, f.description, v[Description]);
-        putText(image, f.defEMail, v[EMail]);
-        putText(image, f.defUrl, v[Url]);
-        putText(image, f.defTelephone, !v[Telephone].isEmpty() ? v[Telephone] : !v[Fax].isEmpty() ? v[Fax] : v[Mobile]);
-        FieldAccess::setDate(image, f.dateEntered, today);
-    }
-    const int homes = putList(block, Layouts::addressEntry, hasHomeAddress(v) ? 1 : 0, [&](int, char* entry) {
+    const Shape shape(v);
+    char* image = grow(block, shape.packedSize()); // one piece: lists with no entries are zero lengths
+    putRecord(image, v, shape, today);
+    char* at = image + ContactRecord::kImageSize;
+    at = putList(at, Layouts::addressEntry, shape.homes, [&](int, char* entry) {
         putText(entry, f.addressLabel, "Address");
         for (int tag = Street1; tag <= Country; ++tag)
             putText(entry, *f.address[static_cast<std::size_t>(tag - Street1)], v[tag]);
     });
-    putLength(block, 0); // Work
-    putLength(block, 0); // ICQs
-    std::array<int, 3> phones{};
-    int phoneCount = 0;
-    for (int tag : {Telephone, Fax, Mobile})
-        if (!v[tag].isEmpty())
-            phones[static_cast<std::size_t>(phoneCount++)] = tag;
-    putList(block, Layouts::phoneEntry, phoneCount, [&](int i, char* entry) {
-        const int tag = phones[static_cast<std::size_t>(i)];
+    at += 2 * 4; // Work, ICQs
+    at = putList(at, Layouts::phoneEntry, shape.phoneCount, [&](int i, char* entry) {
+        const int tag = shape.phones[static_cast<std::size_t>(i)];
         putText(entry, f.phoneLabel, tag == Telephone ? "Telephone" : tag == Fax ? "Fax" : "Mobile");
         putText(entry, f.phoneNumber, v[tag]);
     });
-    const int emails = putList(block, Layouts::emailEntry, v[EMail].isEmpty() ? 0 : 1, [&](int, char* entry) {
+    at = putList(at, Layouts::emailEntry, shape.emails, [&](int, char* entry) {
         putText(entry, f.emailLabel, "EMail 1");
         putText(entry, f.emailValue, v[EMail]);
     });
-    const int urls = putList(block, Layouts::urlEntry, v[Url].isEmpty() ? 0 : 1, [&](int, char* entry) {
+    putList(at, Layouts::urlEntry, shape.urls, [&](int, char* entry) {
         putText(entry, f.urlLabel, "URL");
         putText(entry, f.urlValue, v[Url]);
-    });
-    for (int slot = slotIndex(ListSlot::Dates); slot < kListSlotCount; ++slot)
-        putLength(block, 0);
-    char* image = block.data() + recordAt; // the block may have moved
-    FieldAccess::setInteger(image, f.homeCount, homes);
-    FieldAccess::setInteger(image, f.telCount, phoneCount);
-    FieldAccess::setInteger(image, f.emailCount, emails);
-    FieldAccess::setInteger(image, f.urlCount, urls);
+    }); // Dates to Images stay empty
 }
 
 ContactRecord build(const CsvFields& values, const TargetColumns& columns, double today) {
