@@ -24,7 +24,7 @@ void appendContact(QByteArray& out, const ContactRecord& record, const QString& 
     writer.bytes().swap(out);
 }
 
-Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders) {
+Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly) {
     Result result;
     for (const Folder* folder : folders) {
         const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
@@ -35,8 +35,10 @@ Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders)
         }
         const QString path = folderPath(*folder);
         for (const ContactRecord& record : unpacked.contacts)
-            appendContact(out, record, path);
-        result.exported += int(unpacked.contacts.size());
+            if (!selectedOnly || record.selected()) {
+                appendContact(out, record, path);
+                ++result.exported;
+            }
     }
     return result;
 }

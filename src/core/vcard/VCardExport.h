@@ -23,7 +23,8 @@ QString folderPath(const Folder& folder);
 void appendContact(QByteArray& out, const ContactRecord& record, const QString& folderPath);
 // Every stored contact of these folders in turn; refused at the first folder whose contacts cannot
 // all be read, so a file that leaves contacts out is never taken for a whole one.
-Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders);
+// With `selectedOnly`, only the contacts marked selected when their folder was last packed.
+Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly = false);
 // Writes the bytes to a file, all of them or nothing.
 QString writeFile(const QString& path, const QByteArray& bytes);
 

@@ -9,6 +9,7 @@
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
+#include "ui/vcard/VCardAttachment.h"
 
 // The order matters: the contact list takes its settings at start before the last file is opened.
 FileCommands* attachParts(AddressBookForm& form) {
@@ -19,6 +20,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachSearch(form, *navigator, *form.panes().searchBox, *form.panes().searchScope);
     FileCommands* files = attachFileCommands(form);
     attachImport(form);
+    attachVCard(form);
     form.panes().chainTabOrder();
     return files;
 }
