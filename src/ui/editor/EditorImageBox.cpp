@@ -58,7 +58,7 @@ EditorImageBox::EditorImageBox(ContactWorkCopy& copy, const QString& stagingFold
     m_previous = command(QStringLiteral("previousImage"), QStringLiteral("Previous image"), &PictureCommands::previous);
     m_next = command(QStringLiteral("nextImage"), QStringLiteral("Next image"), &PictureCommands::next);
     m_last = command(QStringLiteral("lastImage"), QStringLiteral("Last image"), &PictureCommands::last);
-    QToolButton* add = command(QStringLiteral("addImage"), QStringLiteral("&Add an image"), &PictureCommands::add);
+    QToolButton* add = command(QStringLiteral("addImage"), QStringLiteral("Add an image"), &PictureCommands::add);
     m_remove = command(QStringLiteral("removeImage"), QStringLiteral("Remove image"), &PictureCommands::remove);
     m_show = command(QStringLiteral("showImage"), QStringLiteral("Show image in full size viewer"),
                      &PictureCommands::showInViewer);
