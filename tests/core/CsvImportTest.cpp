@@ -28,6 +28,7 @@ QList<QByteArray> bytesList(std::initializer_list<const char*> values) {
 }
 
 struct SplitCase {
+    const char* name;
     const char* line;
     QList<QByteArray> values;
 };
@@ -40,15 +41,15 @@ TEST_P(SplitCsvLineTest, GivesTheValuesOfTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitCsvLineTest,
-    ::testing::Values(SplitCase{R"("Smith, Ann",42,"Main St, 5")", bytesList({"Smith, Ann", "42", "Main St, 5"})},
-                      SplitCase{"a,b,", bytesList({"a", "b"})}, SplitCase{"", {}},
-                      SplitCase{R"(a,"",b)", bytesList({"a", "", "b"})},
-                      SplitCase{R"("say ""hi""")", bytesList({"say hi"})},
-                      SplitCase{",,x", bytesList({"", "", "x"})}, SplitCase{",", bytesList({""})},
-                      SplitCase{R"(a,"open, to the end)", bytesList({"a", "open, to the end"})},
-                      SplitCase{R"(in"side"quote,z)", bytesList({"inside"
-                                                                 "quote",
-                                                                 "z"})}));
+    ::testing::Values(
+        SplitCase{"quotedCommas", R"("Smith, Ann",42,"Main St, 5")", bytesList({"Smith, Ann", "42", "Main St, 5"})},
+        SplitCase{"endingComma", "a,b,", bytesList({"a", "b"})}, SplitCase{"empty", "", {}},
+        SplitCase{"emptyQuoted", R"(a,"",b)", bytesList({"a", "", "b"})},
+        SplitCase{"doubledQuote", R"("say ""hi""")", bytesList({"say hi"})},
+        SplitCase{"emptyFirst", ",,x", bytesList({"", "", "x"})}, SplitCase{"loneComma", ",", bytesList({""})},
+        SplitCase{"unterminated", R"(a,"open, to the end)", bytesList({"a", "open, to the end"})},
+        SplitCase{"quoteInside", R"(in"side"quote,z)", bytesList({"insidequote", "z"})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 ContactRecord contactOf(const char* line, const QList<int>& tags) {
     CsvFields values;
