@@ -2,6 +2,7 @@
 
 #include "cli/CliCommands.h"
 #include "core/document/ContactDocument.h"
+#include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "core/util/DayNumber.h"
 #include "core/vcard/VCardExport.h"
@@ -64,7 +65,8 @@ int importInto(ContactDocument& document, const QString& vcf, qint32 folderId) {
     if (!why.isEmpty())
         return fail(CliCommands::Unreadable, QStringLiteral("%1 cannot be read: %2").arg(vcf, why));
     const VCardImport::Result result =
-        VCardImport::importInto(document, *folder, data, DayNumber::fromDate(QDate::currentDate()));
+        VCardImport::importInto(document, *folder, data, DayNumber::fromDate(QDate::currentDate()), {},
+                                AppPaths::imagesFolder());
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, result.error);

@@ -75,6 +75,21 @@ assert kim["DateOfBirth"] == 29353, kim["DateOfBirth"]
 assert "X-ABLABEL:Desk" in base64.b64decode(kim["Notes"]).decode("utf-8", "replace")
 PY
 
+# An inline photo becomes one of the contact's pictures, with its thumbnail.
+if command -v convert > /dev/null; then
+    convert -size 40x30 xc:red "$work/red.jpg"
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Red\r\nPHOTO;ENCODING=b;TYPE=JPEG:%s\r\nEND:VCARD\r\n' \
+        "$(base64 -w0 "$work/red.jpg")" > "$work/photo.vcf"
+    "$cli" import-vcard "$work/f.qrv" "$work/photo.vcf" --folder 9 > /dev/null
+    "$cli" dump "$work/f.qrv" | python3 -c '
+import json, sys
+red = [f for f in json.load(sys.stdin)["folders"] if f["folderId"] == 9][0]["contacts"][-1]
+assert red["Name"] == "Red" and len(red["Images"]) == 1 and red["NumOfImages"] == 1, red
+print(red["Images"][0]["FileName"])' > "$work/stored"
+    [ -s "$QUORVIN_HOME/Data/Images/$(cat "$work/stored")" ] || { echo "the photo was not kept"; exit 1; }
+    ls "$QUORVIN_HOME/Data/Images/" | grep -q '^jThumb_' || { echo "no thumbnail"; exit 1; }
+fi
+
 # Refusals change nothing.
 cp "$work/f.qrv" "$work/kept.qrv"
 if "$cli" import-vcard "$work/f.qrv" "$work/other.vcf" --folder 42 2>/dev/null; then echo "unknown folder taken"; exit 1; fi

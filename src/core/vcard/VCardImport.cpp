@@ -2,11 +2,13 @@
 
 #include "core/document/ContactDocument.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/pictures/PictureAdding.h"
 #include "core/vcard/VCardReader.h"
 #include "core/vcard/VCardToContact.h"
 #include "core/vcard/VCardValue.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -69,13 +71,34 @@ Preview preview(const QByteArray& data, int names) {
     return result;
 }
 
-Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress) {
+namespace {
+
+// Writes the photo to a file of its own and adds it as a picture with its thumbnail.
+QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& picturesFolder) {
+    const QString suffix = type.isEmpty() ? QStringLiteral("jpg") : type.toLower() == u"jpeg" ? QStringLiteral("jpg") : type.toLower();
+    QTemporaryDir staging;
+    const QString path = staging.filePath(QStringLiteral("photo.") + suffix);
+    QFile file(path);
+    if (!staging.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    const PictureAdding::Outcome added = PictureAdding::addPicture(path, picturesFolder);
+    return added.added() ? added.storedName : QString();
+}
+
+} // namespace
+
+Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress,
+                   const QString& picturesFolder) {
+    VCardToContact::PhotoKeeper keeper;
+    if (!picturesFolder.isEmpty())
+        keeper = [&picturesFolder](const QByteArray& bytes, const QString& type) { return keepPhoto(bytes, type, picturesFolder); };
     Result result;
     const qsizetype cards = countCards(data);
     VCardReader reader(data);
     VCardCard card;
     while (reader.next(card)) {
-        const VCardToContact::Result contact = VCardToContact::convert(card, today);
+        const VCardToContact::Result contact = VCardToContact::convert(card, today, keeper);
         makeRoom(block, block.size() + FolderContactBlock::packedSize(contact.record), cards - result.imported);
         FolderContactBlock::append(block, contact.record);
         result.unplaced += int(contact.unplaced.size());
@@ -91,10 +114,10 @@ Result appendCards(const QByteArray& data, double today, QByteArray& block, cons
 }
 
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
-                  const Progress& progress) {
+                  const Progress& progress, const QString& picturesFolder) {
     Result result;
     const QString refused = document.addContacts(folder, [&](QByteArray& block) {
-        result = appendCards(data, today, block, progress);
+        result = appendCards(data, today, block, progress, picturesFolder);
         return result.imported;
     });
     result.error = refused;

@@ -34,10 +34,12 @@ struct Preview {
 Preview preview(const QByteArray& data, int names);
 // Appends a contact per card to a folder's packed block; `today` is a whole day number, the date
 // entered of cards that carry none.
-Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress = {});
+// Inline photos become pictures with thumbnails in `picturesFolder`; without one they stay in the notes.
+Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress = {},
+                   const QString& picturesFolder = {});
 // The same into a folder of the open document, as the import window does.
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
-                  const Progress& progress = {});
+                  const Progress& progress = {}, const QString& picturesFolder = {});
 // The bytes of a file; an empty text with the reason when it cannot be read.
 QByteArray readFile(const QString& path, QString* error);
 

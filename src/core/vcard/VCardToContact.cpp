@@ -1,5 +1,6 @@
 #include "core/vcard/VCardToContact.h"
 
+#include "core/pictures/ImageEntries.h"
 #include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardEntries.h"
 #include "core/vcard/VCardFieldText.h"
@@ -39,8 +40,9 @@ QString nameFromN(const VCardProperty& p) {
 
 // What one card builds up before it becomes a record.
 struct Builder {
-    explicit Builder(const VCardCard& c) : card(c) {}
+    Builder(const VCardCard& c, const PhotoKeeper& keeper) : card(c), keepPhoto(keeper) {}
     const VCardCard& card;
+    const PhotoKeeper& keepPhoto;
     bool own = false;
     ContactRecord record;
     std::array<std::vector<ListEntry>, kListSlotCount> entries;
@@ -60,8 +62,9 @@ struct Builder {
     bool takeDate(const VCardProperty& p);
     bool takeEntry(const VCardProperty& p);
     bool takeOwn(const VCardProperty& p);
+    bool takePhoto(const VCardProperty& p);
     void take(const VCardProperty& p) {
-        if (!takeText(p) && !takeDate(p) && !takeEntry(p) && !takeOwn(p))
+        if (!takeText(p) && !takeDate(p) && !takeEntry(p) && !takeOwn(p) && !takePhoto(p))
             keep(p);
     }
     void finishLists();
@@ -140,6 +143,27 @@ bool Builder::takeOwn(const VCardProperty& p) {
     return p.name.startsWith(kFieldPrefix) && fieldOfProperty(p.name); // applied after everything else
 }
 
+// An inline photo (base64, or a data: address in 4.0) becomes one of the contact's pictures.
+bool Builder::takePhoto(const VCardProperty& p) {
+    if (p.name != "PHOTO" || !keepPhoto)
+        return false;
+    QByteArray bytes = p.binary;
+    QString type = p.parameter("TYPE");
+    if (!p.isBinary) {
+        const qsizetype comma = p.value.indexOf(u',');
+        if (!p.value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive) || comma < 0 ||
+            !p.value.first(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+            return false;
+        type = p.value.mid(5, comma - 5).section(u';', 0, 0).section(u'/', 1);
+        bytes = QByteArray::fromBase64(p.value.mid(comma + 1).toLatin1());
+    }
+    const QString stored = bytes.isEmpty() ? QString() : keepPhoto(bytes, type);
+    if (stored.isEmpty())
+        return false;
+    add(ListSlot::Images, ImageEntries::make(int(entries[slotIndex(ListSlot::Images)].size()), stored), false);
+    return true;
+}
+
 void Builder::finishLists() {
     for (const ListSlotInfo& info : allListSlots()) {
         if (!info.entryLayout)
@@ -208,8 +232,8 @@ const FieldDef* fieldOfProperty(QByteArrayView name) {
     return byName.value(name.toByteArray());
 }
 
-Result convert(const VCardCard& card, double today) {
-    Builder b(card);
+Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto) {
+    Builder b(card, keepPhoto);
     b.own = card.find(kMarker) != nullptr;
     b.record.setSelected(true);
     b.record.setDate("DateEntered", today);

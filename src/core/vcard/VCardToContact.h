@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // One card as a contact. Standard properties fill their fields and lists, the program's own
 // X-QUORVIN- properties everything else, so a card this program wrote gives back the contact it
 // came from. Properties with no place are kept in the notes as text lines, never dropped.
@@ -15,8 +17,13 @@ struct Result {
     QStringList unplaced; // the properties kept in the notes, as text lines
 };
 
-// `today` (a whole day number) is the date entered of a card that does not carry one.
-Result convert(const VCardCard& card, double today);
+// Keeps a photo's bytes as one of the contact's pictures: its stored name, or an empty text when it
+// cannot be kept (the photo then stays in the notes as text).
+using PhotoKeeper = std::function<QString(const QByteArray& bytes, const QString& type)>;
+
+// `today` (a whole day number) is the date entered of a card that does not carry one. Without a
+// keeper, photos stay in the notes as text.
+Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto = {});
 
 // The program's own property of a record field ("X-QUORVIN-JOBTITLE"), and the field of such a name.
 QByteArray ownFieldProperty(const FieldDef& field);

@@ -112,7 +112,8 @@ VCardImport::Result runImport(CommandHost& host, Folder& folder, const QByteArra
                                    [&progress](int done, qint64, qint64) {
                                        progress.setValue(done);
                                        return !progress.wasCanceled();
-                                   });
+                                   },
+                                   AppPaths::imagesFolder());
 }
 
 void importCommand(CommandHost& host) {
