@@ -200,7 +200,7 @@ TEST(CsvImport, ThreeHundredLinesPreviewAHundredFiftyAndImportEveryLineAfterTheH
     const QString path = rig.write(csv);
     const CsvPreview preview = CsvPreview::load(path);
     EXPECT_EQ(preview.rows.size(), 150);
-    EXPECT_EQ(preview.columnCount, 3);
+    EXPECT_EQ(preview.columnCount, 4); // the header's, wider than every line
     EXPECT_EQ(preview.header, QStringList({"Name", "Phone", "Mail", "Extra"}));
     QList<qint64> told;
     const CsvImport::Result result =
@@ -215,6 +215,13 @@ TEST(CsvImport, ThreeHundredLinesPreviewAHundredFiftyAndImportEveryLineAfterTheH
     const std::vector<ContactRecord> contacts = rig.contacts();
     ASSERT_EQ(contacts.size(), 299u);
     EXPECT_EQ(contacts.back().text("Name"), QStringLiteral("Person 299"));
+}
+
+TEST(CsvPreview, AShortLastLineHidesNoColumn) {
+    ImportRig rig;
+    const CsvPreview preview = CsvPreview::load(rig.write("a,b\n1,2,3,4,\nx,y,\n"));
+    EXPECT_EQ(preview.columnCount, 4);
+    EXPECT_EQ(preview.rows.last(), QStringList({"x", "y"}));
 }
 
 TEST(CsvImport, StoppingKeepsTheContactsImportedSoFar) {

@@ -40,10 +40,12 @@ CsvPreview CsvPreview::load(const QString& path) {
     values.split(line);
     for (int i = 0; i < values.count(); ++i)
         preview.header << Cp1252::toUnicode(values.value(i).data(), values.value(i).size());
+    // A short last line (a trailing empty value is not counted) must not hide the columns after it.
+    preview.columnCount = std::min(values.count(), kValues);
     while (preview.rows.size() < kRows && reader.next(line)) {
         values.split(line);
         preview.rows << previewValues(values);
-        preview.columnCount = static_cast<int>(preview.rows.last().size());
+        preview.columnCount = std::max(preview.columnCount, static_cast<int>(preview.rows.last().size()));
     }
     preview.error = reader.error();
     return preview;

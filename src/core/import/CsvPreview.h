@@ -14,7 +14,7 @@ struct CsvPreview {
 
     QStringList header;      // the header line's values
     QList<QStringList> rows; // at most kRows, each with its first kValues values cut to kValueLength
-    int columnCount = 0;     // the values of the last row read, at most kValues
+    int columnCount = 0;     // the values of the widest of the header and the rows, at most kValues
     CsvEncoding::Kind encoding = CsvEncoding::Kind::CodePage;
     QString error;           // why the file shows nothing, or stopped early
 
