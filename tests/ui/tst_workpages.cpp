@@ -7,9 +7,12 @@
 #include "ui/editor/WorkJobForm.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -45,6 +48,27 @@ class TestWorkPages : public QObject {
     }
     static QAction* logoCommand(QWidget& page, const char* name) {
         return page.findChild<QAction*>(QLatin1String(name));
+    }
+    static QString picture(const QDir& folder, const QString& name, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = folder.filePath(name);
+        image.save(path);
+        return path;
+    }
+    // A company page whose logo dialog answers with `chosen` and records the titles it was shown with.
+    std::unique_ptr<WorkCompanyForm> companyPage(const QString& imagesFolder, const QString& chosen,
+                                                 QStringList& titles) {
+        auto page = std::make_unique<WorkCompanyForm>(context(), nullptr);
+        page->setImagesFolder(imagesFolder);
+        page->setLogoChooser([chosen, &titles](const QString& title) {
+            titles.append(title);
+            return chosen;
+        });
+        return page;
+    }
+    static bool logoItemsEnabled(QWidget& page) {
+        return logoCommand(page, "RemoveLogo")->isEnabled() && logoCommand(page, "ShowLogo")->isEnabled();
     }
 
 private slots:
@@ -114,7 +138,8 @@ private slots:
 
     void logoItemsFollowTheLogo() {
         WorkCompanyForm without(context(), nullptr);
-        for (const char* name : {"InsertLogo", "RemoveLogo", "ShowLogo"})
+        QVERIFY(logoCommand(without, "InsertLogo")->isEnabled());
+        for (const char* name : {"RemoveLogo", "ShowLogo"})
             QVERIFY2(!logoCommand(without, name)->isEnabled(), name);
 
         m_logo = QImage(40, 20, QImage::Format_RGB32);
@@ -122,6 +147,83 @@ private slots:
         WorkCompanyForm with(context(), nullptr);
         QVERIFY(logoCommand(with, "RemoveLogo")->isEnabled());
         QVERIFY(logoCommand(with, "ShowLogo")->isEnabled());
+    }
+
+    void insertingALogoShrinksItToTwoHundredAndStoresItAsBmp() {
+        QTemporaryDir dir;
+        const QString images = QDir(dir.path()).filePath(QStringLiteral("Images"));
+        const QString chosen = picture(QDir(dir.path()), QStringLiteral("acme.png"), {400, 100});
+        QStringList titles;
+        auto page = companyPage(images, chosen, titles);
+        QVERIFY(logoCommand(*page, "InsertLogo")->isEnabled());
+        logoCommand(*page, "InsertLogo")->trigger();
+
+        QCOMPARE(titles, QStringList{QStringLiteral("Choose a logo image")});
+        QCOMPARE(m_logo.size(), QSize(200, 50));
+        QCOMPARE(m_copy.text("CompanyLogoFileName"), QStringLiteral("acme.bmp"));
+        QCOMPARE(QImage(QDir(images).filePath(QStringLiteral("acme.bmp")), "BMP").size(), QSize(200, 50));
+        QVERIFY(logoItemsEnabled(*page));
+        QVERIFY(g_messages.asked().isEmpty());
+
+        // The name is taken now: the second logo of that name gets the next free one.
+        logoCommand(*page, "InsertLogo")->trigger();
+        QCOMPARE(m_copy.text("CompanyLogoFileName"), QStringLiteral("2 acme.bmp"));
+        QVERIFY(QFile::exists(QDir(images).filePath(QStringLiteral("acme.bmp"))));
+    }
+
+    void aSmallLogoIsKeptAtItsOwnSize() {
+        QTemporaryDir dir;
+        const QString chosen = picture(QDir(dir.path()), QStringLiteral("small.jpg"), {120, 90});
+        QStringList titles;
+        auto page = companyPage(dir.path(), chosen, titles);
+        page->insertLogo();
+        QCOMPARE(m_logo.size(), QSize(120, 90));
+        QCOMPARE(m_copy.text("CompanyLogoFileName"), QStringLiteral("small.bmp"));
+    }
+
+    void aCancelledOrUnreadableLogoChangesNothing_data() {
+        QTest::addColumn<QString>("chosenName");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("cancelled") << QString() << 0;
+        QTest::newRow("not a picture") << QStringLiteral("broken.png") << 1;
+    }
+    void aCancelledOrUnreadableLogoChangesNothing() {
+        QFETCH(QString, chosenName);
+        QFETCH(int, messages);
+        QTemporaryDir dir;
+        QString chosen;
+        if (!chosenName.isEmpty()) {
+            chosen = QDir(dir.path()).filePath(chosenName);
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x89PNG but nothing after it");
+        }
+        m_copy.setText("CompanyLogoFileName", QStringLiteral("old.bmp"));
+        QStringList titles;
+        auto page = companyPage(QDir(dir.path()).filePath(QStringLiteral("Images")), chosen, titles);
+        page->insertLogo();
+        QCOMPARE(g_messages.asked().size(), messages);
+        if (messages)
+            QCOMPARE(g_messages.asked().first().kind, MessageKind::Error);
+        QVERIFY(m_logo.isNull());
+        QCOMPARE(m_copy.text("CompanyLogoFileName"), QStringLiteral("old.bmp"));
+        QVERIFY(!logoItemsEnabled(*page));
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Images/broken.bmp"))));
+    }
+
+    void blankingTheLogoKeepsItsNameAndFile() {
+        QTemporaryDir dir;
+        const QString chosen = picture(QDir(dir.path()), QStringLiteral("acme.png"), {60, 60});
+        QStringList titles;
+        auto page = companyPage(dir.path(), chosen, titles);
+        page->insertLogo();
+        QVERIFY(logoItemsEnabled(*page));
+        logoCommand(*page, "RemoveLogo")->trigger();
+        QVERIFY(m_logo.isNull());
+        QVERIFY(!logoCommand(*page, "RemoveLogo")->isEnabled());
+        QVERIFY(!logoCommand(*page, "ShowLogo")->isEnabled());
+        QCOMPARE(m_copy.text("CompanyLogoFileName"), QStringLiteral("acme.bmp"));
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("acme.bmp"))));
     }
 };
 

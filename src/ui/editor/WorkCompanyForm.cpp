@@ -3,7 +3,10 @@
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/editor/ContactCurrency.h"
 #include "core/editor/EditorChoices.h"
+#include "core/pictures/PictureAdding.h"
+#include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/editor/ChoiceBox.h"
 #include "ui/editor/LogoView.h"
 #include "ui/editor/MultiEdit.h"
@@ -11,6 +14,7 @@
 #include "ui/resources/Icons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,7 +40,8 @@ ChoiceBox* choiceField(const QStringList& choices, const char* objectName, const
 
 } // namespace
 
-WorkCompanyForm::WorkCompanyForm(EditorPageContext& context, QWidget* parent) : EditorPage(context, parent) {
+WorkCompanyForm::WorkCompanyForm(EditorPageContext& context, QWidget* parent)
+    : EditorPage(context, parent), m_chooseLogo(PictureDialog::standard(this)), m_imagesFolder(AppPaths::imagesFolder()) {
     setObjectName(QStringLiteral("WorkCompanyForm"));
     const ContactWorkCopy& copy = context.copy;
 
@@ -104,9 +109,9 @@ QWidget* WorkCompanyForm::buildLogoArea() {
     m_insertLogo = command("InsertLogo", QStringLiteral("Insert a logo"), 46);
     m_removeLogo = command("RemoveLogo", QStringLiteral("Remove or Blank the logo"), 47);
     m_showLogo = command("ShowLogo", QStringLiteral("Show logo in full size viewer"), 58);
-    // Inserting and removing a logo belong to the picture handling, which is not in yet; until
-    // then Insert stays off and Remove does nothing. The viewer item has no action on this page.
-    m_insertLogo->setEnabled(false);
+    // The viewer item has no action on this page.
+    connect(m_insertLogo, &QAction::triggered, this, &WorkCompanyForm::insertLogo);
+    connect(m_removeLogo, &QAction::triggered, this, &WorkCompanyForm::blankLogo);
     grid->addWidget(toolbar, 1, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     return area;
@@ -117,6 +122,27 @@ void WorkCompanyForm::showLogo() {
     m_logo->setLogo(logo);
     m_removeLogo->setEnabled(!logo.isNull());
     m_showLogo->setEnabled(!logo.isNull());
+}
+
+void WorkCompanyForm::insertLogo() {
+    const QString chosen = m_chooseLogo(QStringLiteral("Choose a logo image"));
+    if (chosen.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PictureAdding::LogoOutcome outcome = PictureAdding::addLogo(chosen, m_imagesFolder);
+    QApplication::restoreOverrideCursor();
+    if (!outcome.added()) {
+        context().messages.notice(MessageKind::Error, outcome.message);
+        return;
+    }
+    context().companyLogo = std::move(outcome.logo);
+    context().copy.setText("CompanyLogoFileName", outcome.storedName);
+    showLogo();
+}
+
+void WorkCompanyForm::blankLogo() {
+    context().companyLogo = QImage();
+    showLogo();
 }
 
 QString WorkCompanyForm::marketValueCaption() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/editor/EditorPage.h"
+#include "ui/pictures/PictureDialog.h"
 
 class ChoiceBox;
 class LogoView;
@@ -16,11 +17,24 @@ public:
     void store() override;
     QWidget* firstField() override;
 
+    // Where "Insert a logo" gets its file and puts the logo; the picture dialog and the data
+    // folder's "Data/Images" until set.
+    void setLogoChooser(PictureDialog::Chooser chooser) { m_chooseLogo = std::move(chooser); }
+    void setImagesFolder(const QString& folder) { m_imagesFolder = folder; }
+
+    // "Insert a logo": the chosen picture, shrunk to the logo size, is saved as a BMP in the images
+    // folder and becomes the contact's logo. A refusal says why and changes nothing.
+    void insertLogo();
+    // "Remove or Blank the logo": the page shows no logo; the logo's name and file stay as they are.
+    void blankLogo();
+
 private:
     QWidget* buildLogoArea();
     void showLogo();
     QString marketValueCaption() const;
 
+    PictureDialog::Chooser m_chooseLogo;
+    QString m_imagesFolder;
     LogoView* m_logo = nullptr;
     QAction* m_insertLogo = nullptr;
     QAction* m_removeLogo = nullptr;
