@@ -28,13 +28,14 @@ std::vector<Span> spansFor(int sourceLength, int targetLength) {
     return spans;
 }
 
-// One source row reduced across: premultiplied B, G, R, A per target pixel.
-void reduceRow(const QRgb* row, const std::vector<Span>& columns, float* out) {
+// One source row reduced across: premultiplied B, G, R, A per target pixel. `opaque` is OR-ed into
+// each pixel, so that RGB32 pixels count as opaque whatever their unused byte holds.
+void reduceRow(const QRgb* row, const std::vector<Span>& columns, QRgb opaque, float* out) {
     for (const Span& span : columns) {
         float b = 0, g = 0, r = 0, a = 0;
         const QRgb* pixel = row + span.first;
         for (float w : span.weights) {
-            const QRgb p = *pixel++;
+            const QRgb p = *pixel++ | opaque;
             b += w * float(qBlue(p));
             g += w * float(qGreen(p));
             r += w * float(qRed(p));
@@ -57,7 +58,12 @@ int channel(float premultiplied, float alpha) {
 QImage scaled(const QImage& source, QSize target) {
     if (source.isNull() || target.isEmpty())
         return {};
-    const QImage pixels = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Opaque RGB32 pixels already are premultiplied; only other formats need a converted copy.
+    const bool rgb32 = source.format() == QImage::Format_RGB32;
+    const QImage pixels = rgb32 || source.format() == QImage::Format_ARGB32_Premultiplied
+                              ? source
+                              : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb opaque = rgb32 ? 0xff000000u : 0u;
     const int targetWidth = std::min(target.width(), pixels.width());
     const int targetHeight = std::min(target.height(), pixels.height());
     const std::vector<Span> columns = spansFor(pixels.width(), targetWidth);
@@ -69,7 +75,7 @@ QImage scaled(const QImage& source, QSize target) {
         const Span& span = rows[static_cast<size_t>(y)];
         std::fill(sum.begin(), sum.end(), 0.0f);
         for (size_t i = 0; i < span.weights.size(); ++i) {
-            reduceRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(span.first + int(i))), columns,
+            reduceRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(span.first + int(i))), columns, opaque,
                       reduced.data());
             const float w = span.weights[i];
             for (size_t k = 0; k < sum.size(); ++k)

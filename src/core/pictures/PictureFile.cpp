@@ -20,24 +20,6 @@ QString metafileReason() {
                           "please choose a PNG, JPEG, BMP or ICO picture");
 }
 
-bool readAll(const QString& path, QByteArray& bytes, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.size() > kLargestFile) {
-        error = QStringLiteral("the file is too large to be a picture");
-        return false;
-    }
-    bytes = file.readAll();
-    if (bytes.isEmpty()) {
-        error = QStringLiteral("the file is empty");
-        return false;
-    }
-    return true;
-}
-
 // Qt's reader on the bytes, its format taken from the content, not the name.
 class QtReader {
 public:
@@ -70,6 +52,24 @@ Read readWithQt(const QByteArray& bytes) {
 }
 
 } // namespace
+
+bool readFile(const QString& path, QByteArray& bytes, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.size() > kLargestFile) {
+        error = QStringLiteral("the file is too large to be a picture");
+        return false;
+    }
+    bytes = file.readAll();
+    if (bytes.isEmpty()) {
+        error = QStringLiteral("the file is empty");
+        return false;
+    }
+    return true;
+}
 
 bool isMetafileName(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -107,7 +107,7 @@ Read readBytes(const QByteArray& bytes, const QString& fileName, QSize atLeast) 
 Probe probe(const QString& path) {
     QByteArray bytes;
     Probe result;
-    if (!readAll(path, bytes, result.error))
+    if (!readFile(path, bytes, result.error))
         return result;
     return probeBytes(bytes, path);
 }
@@ -115,7 +115,7 @@ Probe probe(const QString& path) {
 Read read(const QString& path, QSize atLeast) {
     QByteArray bytes;
     Read result;
-    if (!readAll(path, bytes, result.error))
+    if (!readFile(path, bytes, result.error))
         return result;
     return readBytes(bytes, path, atLeast);
 }

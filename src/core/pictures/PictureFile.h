@@ -22,6 +22,9 @@ struct Probe {
     bool ok() const { return size.isValid() && !size.isEmpty(); }
 };
 
+// The file's bytes, refused with a reason when missing, empty or far too large for a picture.
+bool readFile(const QString& path, QByteArray& bytes, QString& error);
+
 // The picture's size from its header.
 Probe probe(const QString& path);
 Probe probeBytes(const QByteArray& bytes, const QString& fileName);

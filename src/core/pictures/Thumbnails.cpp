@@ -25,14 +25,21 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
 } // namespace
 
 QImage reduced(const QString& path, int side, QString* error) {
-    const PictureFile::Probe probe = PictureFile::probe(path);
+    // The file is read once: the header gives the size, the same bytes the picture.
+    QByteArray bytes;
+    QString reason;
+    PictureFile::Probe probe;
+    if (PictureFile::readFile(path, bytes, reason)) {
+        probe = PictureFile::probeBytes(bytes, path);
+        reason = probe.error;
+    }
     if (!probe.ok()) {
         if (error)
-            *error = probe.error;
+            *error = reason;
         return {};
     }
     const QSize target = ThumbnailRule::scaledSize(probe.size, side);
-    const PictureFile::Read picture = PictureFile::read(path, target);
+    const PictureFile::Read picture = PictureFile::readBytes(bytes, path, target);
     if (!picture.ok()) {
         if (error)
             *error = picture.error;
