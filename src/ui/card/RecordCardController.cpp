@@ -5,14 +5,45 @@
 #include "core/card/CardPages.h"
 #include "core/card/PageColours.h"
 #include "core/model/ContactRecord.h"
+#include "core/model/ListSlot.h"
+#include "core/pictures/ImageEntries.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/card/NotesView.h"
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 RecordCardController::RecordCardController(RecordCardPane& pane, SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_pane(pane), m_settings(settings) {}
+    : QObject(parent), m_pane(pane), m_settings(settings) {
+    connect(m_pane.cardView(), &RecordCardView::pictureClicked, this, &RecordCardController::openPicture);
+}
+
+QStringList RecordCardController::pictureNames() const {
+    QStringList names;
+    for (const ListEntry& entry : m_details.list(ListSlot::Images))
+        names << ImageEntries::storedName(entry);
+    return names;
+}
+
+void RecordCardController::openPicture(int index) {
+    const QStringList names = pictureNames();
+    const ContactRecord* record = m_focused ? m_focused() : nullptr;
+    if (!record || index < 0 || index >= names.size())
+        return;
+    const QString folder = AppPaths::imagesFolder();
+    if (!QFileInfo(QDir(folder).filePath(names[index])).isFile())
+        return;
+    ViewerSource source;
+    source.folder = folder;
+    source.storedNames = names;
+    source.current = index;
+    source.contactName = record->text("Name");
+    // The window is looked up now: the pane is put into the main window after it is made.
+    (m_openViewer ? m_openViewer : PictureCommands::standardSeams(m_pane.window()).openViewer)(source);
+}
 
 QString RecordCardController::themeName() const {
     return m_settings.themeName;
@@ -52,6 +83,7 @@ void RecordCardController::showCard(const ContactRecord& record) {
     const CardInputs inputs{record, m_details, settings};
     RecordCardView& view = *m_pane.cardView();
     view.setImagesFolder(settings.imagesFolder);
+    view.setContactPictures(pictureNames());
     view.showPage(CardPageRenderer::render(AppPaths::themesFolder(), themeName(), m_page, inputs));
 }
 
@@ -67,6 +99,7 @@ void RecordCardController::showEmptyCard(EmptyCardReason reason) {
     m_details.clear();
     m_pane.notesView()->clearNotes();
     colourNotesAsTheTheme();
+    m_pane.cardView()->setContactPictures({});
     m_pane.cardView()->showEmptyCard(reason);
     emit emptyCardShown(reason);
 }

@@ -2,6 +2,7 @@
 
 #include "core/card/CardTexts.h"
 #include "core/model/FocusedContactDetails.h"
+#include "ui/pictures/PictureCommands.h"
 
 #include <QObject>
 
@@ -25,6 +26,8 @@ public:
     // Where the focused contact comes from when the page or the theme changes; without one, or when it
     // gives nullptr, those changes show nothing new.
     void setFocusedContactSource(std::function<ContactRecord*()> source) { m_focused = std::move(source); }
+    // How a click on a picture of the card opens the image viewer; the modal viewer until set.
+    void setViewerOpener(PictureCommands::ViewerOpener opener) { m_openViewer = std::move(opener); }
 
     int currentPage() const { return m_page; }
     QString themeName() const;
@@ -46,6 +49,8 @@ public slots:
     void setThemeName(const QString& name);
     // Shows the focused contact (from the source) again, as after a change of settings.
     void showFocusedContactAgain();
+    // Opens the viewer on the focused contact's picture `index` when its file exists.
+    void openPicture(int index);
 
 signals:
     // A contact's card was shown; its NumOfNotes may have changed (repaint its row, refresh the commands).
@@ -56,12 +61,14 @@ signals:
 
 private:
     void showCard(const ContactRecord& record);
+    QStringList pictureNames() const; // the shown contact's pictures by stored name
     // On the notes page, gives the notes view the colours of the current theme's pages, once per theme.
     void colourNotesAsTheTheme();
 
     RecordCardPane& m_pane;
     SettingsStore& m_settings;
     std::function<ContactRecord*()> m_focused;
+    PictureCommands::ViewerOpener m_openViewer;
     FocusedContactDetails m_details;
     int m_page = 0;
     std::optional<QString> m_notesTheme; // the theme whose colours the notes view has

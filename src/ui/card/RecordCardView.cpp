@@ -1,8 +1,10 @@
 #include "ui/card/RecordCardView.h"
 
+#include "core/card/CardContactPictures.h"
 #include "core/card/CardPageRenderer.h"
 #include "core/card/CardPictureSource.h"
 #include "core/log/LogCategories.h"
+#include "core/pictures/ThumbnailRule.h"
 #include "core/settings/AppPaths.h"
 #include "core/util/AddressLauncher.h"
 #include "ui/card/EmptyCardPictures.h"
@@ -63,14 +65,23 @@ RecordCardView::RecordCardView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setRenderingDefaults(*this);
     viewport()->setCursor(Qt::IBeamCursor);
-    connect(this, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& link) { AddressLauncher::open(link.toString(), *m_opener); });
+    connect(this, &QTextBrowser::anchorClicked, this, &RecordCardView::linkClicked);
+}
+
+void RecordCardView::linkClicked(const QUrl& link) {
+    const QString target = link.toString();
+    if (const std::optional<int> index = CardContactPictures::indexOf(target)) {
+        if (*index < m_pictures.size())
+            emit pictureClicked(*index);
+        return;
+    }
+    AddressLauncher::open(target, *m_opener);
 }
 
 void RecordCardView::showPage(const RenderedCardPage& page) {
     if (page.found)
         m_pageFile = page.pageFilePath;
-    showHtml(page.html);
+    showHtml(CardContactPictures::numbered(page.html));
 }
 
 void RecordCardView::showEmptyCard(EmptyCardReason reason) {
@@ -86,8 +97,27 @@ void RecordCardView::showHtml(const QString& html) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+QImage RecordCardView::contactPicture(int index, const QSize& tagSize) const {
+    const QString file = CardContactPictures::shownFile(m_imagesFolder, m_pictures, index);
+    // The single pass of a contact without pictures: nothing at all, not even a box.
+    if (file.isEmpty() && index >= m_pictures.size())
+        return EmptyCardPictures::placeholder({});
+    const CardPictureSource source = CardPictureSources::resolve(file, QString(), {m_imagesFolder});
+    QImage picture;
+    if (source.kind == CardPictureSource::Kind::File && picture.load(source.filePath, source.format.constData())) {
+        // A picture without a thumbnail stands in for it at the thumbnail's size.
+        const int side = ThumbnailRule::kThumbnailSide;
+        if (picture.width() > side || picture.height() > side)
+            picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return picture;
+    }
+    return EmptyCardPictures::placeholder(tagSize.isEmpty() ? QSize(64, 64) : tagSize);
+}
+
 QImage RecordCardView::pictureFor(const QUrl& name) const {
     const ImageTag tag = imageTagOf(*document(), name);
+    if (const std::optional<int> index = CardContactPictures::indexOf(tag.source))
+        return contactPicture(*index, tag.size);
     const QString pageFolder = m_pageFile.isEmpty() ? QString() : QFileInfo(m_pageFile).absolutePath();
     const CardPictureSource source = CardPictureSources::resolve(tag.source, pageFolder, {pageFolder, m_imagesFolder});
     if (source.kind == CardPictureSource::Kind::BuiltIn)

@@ -29,16 +29,26 @@ public:
     // The data root's "Data/Images" folder, the other folder pictures may come from.
     void setImagesFolder(const QString& folder) { m_imagesFolder = folder; }
     QString imagesFolder() const { return m_imagesFolder; }
+    // The stored names of the shown contact's pictures, in list order: what the page's
+    // "contact-picture:" tags show (see CardContactPictures). Set before the page is shown.
+    void setContactPictures(const QStringList& storedNames) { m_pictures = storedNames; }
 
     // The picture answering an image request of the shown page; never a null image.
     QImage pictureFor(const QUrl& name) const;
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+signals:
+    // A click on one of the contact's pictures on the page: its 0-based place in the list.
+    void pictureClicked(int index);
+
 private:
     void showHtml(const QString& html);
+    void linkClicked(const QUrl& link);
+    QImage contactPicture(int index, const QSize& tagSize) const;
 
     QString m_pageFile;
     QString m_imagesFolder;
+    QStringList m_pictures;
     AddressOpener* m_opener;
 };
