@@ -204,7 +204,8 @@ void TestImportForm::showsTheEncodingAndRemembersItsPlace() {
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Zo\u00eb"));
         form.show();
         form.resize(700, 450);
-        form.reject();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
     }
     const auto settings = SettingsFile::open();
     settings->beginGroup(QStringLiteral("ImportForm"));
