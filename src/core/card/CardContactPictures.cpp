@@ -2,8 +2,6 @@
 
 #include "core/contacts/PictureStaging.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace CardContactPictures {
 
@@ -30,15 +28,9 @@ std::optional<int> indexOf(const QString& source) {
 }
 
 QString shownFile(const QString& folder, const QStringList& storedNames, int index) {
-    if (folder.isEmpty() || index < 0 || index >= storedNames.size() || storedNames[index].isEmpty())
+    if (index < 0 || index >= storedNames.size())
         return {};
-    const QDir dir(folder);
-    for (const QString& name : {PictureStaging::thumbnailName(storedNames[index]), storedNames[index]}) {
-        const QString path = dir.filePath(name);
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
+    return PictureStaging::shownFile(folder, storedNames[index]);
 }
 
 } // namespace CardContactPictures

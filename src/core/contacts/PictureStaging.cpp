@@ -174,3 +174,15 @@ StagingOutcome PictureStaging::cancelAfterEdit(const ContactRecord& record, cons
     removeFolder(stagingFolder(), outcome);
     return outcome;
 }
+
+QString PictureStaging::shownFile(const QString& folder, const QString& pictureName) {
+    if (folder.isEmpty() || pictureName.isEmpty())
+        return {};
+    const QDir dir(folder);
+    for (const QString& name : {thumbnailName(pictureName), pictureName}) {
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}

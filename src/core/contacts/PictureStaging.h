@@ -26,6 +26,9 @@ public:
     QString stagingFolder() const;
     // "jThumb_" and the picture's name with its extension changed to ".jpg".
     static QString thumbnailName(const QString& pictureName);
+    // The file that shows a stored picture small: its thumbnail in `folder`, else the picture itself;
+    // empty when neither is there.
+    static QString shownFile(const QString& folder, const QString& pictureName);
 
     // Moves the record's pictures into staging and lists them in the working copy's images; a
     // picture whose file is missing is left out of the working copy.

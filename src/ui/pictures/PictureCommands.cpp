@@ -59,11 +59,8 @@ void PictureCommands::showCurrent() {
     m_area.clear();
     const QString name = currentName();
     if (!name.isEmpty()) {
-        const QDir folder(m_list->folder());
-        QString path = folder.filePath(PictureStaging::thumbnailName(name));
-        if (!QFileInfo(path).isFile())
-            path = folder.filePath(name);
-        const PictureFile::Read picture = QFileInfo(path).isFile() ? PictureFile::read(path, {128, 128}) : PictureFile::Read{};
+        const QString path = PictureStaging::shownFile(m_list->folder(), name);
+        const PictureFile::Read picture = path.isEmpty() ? PictureFile::Read{} : PictureFile::read(path, {128, 128});
         if (picture.ok())
             m_area.setPixmap(QPixmap::fromImage(picture.image));
     }
