@@ -1,6 +1,7 @@
 #include "cli/CardCommand.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliSupport.h"
 #include "core/card/CardPageRenderer.h"
 #include "core/card/CardPages.h"
 #include "core/card/NotesDocument.h"
@@ -24,10 +25,7 @@ struct Request {
     std::optional<QString> theme;
 };
 
-int fail(int code, const QString& message) {
-    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
-    return code;
-}
+using CliSupport::fail;
 
 // Fills the request from the words; the reason when they do not make one.
 QString parse(const QStringList& words, Request& request) {
@@ -61,13 +59,6 @@ QString parse(const QStringList& words, Request& request) {
     if (!haveFolder || request.contact == 0 || request.page < 0)
         return QStringLiteral("card needs --folder, --contact and --page (see --help)");
     return {};
-}
-
-const Folder* findFolder(const FolderTree& tree, qint32 folderId) {
-    for (const Folder* f = tree.first(); f; f = tree.next(f))
-        if (f->record.folderId() == folderId)
-            return f;
-    return nullptr;
 }
 
 int render(const Request& request, ContactRecord& record) {
@@ -104,7 +95,7 @@ int run(const QStringList& arguments, const FileLoader& load) {
     if (!load(request.file, document, &code))
         return code;
     const FolderTree& tree = document.tree();
-    const Folder* folder = findFolder(tree, request.folderId);
+    const Folder* folder = CliSupport::folderWithId(tree, request.folderId);
     if (!folder)
         return fail(CliCommands::Usage,
                     QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(request.folderId));

@@ -3,6 +3,7 @@
 #include "core/document/ContactDocument.h"
 
 #include "cli/CardCommand.h"
+#include "cli/CliSupport.h"
 #include "cli/ContactJson.h"
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
@@ -60,10 +61,7 @@ QTextStream& out() {
     return stream;
 }
 
-int fail(int code, const QString& message) {
-    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
-    return code;
-}
+using CliSupport::fail;
 
 struct Options {
     bool passwordFromStdin = false;

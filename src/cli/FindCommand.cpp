@@ -1,6 +1,7 @@
 #include "cli/FindCommand.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliSupport.h"
 #include "core/document/ContactDocument.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/search/ContactMatch.h"
@@ -8,7 +9,6 @@
 
 #include <QTextStream>
 
-#include <cstdio>
 #include <optional>
 
 namespace FindCommand {
@@ -21,10 +21,7 @@ struct Request {
     std::optional<qint32> from;
 };
 
-int fail(int code, const QString& message) {
-    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
-    return code;
-}
+using CliSupport::fail;
 
 QString parse(const QStringList& words, Request& request) {
     QStringList plain;
@@ -59,13 +56,6 @@ QString printFolder(QTextStream& out, const Folder& folder, const SearchText& te
     return unpacked.damage;
 }
 
-const Folder* folderWithId(const FolderTree& tree, qint32 id) {
-    for (const Folder* f = tree.first(); f; f = tree.next(f))
-        if (f->record.folderId() == id)
-            return f;
-    return nullptr;
-}
-
 } // namespace
 
 int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
@@ -77,7 +67,7 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     if (!load(request.file, document, &code))
         return code;
     const FolderTree& tree = document.tree();
-    const Folder* start = request.from ? folderWithId(tree, *request.from) : tree.first();
+    const Folder* start = request.from ? CliSupport::folderWithId(tree, *request.from) : tree.first();
     if (request.from && !start)
         return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.from));
     const FolderFinder finder(tree, SearchText::fromTyped(request.text));

@@ -1,16 +1,15 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliSupport.h"
 #include "core/document/ContactDocument.h"
 #include "core/import/ColumnMatch.h"
 #include "core/import/CsvImport.h"
 #include "core/import/CsvPreview.h"
-#include "core/settings/SettingsStore.h"
 #include "core/util/DayNumber.h"
 
 #include <QFileInfo>
 
-#include <cstdio>
 #include <optional>
 
 namespace ImportCommand {
@@ -25,10 +24,7 @@ struct Request {
     bool match = false;
 };
 
-int fail(int code, const QString& message) {
-    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
-    return code;
-}
+using CliSupport::fail;
 
 // Fills the request from the words; the reason when they do not make one.
 QString parse(const QStringList& words, Request& request) {
@@ -61,13 +57,6 @@ QString parse(const QStringList& words, Request& request) {
     return {};
 }
 
-Folder* findFolder(const FolderTree& tree, qint32 folderId) {
-    for (Folder* f = tree.first(); f; f = tree.next(f))
-        if (f->record.folderId() == folderId)
-            return f;
-    return nullptr;
-}
-
 // The column targets asked for; an empty text with the reason when the CSV file cannot say them.
 std::optional<QList<int>> columnTags(const Request& request, QString* why) {
     if (!request.match)
@@ -80,19 +69,8 @@ std::optional<QList<int>> columnTags(const Request& request, QString* why) {
     return ColumnMatch::match(preview.header);
 }
 
-int save(ContactDocument& document, int imported) {
-    SettingsStore settings;
-    if (!settings.read())
-        std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(settings.errorString()));
-    const ContactDocument::SaveResult saved = document.save(settings.makeBakFile);
-    if (!saved.ok())
-        return fail(CliCommands::Unreadable, QStringLiteral("%1 was not saved: %2").arg(document.fileName(), saved.error));
-    std::printf("imported %d contacts\n", imported);
-    return CliCommands::Ok;
-}
-
 int importInto(ContactDocument& document, const Request& request) {
-    Folder* folder = findFolder(document.tree(), *request.folderId);
+    Folder* folder = CliSupport::folderWithId(document.tree(), *request.folderId);
     if (!folder)
         return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.folderId));
     QString why;
@@ -104,7 +82,7 @@ int importInto(ContactDocument& document, const Request& request) {
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));
-    return save(document, result.imported);
+    return CliSupport::saveImported(document, result.imported);
 }
 
 } // namespace

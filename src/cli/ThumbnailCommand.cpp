@@ -1,5 +1,6 @@
 #include "cli/ThumbnailCommand.h"
 
+#include "cli/CliSupport.h"
 #include "core/pictures/PictureAdding.h"
 #include "core/pictures/PictureFile.h"
 #include "core/pictures/ThumbnailRule.h"
@@ -13,10 +14,7 @@ namespace ThumbnailCommand {
 
 namespace {
 
-int fail(int code, const QString& message) {
-    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
-    return code;
-}
+using CliSupport::fail;
 
 } // namespace
 

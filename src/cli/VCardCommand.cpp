@@ -1,24 +1,20 @@
 #include "cli/VCardCommand.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliSupport.h"
 #include "core/document/ContactDocument.h"
 #include "core/settings/AppPaths.h"
-#include "core/settings/SettingsStore.h"
 #include "core/util/DayNumber.h"
 #include "core/vcard/VCardExport.h"
 #include "core/vcard/VCardImport.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace VCardCommand {
 
 namespace {
 
-int fail(int code, const QString& message) {
-    std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
-    return code;
-}
+using CliSupport::fail;
 
 // The value of "--folder ID" among the words from `from` on; nullopt with the reason when the
 // words hold anything else.
@@ -32,13 +28,6 @@ std::optional<qint32> folderOption(const QStringList& words, qsizetype from, QSt
         return std::nullopt;
     }
     return id;
-}
-
-Folder* findFolder(const FolderTree& tree, qint32 folderId) {
-    for (Folder* f = tree.first(); f; f = tree.next(f))
-        if (f->record.folderId() == folderId)
-            return f;
-    return nullptr;
 }
 
 int exportFrom(const ContactDocument& document, const QString& file, qint32 folderId) {
@@ -57,7 +46,7 @@ int exportFrom(const ContactDocument& document, const QString& file, qint32 fold
 }
 
 int importInto(ContactDocument& document, const QString& vcf, qint32 folderId) {
-    Folder* folder = findFolder(document.tree(), folderId);
+    Folder* folder = CliSupport::folderWithId(document.tree(), folderId);
     if (!folder)
         return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(document.fileName()).arg(folderId));
     QString why;
@@ -70,14 +59,7 @@ int importInto(ContactDocument& document, const QString& vcf, qint32 folderId) {
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, result.error);
-    SettingsStore settings;
-    if (!settings.read())
-        std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(settings.errorString()));
-    const ContactDocument::SaveResult saved = document.save(settings.makeBakFile);
-    if (!saved.ok())
-        return fail(CliCommands::Unreadable, QStringLiteral("%1 was not saved: %2").arg(document.fileName(), saved.error));
-    std::printf("imported %d contacts\n", result.imported);
-    return CliCommands::Ok;
+    return CliSupport::saveImported(document, result.imported);
 }
 
 } // namespace

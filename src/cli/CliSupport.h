@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class ContactDocument;
+class Folder;
+class FolderTree;
+
+// What the commands share: the message on standard error, the folder named by its id, and the save
+// that ends an import.
+namespace CliSupport {
+
+// Prints "quorvin-cli: <message>" on standard error and gives back the exit code.
+int fail(int code, const QString& message);
+// The first folder with that id in navigator order; nullptr when there is none.
+Folder* folderWithId(const FolderTree& tree, qint32 folderId);
+// Saves the file as the program's Save does (a backup as the settings say) and prints
+// "imported N contacts"; a failed save leaves the file as it was and says so.
+int saveImported(ContactDocument& document, int imported);
+
+} // namespace CliSupport
