@@ -9,8 +9,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// Names what differs, so a crash report says where to look.
+void reportDifference(const ContactRecord& before, const ContactRecord& after) {
+    for (const FieldDef& f : Layouts::contactRecord.fields)
+        if (std::memcmp(before.image() + f.offset, after.image() + f.offset, static_cast<size_t>(f.size)) != 0)
+            std::fprintf(stderr, "field %.*s differs\n", static_cast<int>(f.name.size()), f.name.data());
+    for (int slot = 0; slot < kListSlotCount; ++slot)
+        if (before.list(static_cast<ListSlot>(slot)) != after.list(static_cast<ListSlot>(slot)))
+            std::fprintf(stderr, "list %d differs\n", slot);
+}
 
 void checkRoundTrip(const ContactRecord& record) {
     VCardWriter writer;
@@ -22,6 +33,7 @@ void checkRoundTrip(const ContactRecord& record) {
     const ContactRecord back = VCardToContact::convert(card, record.date("DateEntered")).record;
     if (!(back == record)) {
         std::fprintf(stderr, "a contact changed on its way out and in:\n%s\n", writer.bytes().constData());
+        reportDifference(record, back);
         std::abort();
     }
 }

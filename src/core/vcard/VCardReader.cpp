@@ -136,13 +136,40 @@ void decodeValue(QByteArrayView raw, VCardProperty& property) {
     property.value = decodeText(bytes, property.parameter("CHARSET"));
 }
 
-bool headIsQuotedPrintable(QByteArrayView line) {
-    const qsizetype colon = line.indexOf(':');
-    const QByteArrayView head = colon < 0 ? line : line.first(colon);
-    static const QByteArrayView word("QUOTED-PRINTABLE");
-    for (qsizetype i = head.indexOf('-'); i >= 6 && i + 10 <= head.size(); i = head.indexOf('-', i + 1))
-        if (head.sliced(i - 6, word.size()).compare(word, Qt::CaseInsensitive) == 0)
+const QByteArrayView kQuotedPrintable("QUOTED-PRINTABLE");
+
+// A quick look for the word anywhere in the text, any case: most lines have no '-' at all.
+bool mentionsQuotedPrintable(QByteArrayView text) {
+    for (qsizetype i = text.indexOf('-'); i >= 6 && i + 10 <= text.size(); i = text.indexOf('-', i + 1))
+        if (text.sliced(i - 6, kQuotedPrintable.size()).compare(kQuotedPrintable, Qt::CaseInsensitive) == 0)
             return true;
+    return false;
+}
+
+// Whether a parameter asks for quoted-printable: bare, as 2.1 writes it, or as ENCODING=.
+bool isQuotedPrintableParameter(QByteArrayView piece) {
+    piece = piece.trimmed();
+    if (const qsizetype eq = piece.indexOf('='); eq >= 0) {
+        if (piece.first(eq).trimmed().compare("ENCODING", Qt::CaseInsensitive) != 0)
+            return false;
+        piece = piece.sliced(eq + 1).trimmed();
+    }
+    return piece.compare(kQuotedPrintable, Qt::CaseInsensitive) == 0;
+}
+
+// Whether a line's value is quoted-printable, so that a value ending in '=' goes on on the next
+// line. The word inside another parameter's value (a quoted label, say) does not count.
+bool headIsQuotedPrintable(QByteArrayView line) {
+    const qsizetype colon = colonOutsideQuotes(line);
+    const QByteArrayView head = colon < 0 ? line : line.first(colon);
+    if (!mentionsQuotedPrintable(head))
+        return false;
+    for (qsizetype start = pieceEnd(head, 0, ';'); start < head.size();) {
+        const qsizetype end = pieceEnd(head, start + 1, ';');
+        if (isQuotedPrintableParameter(head.sliced(start + 1, end - start - 1)))
+            return true;
+        start = end;
+    }
     return false;
 }
 

@@ -4,7 +4,10 @@ namespace {
 
 constexpr int kLineOctets = 75;
 
-// RFC 6868 carets for what a parameter value cannot hold; quotes when it holds a separator.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// RFC 6868 carets for what a parameter value cannot hold; quotes when it holds a separator or
+// starts or ends with a blank, which a reader would trim.
 QByteArray parameterValue(const QString& value) {
     QByteArray out;
     bool quote = false;
@@ -22,6 +25,7 @@ QByteArray parameterValue(const QString& value) {
             out += c;
         }
     }
+    quote = quote || (!out.isEmpty() && (isBlank(out.front()) || isBlank(out.back())));
     return quote ? '"' + out + '"' : out;
 }
 
