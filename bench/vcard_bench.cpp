@@ -6,6 +6,8 @@
 
 #include "core/vcard/VCardExport.h"
 #include "core/vcard/VCardImport.h"
+#include "core/vcard/VCardReader.h"
+#include "core/vcard/VCardToContact.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +42,31 @@ void BM_ImportVCards(benchmark::State& state) {
     state.counters["contacts_per_second"] = benchmark::Counter(cards, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ImportVCards)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The same file split into its costs: reading the cards alone, and reading and mapping them.
+void BM_ReadCards(benchmark::State& state) {
+    const QByteArray data = benchData();
+    for (auto _ : state) {
+        VCardReader reader(data);
+        VCardCard card;
+        int cards = 0;
+        while (reader.next(card))
+            ++cards;
+        benchmark::DoNotOptimize(cards);
+    }
+}
+BENCHMARK(BM_ReadCards)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_ReadAndMapCards(benchmark::State& state) {
+    const QByteArray data = benchData();
+    for (auto _ : state) {
+        VCardReader reader(data);
+        VCardCard card;
+        while (reader.next(card))
+            benchmark::DoNotOptimize(VCardToContact::convert(card, 46000).record.image());
+    }
+}
+BENCHMARK(BM_ReadAndMapCards)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 int generate(const char* path) {
     BenchContacts contacts;

@@ -15,12 +15,12 @@ constexpr qsizetype kMostPerContact = 8192;
 
 // Room ahead for the contacts of the rest of the file, judged by what the file read so far gave;
 // at least doubling, so that a poor guess early on never makes growing slow.
-void reserveAhead(QByteArray& block, qsizetype startSize, const CsvLineReader& reader) {
+void reserveAhead(LargeBuffer& room, const QByteArray& block, qsizetype startSize, const CsvLineReader& reader) {
     const qsizetype used = block.size() - startSize;
     const qint64 read = std::max<qint64>(1, reader.consumed());
     const double expected = static_cast<double>(used) / static_cast<double>(read) * 1.1 *
                             static_cast<double>(std::max(read, reader.size()));
-    LargeBuffer::reserve(block, std::max({block.size() * 2, startSize + static_cast<qsizetype>(expected),
+    room.reserve(std::max({block.size() * 2, startSize + static_cast<qsizetype>(expected),
                                           block.size() + 64 * kMostPerContact}));
 }
 
@@ -36,9 +36,10 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
     }
     CsvFields values;
     const qsizetype startSize = block.size();
+    LargeBuffer room(block);
     for (qint64 count = 1; reader.next(line); ++count) {
         if (block.capacity() - block.size() < kMostPerContact)
-            reserveAhead(block, startSize, reader);
+            reserveAhead(room, block, startSize, reader);
         values.split(line);
         ImportedContact::append(block, values, columns, today);
         ++result.imported;

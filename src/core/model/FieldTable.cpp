@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -142,6 +143,18 @@ const RecordLayout imageEntry{"ImageEntry", 136, kImageFields};
 } // namespace Layouts
 
 const FieldDef* RecordLayout::find(std::string_view fieldName) const {
+    // A contact's fields are looked up by name on every access: by hash there, the short entry
+    // layouts one by one.
+    if (fields.data() == std::data(kContactFields)) {
+        static const std::unordered_map<std::string_view, const FieldDef*> index = [] {
+            std::unordered_map<std::string_view, const FieldDef*> byName;
+            for (const FieldDef& f : kContactFields)
+                byName.emplace(f.name, &f);
+            return byName;
+        }();
+        const auto found = index.find(fieldName);
+        return found == index.end() ? nullptr : found->second;
+    }
     for (const FieldDef& f : fields)
         if (f.name == fieldName)
             return &f;
@@ -196,6 +209,10 @@ void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes) {
     std::memset(image + f.offset + 1 + length, 0, f.capacity() - length);
 }
 
-void setText(char* image, const FieldDef& f, const QString& value) { setTextBytes(image, f, Cp1252::fromUnicode(value)); }
+void setText(char* image, const FieldDef& f, const QString& value) {
+    const qsizetype length = Cp1252::encodeInto(value, image + f.offset + 1, f.capacity());
+    image[f.offset] = static_cast<char>(length);
+    std::memset(image + f.offset + 1 + length, 0, f.capacity() - length);
+}
 
 } // namespace FieldAccess

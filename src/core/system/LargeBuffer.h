@@ -2,11 +2,28 @@
 
 #include <QByteArray>
 
-// A byte buffer about to be filled with hundreds of megabytes (a folder's block during an import):
-// room for the size expected is reserved at once and, where the system offers them, backed by huge
-// pages, so filling it does not stop at a page fault every four kilobytes.
-namespace LargeBuffer {
+#include <atomic>
+#include <thread>
 
-void reserve(QByteArray& buffer, qsizetype capacity);
+// A byte buffer about to be filled with hundreds of megabytes (a folder's block during an import).
+// Room is reserved ahead, backed by huge pages where the system offers them, and while the buffer
+// is filled from the front another thread has the system make the pages further on ready, so
+// the filling thread seldom stops at a page fault: on a machine with a spare core the system's
+// clearing of new memory costs no time.
+class LargeBuffer {
+public:
+    explicit LargeBuffer(QByteArray& buffer) : m_buffer(buffer) {}
+    ~LargeBuffer() { stopPreparing(); }
+    LargeBuffer(const LargeBuffer&) = delete;
+    LargeBuffer& operator=(const LargeBuffer&) = delete;
 
-} // namespace LargeBuffer
+    // Room for `capacity` bytes in all. The buffer may move, so no pointer into it stays valid.
+    void reserve(qsizetype capacity);
+
+private:
+    void stopPreparing();
+
+    QByteArray& m_buffer;
+    std::thread m_preparer;
+    std::atomic<bool> m_stop{false};
+};

@@ -1,7 +1,5 @@
 #include "core/text/Cp1252.h"
 
-#include <QList>
-
 #include <array>
 
 namespace {
@@ -54,11 +52,20 @@ QString toUnicode(const char* bytes, qsizetype length) {
     return out;
 }
 
+qsizetype encodeInto(QStringView text, char* out, qsizetype room) {
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size() && written < room; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i; // a character beyond the first plane: never in the code page
+        out[written++] = QChar::isSurrogate(unit) ? '?' : encodeOne(unit);
+    }
+    return written;
+}
+
 QByteArray fromUnicode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const uint cp : text.toUcs4())
-        out.append(encodeOne(cp));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.resize(encodeInto(text, out.data(), out.size()));
     return out;
 }
 

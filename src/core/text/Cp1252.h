@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The contact file stores 8-bit text in Windows-1252 on every machine, so files move between
 // machines unchanged. Characters outside the code page are stored as "?".
@@ -10,6 +11,8 @@ namespace Cp1252 {
 QString toUnicode(const char* bytes, qsizetype length);
 inline QString toUnicode(const QByteArray& bytes) { return toUnicode(bytes.constData(), bytes.size()); }
 QByteArray fromUnicode(const QString& text);
+// Writes the text's first `room` characters as code-page bytes to `out`; returns how many it wrote.
+qsizetype encodeInto(QStringView text, char* out, qsizetype room);
 
 // The code page's single-byte upper-case table (letters with accents included).
 unsigned char upper(unsigned char c);

@@ -14,7 +14,7 @@ const QByteArray kNumber = "X-QUORVIN-ENTRY";
 const QByteArray kCountry = "X-QUORVIN-COUNTRY";
 const QByteArray kArea = "X-QUORVIN-AREA";
 const QByteArray kRaw = "X-QUORVIN-RAW";
-const QStringList kAddressFields = {"Street1", "Street2", "Street3", "City", "State", "ZipCode", "Country"};
+constexpr const char* kAddressFields[] = {"Street1", "Street2", "Street3", "City", "State", "ZipCode", "Country"};
 
 const char* valueField(ListSlot slot) {
     switch (slot) {
@@ -83,9 +83,9 @@ void fillAddress(const VCardProperty& p, ListEntry& e) {
     while (streets.size() > 3)
         streets[2] += QLatin1String(", ") + streets.takeAt(3);
     for (int i = 0; i < streets.size(); ++i)
-        e.setText(kAddressFields[i].toLatin1().constData(), streets[i]);
+        e.setText(kAddressFields[i], streets[i]);
     for (int i = 3; i < 7; ++i)
-        e.setText(kAddressFields[i].toLatin1().constData(), VCardValue::unescape(part(i)));
+        e.setText(kAddressFields[i], VCardValue::unescape(part(i)));
 }
 
 void fillPhone(const VCardProperty& p, ListEntry& e) {
@@ -215,6 +215,8 @@ ListEntry fromOwnProperty(ListSlot slot, const VCardProperty& p) {
 }
 
 void applyRawBytes(const VCardProperty& p, ListEntry& e) {
+    if (!p.hasParameter(kRaw))
+        return;
     const QByteArray raw = QByteArray::fromHex(p.parameter(kRaw).toLatin1());
     if (raw.size() == e.layout().size)
         e = ListEntry(e.layout(), raw.constData(), raw.size());

@@ -3,6 +3,7 @@
 #include "core/document/ContactDocument.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/pictures/PictureAdding.h"
+#include "core/system/LargeBuffer.h"
 #include "core/vcard/VCardReader.h"
 #include "core/vcard/VCardToContact.h"
 #include "core/vcard/VCardValue.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <sys/mman.h>
 
 namespace VCardImport {
 
@@ -24,15 +24,6 @@ QString cardName(const VCardCard& card) {
         return VCardValue::unescape(fn->value);
     const VCardProperty* n = card.find("N");
     return n ? VCardValue::split(n->value, u';').join(u' ').simplified() : QString();
-}
-
-void reserve(QByteArray& block, qsizetype size) {
-    block.reserve(size);
-    constexpr quintptr kPage = 4096;
-    const quintptr start = (quintptr(block.data()) + kPage - 1) & ~(kPage - 1);
-    const quintptr end = quintptr(block.data() + block.capacity()) & ~(kPage - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 // Lines that begin a card; a card begun twice or never ended is counted all the same, which only
@@ -52,9 +43,9 @@ qsizetype countCards(const QByteArray& data) {
 
 // Room for every card at once, so the block is not copied over and over as it grows, and large
 // pages, which make the first writes to so many new bytes several times cheaper.
-void makeRoom(QByteArray& block, qsizetype needed, qsizetype cards) {
+void makeRoom(LargeBuffer& room, const QByteArray& block, qsizetype needed, qsizetype cards) {
     if (needed > block.capacity())
-        reserve(block, std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}));
+        room.reserve(std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}));
 }
 
 } // namespace
@@ -97,9 +88,10 @@ Result appendCards(const QByteArray& data, double today, QByteArray& block, cons
     const qsizetype cards = countCards(data);
     VCardReader reader(data);
     VCardCard card;
+    LargeBuffer room(block);
     while (reader.next(card)) {
         const VCardToContact::Result contact = VCardToContact::convert(card, today, keeper);
-        makeRoom(block, block.size() + FolderContactBlock::packedSize(contact.record), cards - result.imported);
+        makeRoom(room, block, block.size() + FolderContactBlock::packedSize(contact.record), cards - result.imported);
         FolderContactBlock::append(block, contact.record);
         result.unplaced += int(contact.unplaced.size());
         ++result.imported;

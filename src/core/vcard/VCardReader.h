@@ -3,6 +3,7 @@
 #include "core/vcard/VCardProperty.h"
 
 #include <QByteArray>
+#include <QList>
 
 // Reads the cards of a vCard file of version 2.1, 3.0 or 4.0 one after the other: a leading byte
 // order mark, CRLF, LF or CR line ends, folded lines, quoted-printable soft line breaks, base64 and
@@ -12,7 +13,8 @@ class VCardReader {
 public:
     explicit VCardReader(QByteArray data);
 
-    // The next card; false when no card is left.
+    // The next card; false when no card is left. Reading into the same card again reuses the room
+    // of its properties.
     bool next(VCardCard& card);
 
     qsizetype position() const { return m_pos; }
@@ -20,15 +22,13 @@ public:
     int skippedLines() const { return m_skipped; }
 
 private:
-    bool nextLine(QByteArray& line);
+    bool nextLine(QByteArrayView& line);
     QByteArrayView physicalLine();
+    VCardProperty spareProperty();
 
     QByteArray m_data;
     qsizetype m_pos = 0;
     int m_skipped = 0;
+    QByteArray m_unfolded;          // a line made of several, until the next one is read
+    QList<VCardProperty> m_spare;   // properties of cards read before, their room kept
 };
-
-namespace VCardLine {
-// One unfolded line as a property; false when it is none (no colon, no valid name).
-bool parse(QByteArrayView line, VCardProperty& property);
-} // namespace VCardLine

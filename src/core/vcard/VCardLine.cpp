@@ -1,0 +1,285 @@
+#include "core/vcard/VCardLine.h"
+
+#include "core/text/Cp1252.h"
+
+#include <QStringDecoder>
+#include <QUtf8StringView>
+
+#include <cstring>
+
+namespace {
+
+const QByteArrayView kQuotedPrintable("QUOTED-PRINTABLE");
+
+bool isNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+bool validName(QByteArrayView name) {
+    if (name.isEmpty())
+        return false;
+    for (char c : name)
+        if (!isNameChar(c))
+            return false;
+    return true;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray decodeQuotedPrintable(QByteArrayView in) {
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const int high = (in[i] == '=' && i + 2 < in.size()) ? hexDigit(in[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(in[i + 2]) : -1;
+        if (low >= 0) {
+            out += char(high * 16 + low);
+            i += 2;
+        } else {
+            out += in[i];
+        }
+    }
+    return out;
+}
+
+// The bytes, upper-cased when asked, in the room `out` already has.
+void setBytes(QByteArray& out, QByteArrayView bytes, bool upper = false) {
+    out.resize(bytes.size());
+    char* d = out.data();
+    std::memcpy(d, bytes.data(), size_t(bytes.size()));
+    if (upper)
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            d[i] = (d[i] >= 'a' && d[i] <= 'z') ? char(d[i] - 32) : d[i];
+}
+
+// UTF-8 bytes as text in the room `out` already has: most values are plain ASCII.
+void setFromUtf8(QString& out, QByteArrayView bytes) {
+    out.resize(bytes.size());
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    qsizetype i = 0;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        d[i] = static_cast<unsigned char>(bytes[i]);
+        ++i;
+    }
+    if (i == bytes.size())
+        return;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QByteArrayView rest = bytes.sliced(i);
+    out.resize(i + decoder.requiredSpace(rest.size()));
+    const QChar* end = decoder.appendToBuffer(out.data() + i, rest);
+    out.resize(end - out.constData());
+}
+
+bool isAscii(QByteArrayView bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// The text of a value in its character set; no set means UTF-8, or Windows-1252 when the bytes
+// are no UTF-8.
+void setText(QString& out, QByteArrayView bytes, QStringView charset) {
+    if (charset.isEmpty()) {
+        if (isAscii(bytes) || QUtf8StringView(bytes).isValidUtf8())
+            setFromUtf8(out, bytes);
+        else
+            out = Cp1252::toUnicode(bytes.data(), bytes.size());
+        return;
+    }
+    const QString name = charset.trimmed().toString().toUpper();
+    if (name == u"UTF-8" || name == u"UTF8")
+        setFromUtf8(out, bytes);
+    else if (name == u"ISO-8859-1" || name == u"LATIN1" || name == u"US-ASCII")
+        out = QString::fromLatin1(bytes);
+    else if (name == u"WINDOWS-1252" || name == u"CP1252")
+        out = Cp1252::toUnicode(bytes.data(), bytes.size());
+    else if (QStringDecoder decoder(qPrintable(name)); decoder.isValid())
+        out = decoder.decode(bytes);
+    else
+        setFromUtf8(out, bytes);
+}
+
+// RFC 6868: ^n a line break, ^' a double quote, ^^ a caret.
+QString decodeCarets(const QString& value) {
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar next = i + 1 < value.size() ? value[i + 1] : QChar();
+        if (value[i] == u'^' && (next == u'n' || next == u'\'' || next == u'^')) {
+            out += next == u'n' ? QChar(u'\n') : next == u'\'' ? QChar(u'"') : QChar(u'^');
+            ++i;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+void setParameterValue(QString& out, QByteArrayView value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.sliced(1, value.size() - 2);
+    setFromUtf8(out, value);
+    if (value.contains('^'))
+        out = decodeCarets(out);
+}
+
+// The end of the piece that starts at `from`: the next `separator` outside double quotes, or the end.
+qsizetype pieceEnd(QByteArrayView text, qsizetype from, char separator) {
+    bool quoted = false;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (text[i] == separator && !quoted)
+            return i;
+    }
+    return text.size();
+}
+
+qsizetype colonOutsideQuotes(QByteArrayView line) {
+    const qsizetype first = line.indexOf(':');
+    if (first < 0 || !line.first(first).contains('"'))
+        return first;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i;
+    }
+    // A stray quote must not hide the value: take the first colon then.
+    return first;
+}
+
+bool isEncodingWord(QByteArrayView word) {
+    return word.compare(kQuotedPrintable, Qt::CaseInsensitive) == 0 || word.compare("BASE64", Qt::CaseInsensitive) == 0 ||
+           word.compare("8BIT", Qt::CaseInsensitive) == 0 || word.compare("7BIT", Qt::CaseInsensitive) == 0;
+}
+
+// The next parameter of the property, in an earlier parameter's room where there is one.
+VCardParameter& nextParameter(VCardProperty& property, qsizetype& used) {
+    if (used == property.parameters.size())
+        property.parameters.emplaceBack();
+    return property.parameters[used++];
+}
+
+void addParameter(QByteArrayView text, VCardProperty& property, qsizetype& used) {
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0) {
+        const QByteArrayView word = text.trimmed();
+        if (word.isEmpty())
+            return;
+        VCardParameter& parameter = nextParameter(property, used);
+        setBytes(parameter.name, isEncodingWord(word) ? QByteArrayView("ENCODING") : QByteArrayView("TYPE"));
+        setFromUtf8(parameter.value, word);
+        return;
+    }
+    VCardParameter& parameter = nextParameter(property, used);
+    setBytes(parameter.name, text.first(eq).trimmed(), true);
+    setParameterValue(parameter.value, text.sliced(eq + 1).trimmed());
+}
+
+const VCardParameter* findParameter(const VCardProperty& property, QByteArrayView name) {
+    for (const VCardParameter& p : property.parameters)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+void decodeValue(QByteArrayView raw, VCardProperty& property) {
+    if (property.parameters.isEmpty()) { // most properties: plain text in UTF-8
+        setText(property.value, raw, {});
+        return;
+    }
+    const VCardParameter* encoding = findParameter(property, "ENCODING");
+    const QStringView encodingName = encoding ? QStringView(encoding->value) : QStringView();
+    if (encodingName.compare(u"B", Qt::CaseInsensitive) == 0 || encodingName.compare(u"BASE64", Qt::CaseInsensitive) == 0) {
+        property.binary = QByteArray::fromBase64(raw.toByteArray().simplified().replace(' ', QByteArray()));
+        property.isBinary = true;
+        return;
+    }
+    const VCardParameter* charset = findParameter(property, "CHARSET");
+    const QStringView charsetName = charset ? QStringView(charset->value) : QStringView();
+    if (encodingName.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
+        setText(property.value, decodeQuotedPrintable(raw), charsetName);
+    else
+        setText(property.value, raw, charsetName);
+}
+
+// A quick look for the word anywhere in the text, any case: most lines have no '-' at all.
+bool mentionsQuotedPrintable(QByteArrayView text) {
+    for (qsizetype i = text.indexOf('-'); i >= 6 && i + 10 <= text.size(); i = text.indexOf('-', i + 1))
+        if (text.sliced(i - 6, kQuotedPrintable.size()).compare(kQuotedPrintable, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool isQuotedPrintableParameter(QByteArrayView piece) {
+    piece = piece.trimmed();
+    if (const qsizetype eq = piece.indexOf('='); eq >= 0) {
+        if (piece.first(eq).trimmed().compare("ENCODING", Qt::CaseInsensitive) != 0)
+            return false;
+        piece = piece.sliced(eq + 1).trimmed();
+    }
+    return piece.compare(kQuotedPrintable, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+namespace VCardLine {
+
+bool parse(QByteArrayView line, VCardProperty& property) {
+    property.group.resize(0);
+    property.value.resize(0);
+    property.binary.resize(0);
+    property.isBinary = false;
+    qsizetype used = 0;
+    const qsizetype colon = colonOutsideQuotes(line);
+    if (colon <= 0) {
+        property.parameters.clear();
+        return false;
+    }
+    const QByteArrayView head = line.first(colon);
+    qsizetype end = pieceEnd(head, 0, ';');
+    QByteArrayView name = head.first(end).trimmed();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
+        setBytes(property.group, name.first(dot));
+        name = name.sliced(dot + 1);
+    }
+    if (!validName(name)) {
+        property.parameters.clear();
+        return false;
+    }
+    setBytes(property.name, name, true);
+    while (end < head.size()) {
+        const qsizetype start = end + 1;
+        end = pieceEnd(head, start, ';');
+        addParameter(head.sliced(start, end - start), property, used);
+    }
+    property.parameters.resize(used);
+    decodeValue(line.sliced(colon + 1), property);
+    return true;
+}
+
+bool isQuotedPrintable(QByteArrayView line) {
+    const qsizetype colon = colonOutsideQuotes(line);
+    const QByteArrayView head = colon < 0 ? line : line.first(colon);
+    if (!mentionsQuotedPrintable(head))
+        return false;
+    for (qsizetype start = pieceEnd(head, 0, ';'); start < head.size();) {
+        const qsizetype end = pieceEnd(head, start + 1, ';');
+        if (isQuotedPrintableParameter(head.sliced(start + 1, end - start - 1)))
+            return true;
+        start = end;
+    }
+    return false;
+}
+
+} // namespace VCardLine
