@@ -20,8 +20,8 @@ void reserveAhead(LargeBuffer& room, const QByteArray& block, qsizetype startSiz
     const qint64 read = std::max<qint64>(1, reader.consumed());
     const double expected = static_cast<double>(used) / static_cast<double>(read) * 1.1 *
                             static_cast<double>(std::max(read, reader.size()));
-    room.reserve(std::max({block.size() * 2, startSize + static_cast<qsizetype>(expected),
-                                          block.size() + 64 * kMostPerContact}));
+    const qsizetype expectedSize = startSize + static_cast<qsizetype>(expected);
+    room.reserve(std::max({block.size() * 2, expectedSize, block.size() + 64 * kMostPerContact}), expectedSize);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void preparePages(std::uintptr_t start, std::uintptr_t end, const std::atomic<bo
 
 } // namespace
 
-void LargeBuffer::reserve(qsizetype capacity) {
+void LargeBuffer::reserve(qsizetype capacity, qsizetype expectedSize) {
     if (capacity <= m_buffer.capacity())
         return;
     stopPreparing(); // the buffer is about to move
@@ -42,9 +42,10 @@ void LargeBuffer::reserve(qsizetype capacity) {
     if (end <= start)
         return;
     ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE); // advice only: failure is harmless
-    if (std::thread::hardware_concurrency() > 1) {
+    const auto expectedEnd = reinterpret_cast<std::uintptr_t>(m_buffer.data() + std::min(expectedSize, m_buffer.capacity()));
+    if (std::thread::hardware_concurrency() > 1 && expectedEnd > start) {
         m_stop = false;
-        m_preparer = std::thread(preparePages, start, end, std::cref(m_stop));
+        m_preparer = std::thread(preparePages, start, expectedEnd, std::cref(m_stop));
     }
 #endif
 }

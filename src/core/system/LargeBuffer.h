@@ -17,8 +17,10 @@ public:
     LargeBuffer(const LargeBuffer&) = delete;
     LargeBuffer& operator=(const LargeBuffer&) = delete;
 
-    // Room for `capacity` bytes in all. The buffer may move, so no pointer into it stays valid.
-    void reserve(qsizetype capacity);
+    // Room for `capacity` bytes in all, the pages up to `expectedSize` made ready ahead (never
+    // more, so a generous reservation costs no memory it does not use). The buffer may move, so
+    // no pointer into it stays valid.
+    void reserve(qsizetype capacity, qsizetype expectedSize);
 
 private:
     void stopPreparing();

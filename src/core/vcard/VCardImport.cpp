@@ -45,7 +45,8 @@ qsizetype countCards(const QByteArray& data) {
 // pages, which make the first writes to so many new bytes several times cheaper.
 void makeRoom(LargeBuffer& room, const QByteArray& block, qsizetype needed, qsizetype cards) {
     if (needed > block.capacity())
-        room.reserve(std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}));
+        room.reserve(std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}),
+                     needed + cards * FolderContactBlock::kEmptyContactSize);
 }
 
 } // namespace
