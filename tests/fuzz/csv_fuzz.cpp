@@ -1,0 +1,24 @@
+// Feeds arbitrary bytes to the CSV import as the file imported, every column taken: it must end
+// without a crash or hang, and the contacts it made must read back from the folder's block.
+#include "core/import/CsvImport.h"
+#include "core/model/FolderContactBlock.h"
+
+#include <QBuffer>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    CsvLineReader reader(device);
+    const TargetColumns columns = TargetColumns::fromColumnTags({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    QByteArray block;
+    const CsvImport::Result result = CsvImport::appendContacts(reader, columns, 46000, block, {});
+    const FolderContactBlock::Unpacked back = FolderContactBlock::unpack(block);
+    if (!back.damage.isEmpty() || static_cast<int>(back.contacts.size()) != result.imported)
+        std::abort();
+    return 0;
+}
