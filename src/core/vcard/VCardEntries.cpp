@@ -88,16 +88,32 @@ void fillAddress(const VCardProperty& p, ListEntry& e) {
         e.setText(kAddressFields[i], VCardValue::unescape(part(i)));
 }
 
+// The number without the "+country (area) " that phoneText put before it; unchanged when it has
+// no such start.
+QStringView withoutPrefix(QStringView number, QStringView country, QStringView area) {
+    QStringView rest = number;
+    const auto take = [&rest](QStringView part) {
+        if (!rest.startsWith(part))
+            return false;
+        rest = rest.sliced(part.size());
+        return true;
+    };
+    if (!country.isEmpty() && !((country.startsWith(u'+') || take(u"+")) && take(country) && take(u" ")))
+        return number;
+    if (!area.isEmpty() && !(take(u"(") && take(area) && take(u") ")))
+        return number;
+    return rest;
+}
+
 void fillPhone(const VCardProperty& p, ListEntry& e) {
     QString number = VCardValue::unescape(p.value);
     if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
         number = number.mid(4);
     const QString country = p.parameter(kCountry), area = p.parameter(kArea);
-    if (const QString prefix = phoneText(country, area, QString()); !prefix.isEmpty() && number.startsWith(prefix))
-        number = number.mid(prefix.size());
+    const QStringView local = withoutPrefix(number, country, area);
     e.setText("CountryCode", country);
     e.setText("AreaCode", area);
-    e.setText("TelephoneNumber", number);
+    e.setText("TelephoneNumber", local.size() == number.size() ? number : local.toString());
 }
 
 QString channelValue(ListSlot slot, const VCardProperty& p) {

@@ -7,6 +7,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const QByteArrayView kQuotedPrintable("QUOTED-PRINTABLE");
@@ -60,28 +64,41 @@ void setBytes(QByteArray& out, QByteArrayView bytes, bool upper = false) {
             d[i] = (d[i] >= 'a' && d[i] <= 'z') ? char(d[i] - 32) : d[i];
 }
 
-// UTF-8 bytes as text in the room `out` already has: most values are plain ASCII.
-void setFromUtf8(QString& out, QByteArrayView bytes) {
-    out.resize(bytes.size());
-    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+// How many bytes from the start are ASCII, widening them into `out` on the way: sixteen at a time
+// where the processor can, as every value of a file passes through here.
+qsizetype widenAscii(QByteArrayView bytes, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
     qsizetype i = 0;
-    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
-        d[i] = static_cast<unsigned char>(bytes[i]);
-        ++i;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(chunk) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
     }
-    if (i == bytes.size())
-        return;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QByteArrayView rest = bytes.sliced(i);
-    out.resize(i + decoder.requiredSpace(rest.size()));
-    const QChar* end = decoder.appendToBuffer(out.data() + i, rest);
-    out.resize(end - out.constData());
+#endif
+    for (; i < n && in[i] < 0x80; ++i)
+        out[i] = in[i];
+    return i;
 }
 
-bool isAscii(QByteArrayView bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+// UTF-8 bytes as text in the room `out` already has. With `strict`, bytes that are no UTF-8 give
+// false and leave `out` to be set otherwise.
+bool setFromUtf8(QString& out, QByteArrayView bytes, bool strict = false) {
+    out.resize(bytes.size());
+    const qsizetype ascii = widenAscii(bytes, reinterpret_cast<char16_t*>(out.data()));
+    if (ascii == bytes.size())
+        return true;
+    const QByteArrayView rest = bytes.sliced(ascii);
+    if (strict && !QUtf8StringView(rest).isValidUtf8())
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    out.resize(ascii + decoder.requiredSpace(rest.size()));
+    const QChar* end = decoder.appendToBuffer(out.data() + ascii, rest);
+    out.resize(end - out.constData());
     return true;
 }
 
@@ -89,9 +106,7 @@ bool isAscii(QByteArrayView bytes) {
 // are no UTF-8.
 void setText(QString& out, QByteArrayView bytes, QStringView charset) {
     if (charset.isEmpty()) {
-        if (isAscii(bytes) || QUtf8StringView(bytes).isValidUtf8())
-            setFromUtf8(out, bytes);
-        else
+        if (!setFromUtf8(out, bytes, true))
             out = Cp1252::toUnicode(bytes.data(), bytes.size());
         return;
     }

@@ -136,7 +136,7 @@ bool Builder::takeOwn(const VCardProperty& p) {
     if (p.name == kMarker)
         return true;
     if (p.name == kNotes) {
-        ownNotes = QByteArray::fromBase64(p.value.toLatin1());
+        ownNotes = VCardValue::fromBase64(p.value);
         haveOwnNotes = true;
         return true;
     }

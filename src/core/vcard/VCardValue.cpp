@@ -1,5 +1,7 @@
 #include "core/vcard/VCardValue.h"
 
+#include <array>
+
 namespace VCardValue {
 
 QString unescape(QStringView raw) {
@@ -67,6 +69,55 @@ QString join(const QStringList& texts, QChar separator) {
             out += separator;
         out += escape(texts[i]);
     }
+    return out;
+}
+
+namespace {
+
+constexpr std::array<signed char, 128> kBase64Digits = [] {
+    std::array<signed char, 128> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        digits[size_t('A' + i)] = static_cast<signed char>(i);
+        digits[size_t('a' + i)] = static_cast<signed char>(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        digits[size_t('0' + i)] = static_cast<signed char>(52 + i);
+    digits['+'] = 62;
+    digits['/'] = 63;
+    return digits;
+}();
+
+int base64Digit(char16_t c) { return c < 128 ? kBase64Digits[c] : -1; }
+
+} // namespace
+
+QByteArray fromBase64(QStringView text) {
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == u'=' && text.size() - length < 2)
+        --length;
+    QByteArray out((length * 3) / 4, Qt::Uninitialized);
+    char* to = out.data();
+    quint32 bits = 0;
+    int count = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const int digit = base64Digit(text[i].unicode());
+        if (digit < 0) // anything else: the library's rules, which pass over it
+            return QByteArray::fromBase64(text.toLatin1());
+        bits = (bits << 6) | quint32(digit);
+        if (++count == 4) {
+            *to++ = char(bits >> 16);
+            *to++ = char(bits >> 8);
+            *to++ = char(bits);
+            bits = 0;
+            count = 0;
+        }
+    }
+    if (count >= 2)
+        *to++ = char(bits >> (6 * count - 8));
+    if (count == 3)
+        *to++ = char(bits >> 2);
+    out.truncate(to - out.constData());
     return out;
 }
 

@@ -18,5 +18,8 @@ QList<QStringView> splitRaw(QStringView raw, QChar separator);
 QString escape(QStringView text);
 // Joins escaped pieces with an unescaped separator.
 QString join(const QStringList& texts, QChar separator);
+// The bytes of a base64 value, as QByteArray::fromBase64 gives them (characters outside the
+// alphabet are passed over), straight from the text: a contact's notes travel this way.
+QByteArray fromBase64(QStringView text);
 
 } // namespace VCardValue
