@@ -22,8 +22,8 @@ namespace {
 constexpr int kContacts = 20000;
 
 QByteArray benchData() {
-    QFile file(QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_VCF")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QString error;
+    return VCardImport::readFile(QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_VCF")), &error);
 }
 
 void BM_ImportVCards(benchmark::State& state) {

@@ -201,3 +201,13 @@ TEST(VCardValue, SplitsOnlyOnUnescapedSeparators) {
     EXPECT_EQ(VCardValue::split(u"a\\;b;c\\,d;\\n", u';'), QStringList({"a;b", "c,d", "\n"}));
     EXPECT_EQ(VCardValue::escape(u"a;b,c\\d\ne\r\x01"), QStringLiteral("a\\;b\\,c\\\\d\\ne"));
 }
+
+TEST(VCardValue, UnescapesEveryBackslashPairAndKeepsALoneOneAtTheEnd) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"plain", u"plain"},          {u"a\\;b\\,c", u"a;b,c"},   {u"\\n\\N", u"\n\n"},
+        {u"\\\\x", u"\\x"},          {u"end\\", u"end\\"},         {u"\\;\\;", u";;"},
+        {u"", u""},
+    };
+    for (const auto& [raw, text] : cases)
+        EXPECT_EQ(VCardValue::unescape(QStringView(raw)), QStringView(text)) << QString::fromUtf16(raw).toStdString();
+}

@@ -155,8 +155,10 @@ const FieldDef* RecordLayout::find(std::string_view fieldName) const {
         const auto found = index.find(fieldName);
         return found == index.end() ? nullptr : found->second;
     }
+    // The first byte first: most names differ there, and their comparison costs a call.
+    const char first = fieldName.empty() ? '\0' : fieldName.front();
     for (const FieldDef& f : fields)
-        if (f.name == fieldName)
+        if (f.name.size() == fieldName.size() && !f.name.empty() && f.name.front() == first && f.name == fieldName)
             return &f;
     return nullptr;
 }

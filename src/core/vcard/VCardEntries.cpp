@@ -109,7 +109,7 @@ void fillPhone(const VCardProperty& p, ListEntry& e) {
     QString number = VCardValue::unescape(p.value);
     if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
         number = number.mid(4);
-    const QString country = p.parameter(kCountry), area = p.parameter(kArea);
+    const QString &country = p.parameter(kCountry), &area = p.parameter(kArea);
     const QStringView local = withoutPrefix(number, country, area);
     e.setText("CountryCode", country);
     e.setText("AreaCode", area);
@@ -133,6 +133,12 @@ QString foreignLabel(ListSlot slot, const VCardProperty& p) {
     return labelFromTypes(p);
 }
 
+const QList<QByteArray>& messengerNames() {
+    static const QList<QByteArray> names = {"IMPP", "X-ICQ", "X-AIM", "X-JABBER", "X-MSN", "X-YAHOO",
+                                            "X-SKYPE", "X-SKYPE-USERNAME", "X-GADUGADU", "X-GOOGLE-TALK"};
+    return names;
+}
+
 } // namespace
 
 std::optional<ListSlot> slotOf(const VCardProperty& p) {
@@ -144,11 +150,14 @@ std::optional<ListSlot> slotOf(const VCardProperty& p) {
         return ListSlot::EMails;
     if (p.name == "URL")
         return ListSlot::URLs;
-    static const QList<QByteArray> messengers = {"IMPP", "X-ICQ", "X-AIM", "X-JABBER", "X-MSN", "X-YAHOO",
-                                                 "X-SKYPE", "X-SKYPE-USERNAME", "X-GADUGADU", "X-GOOGLE-TALK"};
-    if (messengers.contains(p.name))
+    if (messengerNames().contains(p.name))
         return ListSlot::ICQs;
     return std::nullopt;
+}
+
+const QList<QByteArray>& standardPropertyNames() {
+    static const QList<QByteArray> names = QList<QByteArray>{"ADR", "TEL", "EMAIL", "URL"} + messengerNames();
+    return names;
 }
 
 bool hasStandardProperty(ListSlot slot) {
@@ -205,7 +214,10 @@ ListEntry fromProperty(ListSlot slot, const VCardProperty& p, bool own) {
         fillPhone(p, e);
     else
         e.setText(valueField(slot), channelValue(slot, p));
-    e.setText("LabelName", own ? p.parameter(kLabel) : foreignLabel(slot, p));
+    if (own)
+        e.setText("LabelName", p.parameter(kLabel));
+    else
+        e.setText("LabelName", foreignLabel(slot, p));
     if (slot != ListSlot::Home && slot != ListSlot::Work)
         e.setInteger("EntryNumber", p.parameter(kNumber).toInt());
     applyRawBytes(p, e);

@@ -14,6 +14,8 @@ namespace VCardEntries {
 
 // The list of a standard property; nullopt for any other property.
 std::optional<ListSlot> slotOf(const VCardProperty& property);
+// The names slotOf knows.
+const QList<QByteArray>& standardPropertyNames();
 bool hasStandardProperty(ListSlot slot);
 
 VCardProperty toProperty(ListSlot slot, const ListEntry& entry, bool isDefault);

@@ -123,8 +123,18 @@ QByteArray readFile(const QString& path, QString* error) {
         *error = file.errorString();
         return {};
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read into room of its own, on huge pages where the system offers them: the reader then walks
+    // the whole file with far fewer address translations missed, which is most of its time on
+    // some machines.
+    QByteArray bytes;
+    LargeBuffer room(bytes);
+    room.reserve(file.size(), file.size());
+    bytes.resize(file.size());
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    bytes.resize(std::max<qint64>(got, 0));
+    if (got >= 0)
+        bytes += file.readAll(); // what was added since the size was taken, or a pipe's whole text
+    if (got < 0 || file.error() != QFileDevice::NoError)
         *error = file.errorString();
     return bytes;
 }

@@ -15,6 +15,12 @@ namespace {
 
 const QByteArrayView kQuotedPrintable("QUOTED-PRINTABLE");
 
+// The first byte of `text` that is `c`, or -1.
+qsizetype find(QByteArrayView text, char c) {
+    const void* at = text.isEmpty() ? nullptr : std::memchr(text.data(), c, size_t(text.size()));
+    return at ? static_cast<const char*>(at) - text.data() : -1;
+}
+
 bool isNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
@@ -56,7 +62,8 @@ QByteArray decodeQuotedPrintable(QByteArrayView in) {
 
 // The bytes, upper-cased when asked, in the room `out` already has.
 void setBytes(QByteArray& out, QByteArrayView bytes, bool upper = false) {
-    out.resize(bytes.size());
+    if (out.size() != bytes.size()) // a call to spare: names of the same length follow each other
+        out.resize(bytes.size());
     char* d = out.data();
     std::memcpy(d, bytes.data(), size_t(bytes.size()));
     if (upper)
@@ -88,7 +95,8 @@ qsizetype widenAscii(QByteArrayView bytes, char16_t* out) {
 // UTF-8 bytes as text in the room `out` already has. With `strict`, bytes that are no UTF-8 give
 // false and leave `out` to be set otherwise.
 bool setFromUtf8(QString& out, QByteArrayView bytes, bool strict = false) {
-    out.resize(bytes.size());
+    if (out.size() != bytes.size())
+        out.resize(bytes.size());
     const qsizetype ascii = widenAscii(bytes, reinterpret_cast<char16_t*>(out.data()));
     if (ascii == bytes.size())
         return true;
@@ -142,12 +150,17 @@ void setParameterValue(QString& out, QByteArrayView value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.sliced(1, value.size() - 2);
     setFromUtf8(out, value);
-    if (value.contains('^'))
+    if (find(value, '^') >= 0)
         out = decodeCarets(out);
 }
 
 // The end of the piece that starts at `from`: the next `separator` outside double quotes, or the end.
 qsizetype pieceEnd(QByteArrayView text, qsizetype from, char separator) {
+    const QByteArrayView rest = text.sliced(from);
+    const qsizetype end = find(rest, separator);
+    const qsizetype quote = find(rest.first(end < 0 ? rest.size() : end), '"');
+    if (quote < 0) // no quotes to mind: most pieces
+        return end < 0 ? text.size() : from + end;
     bool quoted = false;
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text[i] == '"')
@@ -159,8 +172,8 @@ qsizetype pieceEnd(QByteArrayView text, qsizetype from, char separator) {
 }
 
 qsizetype colonOutsideQuotes(QByteArrayView line) {
-    const qsizetype first = line.indexOf(':');
-    if (first < 0 || !line.first(first).contains('"'))
+    const qsizetype first = find(line, ':');
+    if (first < 0 || find(line.first(first), '"') < 0)
         return first;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -186,7 +199,7 @@ VCardParameter& nextParameter(VCardProperty& property, qsizetype& used) {
 }
 
 void addParameter(QByteArrayView text, VCardProperty& property, qsizetype& used) {
-    const qsizetype eq = text.indexOf('=');
+    const qsizetype eq = find(text, '=');
     if (eq < 0) {
         const QByteArrayView word = text.trimmed();
         if (word.isEmpty())
@@ -215,14 +228,14 @@ void decodeValue(QByteArrayView raw, VCardProperty& property) {
     }
     const VCardParameter* encoding = findParameter(property, "ENCODING");
     const QStringView encodingName = encoding ? QStringView(encoding->value) : QStringView();
-    if (encodingName.compare(u"B", Qt::CaseInsensitive) == 0 || encodingName.compare(u"BASE64", Qt::CaseInsensitive) == 0) {
+    if (encoding && (encodingName.compare(u"B", Qt::CaseInsensitive) == 0 || encodingName.compare(u"BASE64", Qt::CaseInsensitive) == 0)) {
         property.binary = QByteArray::fromBase64(raw.toByteArray().simplified().replace(' ', QByteArray()));
         property.isBinary = true;
         return;
     }
     const VCardParameter* charset = findParameter(property, "CHARSET");
     const QStringView charsetName = charset ? QStringView(charset->value) : QStringView();
-    if (encodingName.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
+    if (encoding && encodingName.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
         setText(property.value, decodeQuotedPrintable(raw), charsetName);
     else
         setText(property.value, raw, charsetName);
@@ -264,7 +277,10 @@ bool parse(QByteArrayView line, VCardProperty& property) {
     const QByteArrayView head = line.first(colon);
     qsizetype end = pieceEnd(head, 0, ';');
     QByteArrayView name = head.first(end).trimmed();
-    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
+    qsizetype dot = name.size() - 1;
+    while (dot >= 0 && name[dot] != '.')
+        --dot;
+    if (dot >= 0) {
         setBytes(property.group, name.first(dot));
         name = name.sliced(dot + 1);
     }

@@ -1,10 +1,11 @@
 #include "core/vcard/VCardProperty.h"
 
-QString VCardProperty::parameter(QByteArrayView parameterName) const {
+const QString& VCardProperty::parameter(QByteArrayView parameterName) const {
+    static const QString missing;
     for (const VCardParameter& p : parameters)
         if (p.name == parameterName)
             return p.value;
-    return {};
+    return missing;
 }
 
 bool VCardProperty::hasParameter(QByteArrayView parameterName) const {
@@ -18,9 +19,13 @@ bool VCardProperty::hasType(QStringView type) const {
     for (const VCardParameter& p : parameters) {
         if (p.name != "TYPE")
             continue;
-        for (QStringView one : QStringView(p.value).split(u','))
-            if (one.trimmed().compare(type, Qt::CaseInsensitive) == 0)
+        for (qsizetype start = 0; start <= p.value.size();) {
+            qsizetype comma = p.value.indexOf(u',', start);
+            comma = comma < 0 ? p.value.size() : comma;
+            if (QStringView(p.value).sliced(start, comma - start).trimmed().compare(type, Qt::CaseInsensitive) == 0)
                 return true;
+            start = comma + 1;
+        }
     }
     return false;
 }

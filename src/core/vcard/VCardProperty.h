@@ -29,7 +29,7 @@ struct VCardProperty {
     bool isBinary = false;
 
     // The first value of a parameter; empty when it is missing.
-    QString parameter(QByteArrayView parameterName) const;
+    const QString& parameter(QByteArrayView parameterName) const;
     bool hasParameter(QByteArrayView parameterName) const;
     // True when a TYPE value (comma lists included) equals `type`, ignoring case.
     bool hasType(QStringView type) const;

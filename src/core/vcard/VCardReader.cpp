@@ -97,11 +97,13 @@ bool VCardReader::next(VCardCard& card) {
             ++m_skipped;
             continue;
         }
-        const bool aboutCard = QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
-        if (property.name == "BEGIN" && aboutCard) {
+        const auto aboutCard = [&property] {
+            return QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+        };
+        if (property.name == "BEGIN" && aboutCard()) {
             nested += inCard ? 1 : 0;
             inCard = true;
-        } else if (property.name == "END" && aboutCard && inCard) {
+        } else if (property.name == "END" && inCard && aboutCard()) {
             if (nested == 0)
                 return done(true);
             --nested;

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace VCardToContact {
@@ -52,6 +53,7 @@ struct Builder {
     bool haveOwnNotes = false;
     QString nameFromN;
     QStringList unplaced;
+    std::vector<std::pair<const VCardProperty*, const FieldDef*>> exactFields; // applied last
 
     void add(ListSlot slot, ListEntry entry, bool isPreferred) {
         entries[slotIndex(slot)].push_back(std::move(entry));
@@ -63,10 +65,7 @@ struct Builder {
     bool takeEntry(const VCardProperty& p);
     bool takeOwn(const VCardProperty& p);
     bool takePhoto(const VCardProperty& p);
-    void take(const VCardProperty& p) {
-        if (!takeText(p) && !takeDate(p) && !takeEntry(p) && !takeOwn(p) && !takePhoto(p))
-            keep(p);
-    }
+    void take(const VCardProperty& p);
     void finishLists();
     void finishDefaults();
     void finishNotes();
@@ -140,7 +139,53 @@ bool Builder::takeOwn(const VCardProperty& p) {
         haveOwnNotes = true;
         return true;
     }
-    return p.name.startsWith(kFieldPrefix) && fieldOfProperty(p.name); // applied after everything else
+    const FieldDef* field = p.name.startsWith(kFieldPrefix) ? fieldOfProperty(p.name) : nullptr;
+    if (field)
+        exactFields.emplace_back(&p, field); // applied after everything else
+    return field != nullptr;
+}
+
+// Which step a property's name belongs to, found with one look-up rather than by trying every
+// step in turn: a card has dozens of properties.
+enum class Step { Text, Date, Entry, Own, Photo };
+
+std::optional<Step> stepOf(const QByteArray& name) {
+    static const QHash<QByteArray, Step> steps = [] {
+        QHash<QByteArray, Step> map;
+        // Least likely first: a name two steps know goes to the one tried first before.
+        map.insert("PHOTO", Step::Photo);
+        map.insert(kMarker, Step::Own);
+        map.insert(kNotes, Step::Own);
+        for (const ListSlotInfo& info : allListSlots())
+            if (info.entryLayout && !VCardEntries::hasStandardProperty(info.slot))
+                map.insert(VCardEntries::ownPropertyName(info.slot), Step::Entry);
+        for (const QByteArray& n : VCardEntries::standardPropertyNames())
+            map.insert(n, Step::Entry);
+        for (const char* n : {"BDAY", "REV", "ANNIVERSARY"})
+            map.insert(n, Step::Date);
+        for (const char* n : {"FN", "NICKNAME", "TITLE", "ROLE", "N", "ORG", "GENDER", "X-GENDER", "NOTE", "CATEGORIES"})
+            map.insert(n, Step::Text);
+        return map;
+    }();
+    if (const auto found = steps.constFind(name); found != steps.cend())
+        return *found;
+    if (name.startsWith(kFieldPrefix))
+        return Step::Own;
+    return std::nullopt;
+}
+
+void Builder::take(const VCardProperty& p) {
+    const std::optional<Step> step = stepOf(p.name);
+    bool taken = false;
+    switch (step.value_or(Step::Text)) {
+    case Step::Text: taken = step && takeText(p); break;
+    case Step::Date: taken = takeDate(p); break;
+    case Step::Entry: taken = takeEntry(p); break;
+    case Step::Own: taken = takeOwn(p); break;
+    case Step::Photo: taken = takePhoto(p); break;
+    }
+    if (!taken)
+        keep(p);
 }
 
 // An inline photo (base64, or a data: address in 4.0) becomes one of the contact's pictures.
@@ -229,7 +274,7 @@ const FieldDef* fieldOfProperty(QByteArrayView name) {
             map.insert(ownFieldProperty(f), &f);
         return map;
     }();
-    return byName.value(name.toByteArray());
+    return byName.value(QByteArray::fromRawData(name.data(), name.size()));
 }
 
 Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto) {
@@ -245,9 +290,8 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
     b.finishDefaults();
     b.finishNotes();
     // The exact values this program wrote come last, over whatever the standard properties gave.
-    for (const VCardProperty& p : card.properties)
-        if (const FieldDef* f = p.name.startsWith(kFieldPrefix) ? fieldOfProperty(p.name) : nullptr)
-            VCardFieldText::parse(p.value, b.record.image(), *f);
+    for (const auto& [p, field] : b.exactFields)
+        VCardFieldText::parse(p->value, b.record.image(), *field);
     return {std::move(b.record), std::move(b.unplaced)};
 }
 

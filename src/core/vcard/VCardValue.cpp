@@ -1,23 +1,26 @@
 #include "core/vcard/VCardValue.h"
 
+#include <algorithm>
 #include <array>
 
 namespace VCardValue {
 
 QString unescape(QStringView raw) {
-    if (!raw.contains(u'\\'))
+    qsizetype slash = raw.indexOf(u'\\');
+    if (slash < 0)
         return raw.toString();
-    QString out;
-    out.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != u'\\' || i + 1 == raw.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = raw[++i];
-        out += (next == u'n' || next == u'N') ? QChar(u'\n') : next;
+    QString out(raw.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    qsizetype from = 0;
+    // The runs between backslashes are copied whole.
+    for (; slash >= 0 && slash + 1 < raw.size(); slash = raw.indexOf(u'\\', from)) {
+        to = std::copy(raw.begin() + from, raw.begin() + slash, to);
+        const QChar next = raw[slash + 1];
+        *to++ = (next == u'n' || next == u'N') ? QChar(u'\n') : next;
+        from = slash + 2;
     }
+    to = std::copy(raw.begin() + from, raw.end(), to);
+    out.truncate(to - out.constData());
     return out;
 }
 
@@ -98,9 +101,21 @@ QByteArray fromBase64(QStringView text) {
         --length;
     QByteArray out((length * 3) / 4, Qt::Uninitialized);
     char* to = out.data();
+    qsizetype i = 0;
+    // Four digits at a time while they are all plain ones: notes documents are long.
+    for (; i + 4 <= length; i += 4) {
+        const int a = base64Digit(text[i].unicode()), b = base64Digit(text[i + 1].unicode());
+        const int c = base64Digit(text[i + 2].unicode()), d = base64Digit(text[i + 3].unicode());
+        if ((a | b | c | d) < 0)
+            break;
+        const quint32 bits = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        *to++ = char(bits >> 16);
+        *to++ = char(bits >> 8);
+        *to++ = char(bits);
+    }
     quint32 bits = 0;
     int count = 0;
-    for (qsizetype i = 0; i < length; ++i) {
+    for (; i < length; ++i) {
         const int digit = base64Digit(text[i].unicode());
         if (digit < 0) // anything else: the library's rules, which pass over it
             return QByteArray::fromBase64(text.toLatin1());
