@@ -29,7 +29,7 @@ public:
     QString text(std::string_view field) const { return text(fieldDef(field)); }
     QString text(const FieldDef& f) const { return FieldAccess::text(image_.data(), f); }
     QByteArray textBytes(std::string_view field) const { return FieldAccess::textBytes(image_.data(), fieldDef(field)); }
-    void setText(std::string_view field, const QString& value) { FieldAccess::setText(image_.data(), fieldDef(field), value); }
+    void setText(std::string_view field, QStringView value) { FieldAccess::setText(image_.data(), fieldDef(field), value); }
     void setTextBytes(std::string_view field, const QByteArray& value) {
         FieldAccess::setTextBytes(image_.data(), fieldDef(field), value);
     }

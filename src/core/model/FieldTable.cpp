@@ -211,7 +211,7 @@ void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes) {
     std::memset(image + f.offset + 1 + length, 0, f.capacity() - length);
 }
 
-void setText(char* image, const FieldDef& f, const QString& value) {
+void setText(char* image, const FieldDef& f, QStringView value) {
     const qsizetype length = Cp1252::encodeInto(value, image + f.offset + 1, f.capacity());
     image[f.offset] = static_cast<char>(length);
     std::memset(image + f.offset + 1 + length, 0, f.capacity() - length);

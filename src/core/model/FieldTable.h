@@ -65,5 +65,5 @@ QByteArray textBytes(const char* image, const FieldDef& f);
 QString text(const char* image, const FieldDef& f);
 // Stores text cut to capacity; the bytes after it are zeroed so images stay canonical.
 void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes);
-void setText(char* image, const FieldDef& f, const QString& value);
+void setText(char* image, const FieldDef& f, QStringView value);
 } // namespace FieldAccess

@@ -13,7 +13,7 @@ QString ListEntry::text(std::string_view field) const { return FieldAccess::text
 QByteArray ListEntry::textBytes(std::string_view field) const {
     return FieldAccess::textBytes(bytes_.constData(), layout_->field(field));
 }
-void ListEntry::setText(std::string_view field, const QString& value) {
+void ListEntry::setText(std::string_view field, QStringView value) {
     FieldAccess::setText(bytes_.data(), layout_->field(field), value);
 }
 qint32 ListEntry::integer(std::string_view field) const {

@@ -18,7 +18,7 @@ public:
 
     QString text(std::string_view field) const;
     QByteArray textBytes(std::string_view field) const;
-    void setText(std::string_view field, const QString& value);
+    void setText(std::string_view field, QStringView value);
     qint32 integer(std::string_view field) const;
     void setInteger(std::string_view field, qint32 value);
     double date(std::string_view field) const;

@@ -84,8 +84,9 @@ void fillAddress(const VCardProperty& p, ListEntry& e) {
         streets[2] += QLatin1String(", ") + streets.takeAt(3);
     for (int i = 0; i < streets.size(); ++i)
         e.setText(kAddressFields[i], streets[i]);
+    QString room;
     for (int i = 3; i < 7; ++i)
-        e.setText(kAddressFields[i], VCardValue::unescape(part(i)));
+        e.setText(kAddressFields[i], VCardValue::unescaped(part(i), room));
 }
 
 // The number without the "+country (area) " that phoneText put before it; unchanged when it has
@@ -106,22 +107,23 @@ QStringView withoutPrefix(QStringView number, QStringView country, QStringView a
 }
 
 void fillPhone(const VCardProperty& p, ListEntry& e) {
-    QString number = VCardValue::unescape(p.value);
+    QString room;
+    QStringView number = VCardValue::unescaped(p.value, room);
     if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
-        number = number.mid(4);
+        number = number.sliced(4);
     const QString &country = p.parameter(kCountry), &area = p.parameter(kArea);
-    const QStringView local = withoutPrefix(number, country, area);
     e.setText("CountryCode", country);
     e.setText("AreaCode", area);
-    e.setText("TelephoneNumber", local.size() == number.size() ? number : local.toString());
+    e.setText("TelephoneNumber", withoutPrefix(number, country, area));
 }
 
-QString channelValue(ListSlot slot, const VCardProperty& p) {
-    QString value = VCardValue::unescape(p.value);
+// The value without its "icq:" or "mailto:", in `room` when it had escapes.
+QStringView channelValue(ListSlot slot, const VCardProperty& p, QString& room) {
+    QStringView value = VCardValue::unescaped(p.value, room);
     if (slot == ListSlot::ICQs && value.startsWith(QLatin1String("icq:"), Qt::CaseInsensitive))
-        value = value.mid(4);
+        value = value.sliced(4);
     if (slot == ListSlot::EMails && value.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        value = value.mid(7);
+        value = value.sliced(7);
     return value;
 }
 
@@ -208,12 +210,14 @@ VCardProperty toProperty(ListSlot slot, const ListEntry& e, bool isDefault) {
 
 ListEntry fromProperty(ListSlot slot, const VCardProperty& p, bool own) {
     ListEntry e(*listSlotInfo(slot).entryLayout);
-    if (slot == ListSlot::Home || slot == ListSlot::Work)
+    if (slot == ListSlot::Home || slot == ListSlot::Work) {
         fillAddress(p, e);
-    else if (slot == ListSlot::Telephone)
+    } else if (slot == ListSlot::Telephone) {
         fillPhone(p, e);
-    else
-        e.setText(valueField(slot), channelValue(slot, p));
+    } else {
+        QString room;
+        e.setText(valueField(slot), channelValue(slot, p, room));
+    }
     if (own)
         e.setText("LabelName", p.parameter(kLabel));
     else

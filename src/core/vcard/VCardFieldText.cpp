@@ -49,9 +49,11 @@ bool parseHex(QStringView text, char* image, const FieldDef& f) {
 
 bool parsePlain(QStringView text, char* image, const FieldDef& f) {
     switch (f.kind) {
-    case FieldKind::Text:
-        FieldAccess::setText(image, f, VCardValue::unescape(text));
+    case FieldKind::Text: {
+        QString room;
+        FieldAccess::setText(image, f, VCardValue::unescaped(text, room));
         return true;
+    }
     case FieldKind::Byte:
     case FieldKind::Integer: {
         bool ok = false;

@@ -31,12 +31,17 @@ QString genderText(const VCardProperty& p) {
 }
 
 QString nameFromN(const VCardProperty& p) {
-    const QStringList parts = VCardValue::split(p.value, u';');
-    QStringList words;
-    for (int i : {3, 1, 2, 0, 4})
-        if (i < parts.size() && !parts[i].trimmed().isEmpty())
-            words << parts[i].trimmed();
-    return words.join(u' ');
+    const QList<QStringView> parts = VCardValue::splitRaw(p.value, u';');
+    QString name, room;
+    for (int i : {3, 1, 2, 0, 4}) {
+        const QStringView word = i < parts.size() ? VCardValue::unescaped(parts[i], room).trimmed() : QStringView();
+        if (word.isEmpty())
+            continue;
+        if (!name.isEmpty())
+            name += u' ';
+        name += word;
+    }
+    return name;
 }
 
 // What one card builds up before it becomes a record.
@@ -74,22 +79,30 @@ struct Builder {
 bool Builder::takeText(const VCardProperty& p) {
     static const QHash<QByteArray, const char*> simple = {
         {"FN", "Name"}, {"NICKNAME", "Nickname"}, {"TITLE", "JobTitle"}, {"ROLE", "Description"}};
-    if (const char* field = simple.value(p.name))
-        record.setText(field, VCardValue::unescape(p.value));
-    else if (p.name == "N")
+    QString room;
+    if (const char* field = simple.value(p.name)) {
+        record.setText(field, VCardValue::unescaped(p.value, room));
+    } else if (p.name == "N") {
         nameFromN = ::VCardToContact::nameFromN(p);
-    else if (p.name == "ORG") {
-        QStringList parts = VCardValue::split(p.value, u';');
-        record.setText("CompanyName", parts.takeFirst());
-        record.setText("Department", parts.join(QLatin1String(", ")));
-    } else if (p.name == "GENDER" || p.name == "X-GENDER")
+    } else if (p.name == "ORG") {
+        const QList<QStringView> parts = VCardValue::splitRaw(p.value, u';');
+        record.setText("CompanyName", VCardValue::unescaped(parts[0], room));
+        QString department;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            if (i > 1)
+                department += QLatin1String(", ");
+            department += VCardValue::unescaped(parts[i], room);
+        }
+        record.setText("Department", department);
+    } else if (p.name == "GENDER" || p.name == "X-GENDER") {
         record.setText("Gender", p.name == "GENDER" ? genderText(p) : VCardValue::unescape(p.value));
-    else if (p.name == "NOTE")
+    } else if (p.name == "NOTE") {
         notes << VCardValue::unescape(p.value);
-    else if (p.name == "CATEGORIES" && own)
+    } else if (p.name == "CATEGORIES" && own) {
         return true; // the folder path this program wrote: the contact goes to the folder chosen now
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -210,11 +223,17 @@ bool Builder::takePhoto(const VCardProperty& p) {
 }
 
 void Builder::finishLists() {
-    for (const ListSlotInfo& info : allListSlots()) {
-        if (!info.entryLayout)
-            continue;
-        record.rewriteList(info.slot, entries[slotIndex(info.slot)]);
-        record.setInteger(info.countField, int(entries[slotIndex(info.slot)].size()));
+    // Each list with its count field, looked up once: every card sets them all.
+    static const std::vector<std::pair<ListSlot, const FieldDef*>> lists = [] {
+        std::vector<std::pair<ListSlot, const FieldDef*>> found;
+        for (const ListSlotInfo& info : allListSlots())
+            if (info.entryLayout)
+                found.emplace_back(info.slot, &Layouts::contactRecord.field(info.countField));
+        return found;
+    }();
+    for (const auto& [slot, countField] : lists) {
+        record.rewriteList(slot, entries[slotIndex(slot)]);
+        FieldAccess::setInteger(record.image(), *countField, int(entries[slotIndex(slot)].size()));
     }
 }
 

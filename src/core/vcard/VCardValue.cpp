@@ -5,15 +5,33 @@
 
 namespace VCardValue {
 
+namespace {
+
+qsizetype backslashFrom(QStringView raw, qsizetype from) {
+    for (qsizetype i = from; i < raw.size(); ++i)
+        if (raw[i] == u'\\')
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QStringView unescaped(QStringView raw, QString& room) {
+    if (backslashFrom(raw, 0) < 0)
+        return raw;
+    room = unescape(raw);
+    return room;
+}
+
 QString unescape(QStringView raw) {
-    qsizetype slash = raw.indexOf(u'\\');
+    qsizetype slash = backslashFrom(raw, 0);
     if (slash < 0)
         return raw.toString();
     QString out(raw.size(), Qt::Uninitialized);
     QChar* to = out.data();
     qsizetype from = 0;
     // The runs between backslashes are copied whole.
-    for (; slash >= 0 && slash + 1 < raw.size(); slash = raw.indexOf(u'\\', from)) {
+    for (; slash >= 0 && slash + 1 < raw.size(); slash = backslashFrom(raw, from)) {
         to = std::copy(raw.begin() + from, raw.begin() + slash, to);
         const QChar next = raw[slash + 1];
         *to++ = (next == u'n' || next == u'N') ? QChar(u'\n') : next;

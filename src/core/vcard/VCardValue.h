@@ -9,6 +9,8 @@ namespace VCardValue {
 
 // "\n" and "\N" become a line break; "\\", "\;", "\," and "\:" the character itself.
 QString unescape(QStringView raw);
+// The same without a copy when there is nothing to undo: `raw` itself, or the text kept in `room`.
+QStringView unescaped(QStringView raw, QString& room);
 // Splits on every `separator` not escaped by a backslash, then unescapes each piece.
 QStringList split(QStringView raw, QChar separator);
 // Splits the same way but leaves every piece as it was written.
