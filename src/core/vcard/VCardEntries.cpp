@@ -29,7 +29,7 @@ const char* valueField(ListSlot slot) {
 QString labelFromTypes(const VCardProperty& property) {
     static const QStringList ignored = {"pref", "voice", "internet", "x400", "text", "uri", "postal", "parcel", "dom", "intl"};
     for (const VCardParameter& p : property.parameters)
-        if (p.name == "TYPE")
+        if (sameName(p.name, "TYPE"))
             for (const QString& type : p.value.split(u','))
                 if (!ignored.contains(type.trimmed(), Qt::CaseInsensitive) && !type.trimmed().isEmpty())
                     return type.trimmed().left(1).toUpper() + type.trimmed().mid(1).toLower();
@@ -128,7 +128,7 @@ QStringView channelValue(ListSlot slot, const VCardProperty& p, QString& room) {
 }
 
 QString foreignLabel(ListSlot slot, const VCardProperty& p) {
-    if (slot == ListSlot::ICQs && p.name != "IMPP")
+    if (slot == ListSlot::ICQs && !sameName(p.name, "IMPP"))
         return QString::fromLatin1(p.name.mid(2));
     if (slot == ListSlot::ICQs && p.value.contains(u':'))
         return p.value.section(u':', 0, 0).toUpper();
@@ -144,13 +144,13 @@ const QList<QByteArray>& messengerNames() {
 } // namespace
 
 std::optional<ListSlot> slotOf(const VCardProperty& p) {
-    if (p.name == "ADR")
+    if (sameName(p.name, "ADR"))
         return p.hasType(u"work") ? ListSlot::Work : ListSlot::Home;
-    if (p.name == "TEL")
+    if (sameName(p.name, "TEL"))
         return ListSlot::Telephone;
-    if (p.name == "EMAIL")
+    if (sameName(p.name, "EMAIL"))
         return ListSlot::EMails;
-    if (p.name == "URL")
+    if (sameName(p.name, "URL"))
         return ListSlot::URLs;
     if (messengerNames().contains(p.name))
         return ListSlot::ICQs;

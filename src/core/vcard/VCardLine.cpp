@@ -194,8 +194,14 @@ bool isEncodingWord(QByteArrayView word) {
 // The next parameter of the property, in an earlier parameter's room where there is one.
 VCardParameter& nextParameter(VCardProperty& property, qsizetype& used) {
     if (used == property.parameters.size())
-        property.parameters.emplaceBack();
+        property.parameters.emplaceBack(property.spareParameters.isEmpty() ? VCardParameter() : property.spareParameters.takeLast());
     return property.parameters[used++];
+}
+
+// Drops the parameters after the first `used`, keeping their room for a later line.
+void keepParameters(VCardProperty& property, qsizetype used) {
+    while (property.parameters.size() > used)
+        property.spareParameters.append(property.parameters.takeLast());
 }
 
 void addParameter(QByteArrayView text, VCardProperty& property, qsizetype& used) {
@@ -216,7 +222,7 @@ void addParameter(QByteArrayView text, VCardProperty& property, qsizetype& used)
 
 const VCardParameter* findParameter(const VCardProperty& property, QByteArrayView name) {
     for (const VCardParameter& p : property.parameters)
-        if (p.name == name)
+        if (sameName(p.name, name))
             return &p;
     return nullptr;
 }
@@ -264,14 +270,18 @@ bool isQuotedPrintableParameter(QByteArrayView piece) {
 namespace VCardLine {
 
 bool parse(QByteArrayView line, VCardProperty& property) {
-    property.group.resize(0);
-    property.value.resize(0);
-    property.binary.resize(0);
+    // Emptied only when they hold something: resizing an empty one still costs a call.
+    if (!property.group.isEmpty())
+        property.group.resize(0);
+    if (!property.value.isEmpty())
+        property.value.resize(0);
+    if (!property.binary.isEmpty())
+        property.binary.resize(0);
     property.isBinary = false;
     qsizetype used = 0;
     const qsizetype colon = colonOutsideQuotes(line);
     if (colon <= 0) {
-        property.parameters.clear();
+        keepParameters(property, 0);
         return false;
     }
     const QByteArrayView head = line.first(colon);
@@ -285,7 +295,7 @@ bool parse(QByteArrayView line, VCardProperty& property) {
         name = name.sliced(dot + 1);
     }
     if (!validName(name)) {
-        property.parameters.clear();
+        keepParameters(property, 0);
         return false;
     }
     setBytes(property.name, name, true);
@@ -294,7 +304,7 @@ bool parse(QByteArrayView line, VCardProperty& property) {
         end = pieceEnd(head, start, ';');
         addParameter(head.sliced(start, end - start), property, used);
     }
-    property.parameters.resize(used);
+    keepParameters(property, used);
     decodeValue(line.sliced(colon + 1), property);
     return true;
 }

@@ -3,21 +3,21 @@
 const QString& VCardProperty::parameter(QByteArrayView parameterName) const {
     static const QString missing;
     for (const VCardParameter& p : parameters)
-        if (p.name == parameterName)
+        if (sameName(p.name, parameterName))
             return p.value;
     return missing;
 }
 
 bool VCardProperty::hasParameter(QByteArrayView parameterName) const {
     for (const VCardParameter& p : parameters)
-        if (p.name == parameterName)
+        if (sameName(p.name, parameterName))
             return true;
     return false;
 }
 
 bool VCardProperty::hasType(QStringView type) const {
     for (const VCardParameter& p : parameters) {
-        if (p.name != "TYPE")
+        if (!sameName(p.name, "TYPE"))
             continue;
         for (qsizetype start = 0; start <= p.value.size();) {
             qsizetype comma = p.value.indexOf(u',', start);
@@ -42,7 +42,7 @@ QString VCardProperty::asText() const {
 
 const VCardProperty* VCardCard::find(QByteArrayView propertyName) const {
     for (const VCardProperty& p : properties)
-        if (p.name == propertyName)
+        if (sameName(p.name, propertyName))
             return &p;
     return nullptr;
 }

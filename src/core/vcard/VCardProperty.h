@@ -5,9 +5,17 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 // One property of a vCard as read from a file or about to be written: the value is text with the
 // transfer encodings and the character set already undone, but still escaped as vCard text is
 // (VCardValue splits and unescapes it), or the decoded bytes of an inline binary value.
+// Equal names, their lengths compared first: most names differ there, and a full comparison
+// costs a call for every line of a file.
+inline bool sameName(const QByteArray& name, QByteArrayView other) {
+    return name.size() == other.size() && std::memcmp(name.constData(), other.data(), size_t(other.size())) == 0;
+}
+
 struct VCardParameter {
     QByteArray name; // upper case; a 2.1 parameter without "=" is a TYPE
     QString value;
@@ -27,6 +35,7 @@ struct VCardProperty {
     QString value;
     QByteArray binary; // the bytes of a base64 value
     bool isBinary = false;
+    QList<VCardParameter> spareParameters; // room of parameters a reused property had, for the reader
 
     // The first value of a parameter; empty when it is missing.
     const QString& parameter(QByteArrayView parameterName) const;

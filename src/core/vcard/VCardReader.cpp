@@ -100,16 +100,16 @@ bool VCardReader::next(VCardCard& card) {
         const auto aboutCard = [&property] {
             return QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
         };
-        if (property.name == "BEGIN" && aboutCard()) {
+        if (sameName(property.name, "BEGIN") && aboutCard()) {
             nested += inCard ? 1 : 0;
             inCard = true;
-        } else if (property.name == "END" && inCard && aboutCard()) {
+        } else if (sameName(property.name, "END") && inCard && aboutCard()) {
             if (nested == 0)
                 return done(true);
             --nested;
         } else if (!inCard || nested > 0) {
             ++m_skipped;
-        } else if (property.name == "VERSION") {
+        } else if (sameName(property.name, "VERSION")) {
             card.version = QStringView(property.value).trimmed().toLatin1();
         } else {
             card.properties.append(std::move(property));

@@ -82,9 +82,9 @@ bool Builder::takeText(const VCardProperty& p) {
     QString room;
     if (const char* field = simple.value(p.name)) {
         record.setText(field, VCardValue::unescaped(p.value, room));
-    } else if (p.name == "N") {
+    } else if (sameName(p.name, "N")) {
         nameFromN = ::VCardToContact::nameFromN(p);
-    } else if (p.name == "ORG") {
+    } else if (sameName(p.name, "ORG")) {
         const QList<QStringView> parts = VCardValue::splitRaw(p.value, u';');
         record.setText("CompanyName", VCardValue::unescaped(parts[0], room));
         QString department;
@@ -94,11 +94,11 @@ bool Builder::takeText(const VCardProperty& p) {
             department += VCardValue::unescaped(parts[i], room);
         }
         record.setText("Department", department);
-    } else if (p.name == "GENDER" || p.name == "X-GENDER") {
-        record.setText("Gender", p.name == "GENDER" ? genderText(p) : VCardValue::unescape(p.value));
-    } else if (p.name == "NOTE") {
+    } else if (sameName(p.name, "GENDER") || sameName(p.name, "X-GENDER")) {
+        record.setText("Gender", sameName(p.name, "GENDER") ? genderText(p) : VCardValue::unescape(p.value));
+    } else if (sameName(p.name, "NOTE")) {
         notes << VCardValue::unescape(p.value);
-    } else if (p.name == "CATEGORIES" && own) {
+    } else if (sameName(p.name, "CATEGORIES") && own) {
         return true; // the folder path this program wrote: the contact goes to the folder chosen now
     } else {
         return false;
@@ -107,20 +107,20 @@ bool Builder::takeText(const VCardProperty& p) {
 }
 
 bool Builder::takeDate(const VCardProperty& p) {
-    if (p.name != "BDAY" && p.name != "REV" && !(p.name == "ANNIVERSARY"))
+    if (!sameName(p.name, "BDAY") && !sameName(p.name, "REV") && !(sameName(p.name, "ANNIVERSARY")))
         return false;
-    if (p.name == "ANNIVERSARY" && own)
+    if (sameName(p.name, "ANNIVERSARY") && own)
         return true; // written beside the special date it came from
     const std::optional<double> day = VCardDates::parse(p.isBinary ? QString() : p.value);
     if (!day)
         return false;
-    if (p.name == "ANNIVERSARY") {
+    if (sameName(p.name, "ANNIVERSARY")) {
         ListEntry e(Layouts::specialDateEntry);
         e.setText("LabelName", QStringLiteral("Anniversary"));
         e.setDate("Date", *day);
         add(ListSlot::Dates, std::move(e), false);
     } else {
-        record.setDate(p.name == "BDAY" ? "DateOfBirth" : "DateModified", *day);
+        record.setDate(sameName(p.name, "BDAY") ? "DateOfBirth" : "DateModified", *day);
     }
     return true;
 }
@@ -203,7 +203,7 @@ void Builder::take(const VCardProperty& p) {
 
 // An inline photo (base64, or a data: address in 4.0) becomes one of the contact's pictures.
 bool Builder::takePhoto(const VCardProperty& p) {
-    if (p.name != "PHOTO" || !keepPhoto)
+    if (!sameName(p.name, "PHOTO") || !keepPhoto)
         return false;
     QByteArray bytes = p.binary;
     QString type = p.parameter("TYPE");
