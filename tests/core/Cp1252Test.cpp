@@ -16,6 +16,23 @@ TEST(Cp1252, MapsTheHighRangeAndReplacesWhatItCannotHold) {
     EXPECT_EQ(Cp1252::fromUnicode(QStringLiteral("Ωx😀")), QByteArray("?x?"));
 }
 
+TEST(Cp1252, EncodesIntoLimitedRoomWhereverTheFirstNonAsciiCharacterStands) {
+    for (int at = 0; at <= 40; ++at) {
+        QString text(40, u'k');
+        if (at < 40)
+            text[at] = u'é';
+        QByteArray expected(40, 'k');
+        if (at < 40)
+            expected[at] = '\xe9';
+        for (int room = 0; room <= 40; ++room) {
+            QByteArray out(40, '\0');
+            ASSERT_EQ(Cp1252::encodeInto(text, out.data(), room), room) << at << " " << room;
+            EXPECT_EQ(out.first(room), expected.first(room)) << at << " " << room;
+            EXPECT_EQ(out.sliced(room), QByteArray(40 - room, '\0')) << "wrote past its room: " << at << " " << room;
+        }
+    }
+}
+
 struct UpperCase {
     unsigned char in, out;
 };

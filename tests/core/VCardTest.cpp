@@ -2,6 +2,7 @@
 
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardExport.h"
+#include "core/vcard/VCardLine.h"
 #include "core/vcard/VCardNotes.h"
 #include "core/vcard/VCardReader.h"
 #include "core/vcard/VCardToContact.h"
@@ -195,6 +196,21 @@ TEST(VCardReader, AnyBytesEndWithoutACrash) {
         for (int guard = 0; reader.next(card) && guard < 100; ++guard)
             VCardToContact::convert(card, 46000);
     }
+}
+
+TEST(VCardLine, UpperCasesNamesOnlyInTheirAsciiLetters) {
+    VCardProperty p;
+    ASSERT_TRUE(VCardLine::parse("item1.tel;x-ab[`{z~\xc3\xa9q1234567=v;type=cell:+44 1", p));
+    EXPECT_EQ(p.group, "item1");
+    EXPECT_EQ(p.name, "TEL");
+    ASSERT_EQ(p.parameters.size(), 2);
+    EXPECT_EQ(p.parameters[0].name, "X-AB[`{Z~\xc3\xa9Q1234567");
+    EXPECT_EQ(p.parameters[1].name, "TYPE");
+    EXPECT_EQ(p.value, u"+44 1");
+    // The same property read again for a line with fewer parameters keeps none of the old ones.
+    ASSERT_TRUE(VCardLine::parse("EMAIL:a@b.example", p));
+    EXPECT_TRUE(p.group.isEmpty());
+    EXPECT_TRUE(p.parameters.isEmpty());
 }
 
 TEST(VCardValue, SplitsOnlyOnUnescapedSeparators) {

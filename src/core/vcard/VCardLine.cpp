@@ -66,9 +66,21 @@ void setBytes(QByteArray& out, QByteArrayView bytes, bool upper = false) {
         out.resize(bytes.size());
     char* d = out.data();
     std::memcpy(d, bytes.data(), size_t(bytes.size()));
-    if (upper)
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            d[i] = (d[i] >= 'a' && d[i] <= 'z') ? char(d[i] - 32) : d[i];
+    if (!upper)
+        return;
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) { // eight at a time: parameter names are long
+        quint64 x;
+        std::memcpy(&x, d + i, 8);
+        const quint64 seven = x & 0x7F7F7F7F7F7F7F7FULL;
+        const quint64 fromA = seven + 0x1F1F1F1F1F1F1F1FULL; // top bit set from 'a' (0x61) on
+        const quint64 pastZ = seven + 0x0505050505050505ULL; // top bit set past 'z' (0x7A)
+        const quint64 lower = fromA & ~pastZ & ~x & 0x8080808080808080ULL;
+        x ^= lower >> 2; // 0x20 off each lower-case letter
+        std::memcpy(d + i, &x, 8);
+    }
+    for (; i < bytes.size(); ++i)
+        d[i] = (d[i] >= 'a' && d[i] <= 'z') ? char(d[i] - 32) : d[i];
 }
 
 // How many bytes from the start are ASCII, widening them into `out` on the way: sixteen at a time
