@@ -1,9 +1,9 @@
 #include "core/vcard/VCardImport.h"
 
 #include "core/document/ContactDocument.h"
-#include "core/model/FolderContactBlock.h"
 #include "core/pictures/PictureAdding.h"
 #include "core/system/LargeBuffer.h"
+#include "core/vcard/VCardCardRun.h"
 #include "core/vcard/VCardReader.h"
 #include "core/vcard/VCardToContact.h"
 #include "core/vcard/VCardValue.h"
@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstring>
-
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace VCardImport {
 
@@ -24,29 +27,6 @@ QString cardName(const VCardCard& card) {
         return VCardValue::unescape(fn->value);
     const VCardProperty* n = card.find("N");
     return n ? VCardValue::split(n->value, u';').join(u' ').simplified() : QString();
-}
-
-// Lines that begin a card; a card begun twice or never ended is counted all the same, which only
-// makes the room taken for the cards a little larger.
-qsizetype countCards(const QByteArray& data) {
-    static const QByteArrayView begin("BEGIN:VCARD");
-    qsizetype cards = 0;
-    const char* at = data.constData();
-    const char* const end = at + data.size();
-    while (at < end) {
-        cards += (end - at >= begin.size() && std::memcmp(at, begin.data(), begin.size()) == 0) ? 1 : 0;
-        const void* newline = std::memchr(at, '\n', end - at);
-        at = newline ? static_cast<const char*>(newline) + 1 : end;
-    }
-    return cards;
-}
-
-// Room for every card at once, so the block is not copied over and over as it grows, and large
-// pages, which make the first writes to so many new bytes several times cheaper.
-void makeRoom(LargeBuffer& room, const QByteArray& block, qsizetype needed, qsizetype cards) {
-    if (needed > block.capacity())
-        room.reserve(std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}),
-                     needed + cards * FolderContactBlock::kEmptyContactSize);
 }
 
 } // namespace
@@ -80,30 +60,112 @@ QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& p
 
 } // namespace
 
+namespace {
+
+// Where a large file can be cut in two for reading side by side: the start of a line
+// "BEGIN:VCARD" right after a line "END:VCARD", past the middle. Zero when the file is small or no
+// such place is found.
+qsizetype halfwayCard(const QByteArray& data) {
+    if (data.size() < kSplitFrom || std::thread::hardware_concurrency() < 2)
+        return 0;
+    for (qsizetype at = data.indexOf("\nBEGIN:VCARD", data.size() / 2); at >= 0; at = data.indexOf("\nBEGIN:VCARD", at + 1)) {
+        const QByteArrayView before = QByteArrayView(data).first(at).chopped(data.at(at - 1) == '\r' ? 1 : 0);
+        const qsizetype after = at + 12;
+        const bool wholeLine = after < data.size() && (data.at(after) == '\r' || data.at(after) == '\n');
+        if (wholeLine && before.endsWith("\nEND:VCARD"))
+            return at + 1;
+    }
+    return 0;
+}
+
+Result resultOf(const VCardCardRun& run) {
+    Result result;
+    result.imported = run.imported;
+    result.unplaced = run.unplaced;
+    result.skippedLines = run.skippedLines;
+    result.cancelled = run.stopped;
+    return result;
+}
+
+Result appendInOneRun(const QByteArray& data, double today, QByteArray& block, const Progress& progress,
+                      const VCardToContact::PhotoKeeper& keeper) {
+    const auto step = [&](int cards, qsizetype position) {
+        return !progress || cards % kProgressStep != 0 || progress(cards, position, data.size());
+    };
+    return resultOf(VCardCardRun::convert(data, today, keeper, block, VCardCardRun::countCards(data), step));
+}
+
+// The second half is read on a thread of its own into a block of its own, appended when both
+// are done, so the contacts come in file order. A cancel keeps the first half's contacts only,
+// those before it in the file.
+Result appendInTwoHalves(const QByteArray& data, qsizetype half, double today, QByteArray& block,
+                         const Progress& progress, const VCardToContact::PhotoKeeper& keeper) {
+    std::mutex keeping; // pictures are added one at a time
+    VCardToContact::PhotoKeeper lockedKeeper;
+    if (keeper)
+        lockedKeeper = [&](const QByteArray& bytes, const QString& type) {
+            std::lock_guard lock(keeping);
+            return keeper(bytes, type);
+        };
+    const QByteArray first = QByteArray::fromRawData(data.constData(), half);
+    const QByteArray second = QByteArray::fromRawData(data.constData() + half, data.size() - half);
+    std::atomic<int> secondCards{0};
+    std::atomic<qsizetype> secondRead{0};
+    std::atomic<bool> stop{false};
+    QByteArray secondBlock;
+    VCardCardRun secondRun;
+    std::promise<void> secondDone;
+    std::future<void> secondFinished = secondDone.get_future();
+    std::thread reader([&] {
+        secondRun = VCardCardRun::convert(second, today, lockedKeeper, secondBlock, VCardCardRun::countCards(second),
+                                          [&](int cards, qsizetype position) {
+                                              secondCards.store(cards, std::memory_order_relaxed);
+                                              secondRead.store(position, std::memory_order_relaxed);
+                                              return !stop.load(std::memory_order_relaxed);
+                                          });
+        secondDone.set_value();
+    });
+    const auto tell = [&](int firstCards, qsizetype firstRead) {
+        return !progress || progress(firstCards + secondCards.load(std::memory_order_relaxed),
+                                     firstRead + secondRead.load(std::memory_order_relaxed), data.size());
+    };
+    const qsizetype startSize = block.size();
+    const VCardCardRun firstRun = VCardCardRun::convert(
+        first, today, lockedKeeper, block, VCardCardRun::countCards(data),
+        [&](int cards, qsizetype position) { return cards % kProgressStep != 0 || tell(cards, position); });
+    bool cancelled = firstRun.stopped;
+    // The window stays told while the second half is finished.
+    while (!cancelled && !firstRun.endedInsideCard && secondFinished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        cancelled = !tell(firstRun.imported, half);
+    stop = true;
+    reader.join();
+    if (firstRun.endedInsideCard) { // the cut was inside a card after all: read the file whole
+        block.truncate(startSize);
+        return appendInOneRun(data, today, block, progress, keeper);
+    }
+    if (cancelled) {
+        Result result = resultOf(firstRun);
+        result.cancelled = true;
+        return result;
+    }
+    block.append(secondBlock);
+    Result result = resultOf(firstRun);
+    result.imported += secondRun.imported;
+    result.unplaced += secondRun.unplaced;
+    result.skippedLines += secondRun.skippedLines;
+    return result;
+}
+
+} // namespace
+
 Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress,
                    const QString& picturesFolder) {
     VCardToContact::PhotoKeeper keeper;
     if (!picturesFolder.isEmpty())
         keeper = [&picturesFolder](const QByteArray& bytes, const QString& type) { return keepPhoto(bytes, type, picturesFolder); };
-    Result result;
-    const qsizetype cards = countCards(data);
-    VCardReader reader(data);
-    VCardCard card;
-    LargeBuffer room(block);
-    while (reader.next(card)) {
-        const VCardToContact::Result contact = VCardToContact::convert(card, today, keeper);
-        makeRoom(room, block, block.size() + FolderContactBlock::packedSize(contact.record), cards - result.imported);
-        FolderContactBlock::append(block, contact.record);
-        result.unplaced += int(contact.unplaced.size());
-        ++result.imported;
-        if (progress && result.imported % kProgressStep == 0 &&
-            !progress(result.imported, reader.position(), reader.size())) {
-            result.cancelled = true;
-            break;
-        }
-    }
-    result.skippedLines = reader.skippedLines();
-    return result;
+    if (const qsizetype half = halfwayCard(data))
+        return appendInTwoHalves(data, half, today, block, progress, keeper);
+    return appendInOneRun(data, today, block, progress, keeper);
 }
 
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,

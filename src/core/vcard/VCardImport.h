@@ -16,6 +16,8 @@ namespace VCardImport {
 // false stops the import, keeping the contacts added so far.
 using Progress = std::function<bool(int cards, qint64 position, qint64 size)>;
 constexpr int kProgressStep = 50;
+// Files from this size on are read in two halves side by side where a second core is free.
+constexpr qsizetype kSplitFrom = 4 * 1024 * 1024;
 
 struct Result {
     int imported = 0;

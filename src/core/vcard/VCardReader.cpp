@@ -116,5 +116,6 @@ bool VCardReader::next(VCardCard& card) {
             property = spareProperty();
         }
     }
+    m_endedInsideCard = m_endedInsideCard || inCard; // a later call finds no card, and must not undo it
     return done(inCard);
 }

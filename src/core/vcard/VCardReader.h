@@ -20,6 +20,8 @@ public:
     qsizetype position() const { return m_pos; }
     qsizetype size() const { return m_data.size(); }
     int skippedLines() const { return m_skipped; }
+    // Whether the data ended inside a card: the last card given was cut short.
+    bool endedInsideCard() const { return m_endedInsideCard; }
 
 private:
     bool nextLine(QByteArrayView& line);
@@ -29,6 +31,7 @@ private:
     QByteArray m_data;
     qsizetype m_pos = 0;
     int m_skipped = 0;
+    bool m_endedInsideCard = false;
     QByteArray m_unfolded;          // a line made of several, until the next one is read
     QList<VCardProperty> m_spare;   // properties of cards read before, their room kept
 };
