@@ -22,12 +22,13 @@ void makeRoom(LargeBuffer& room, const QByteArray& block, qsizetype needed, qsiz
 // A card begun twice or never ended is counted all the same, which only makes the room taken for
 // the cards a little larger.
 qsizetype VCardCardRun::countCards(const QByteArray& data) {
-    static const QByteArrayView begin("BEGIN:VCARD");
-    qsizetype cards = data.startsWith(begin) ? 1 : 0;
-    for (qsizetype at = data.indexOf("\nBEGIN:VCARD"); at >= 0; at = data.indexOf("\nBEGIN:VCARD", at + 1))
+    qsizetype cards = data.startsWith(kCardLine.sliced(1)) ? 1 : 0;
+    for (qsizetype at = nextCardLine(data, 0); at >= 0; at = nextCardLine(data, at + 1))
         ++cards;
     return cards;
 }
+
+qsizetype VCardCardRun::nextCardLine(const QByteArray& data, qsizetype from) { return data.indexOf(kCardLine, from); }
 
 VCardCardRun VCardCardRun::convert(const QByteArray& stretch, double today, const VCardToContact::PhotoKeeper& keeper,
                                    QByteArray& block, qsizetype cards, const Step& step) {

@@ -23,4 +23,7 @@ struct VCardCardRun {
                                 QByteArray& block, qsizetype cards, const Step& step);
     // Lines that begin a card, counted for the room a block takes.
     static qsizetype countCards(const QByteArray& data);
+    // Where the next line "BEGIN:VCARD" after `from` starts, from the line end before it; -1 when none.
+    static qsizetype nextCardLine(const QByteArray& data, qsizetype from);
+    static constexpr QByteArrayView kCardLine = "\nBEGIN:VCARD";
 };

@@ -58,19 +58,15 @@ QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& p
     return added.added() ? added.storedName : QString();
 }
 
-} // namespace
-
-namespace {
-
 // Where a large file can be cut in two for reading side by side: the start of a line
 // "BEGIN:VCARD" right after a line "END:VCARD", past the middle. Zero when the file is small or no
 // such place is found.
 qsizetype halfwayCard(const QByteArray& data) {
     if (data.size() < kSplitFrom || std::thread::hardware_concurrency() < 2)
         return 0;
-    for (qsizetype at = data.indexOf("\nBEGIN:VCARD", data.size() / 2); at >= 0; at = data.indexOf("\nBEGIN:VCARD", at + 1)) {
+    for (qsizetype at = VCardCardRun::nextCardLine(data, data.size() / 2); at >= 0; at = VCardCardRun::nextCardLine(data, at + 1)) {
         const QByteArrayView before = QByteArrayView(data).first(at).chopped(data.at(at - 1) == '\r' ? 1 : 0);
-        const qsizetype after = at + 12;
+        const qsizetype after = at + VCardCardRun::kCardLine.size();
         const bool wholeLine = after < data.size() && (data.at(after) == '\r' || data.at(after) == '\n');
         if (wholeLine && before.endsWith("\nEND:VCARD"))
             return at + 1;

@@ -160,7 +160,7 @@ bool Builder::takeOwn(const VCardProperty& p) {
 
 // Which step a property's name belongs to, found with one look-up rather than by trying every
 // step in turn: a card has dozens of properties.
-enum class Step { Text, Date, Entry, Own, Photo };
+enum class Step { Keep, Text, Date, Entry, Own, Photo };
 
 std::optional<Step> stepOf(const QByteArray& name) {
     static const QHash<QByteArray, Step> steps = [] {
@@ -190,8 +190,9 @@ std::optional<Step> stepOf(const QByteArray& name) {
 void Builder::take(const VCardProperty& p) {
     const std::optional<Step> step = stepOf(p.name);
     bool taken = false;
-    switch (step.value_or(Step::Text)) {
-    case Step::Text: taken = step && takeText(p); break;
+    switch (step.value_or(Step::Keep)) {
+    case Step::Keep: break;
+    case Step::Text: taken = takeText(p); break;
     case Step::Date: taken = takeDate(p); break;
     case Step::Entry: taken = takeEntry(p); break;
     case Step::Own: taken = takeOwn(p); break;
