@@ -1,4 +1,5 @@
-// Measures the contact file at 100,000 contacts in 200 folders: reading, unpacking every folder,
+// Measures the contact file at 100,000 contacts in 200 folders: opening (every block read into
+// memory) beside reading the file as cat does in the same process, reading and unpacking every folder,
 // packing every folder and the safe write. Modes:
 //   file_bench generate FILE        write the generated file
 //   file_bench peak-read FILE       read and unpack everything once, print "peak-rss-bytes N"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,28 @@ void readAndUnpack(const QString& path, benchmark::State* state = nullptr) {
     }
     if (state)
         state->counters["contacts"] = static_cast<double>(contacts);
+}
+
+// Opening: every block read into memory, as the program does at open.
+void BM_Open(benchmark::State& state) {
+    for (auto _ : state) {
+        FolderTree tree;
+        if (!ContactFile::read(benchFile(), tree, {}).ok())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(tree.first());
+    }
+}
+
+// What cat does, in this process: the file read through one small buffer.
+void BM_CatInProcess(benchmark::State& state) {
+    std::vector<char> buffer(128 * 1024);
+    for (auto _ : state) {
+        QFile file(benchFile());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            state.SkipWithError("open failed");
+        while (file.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0)
+            benchmark::DoNotOptimize(buffer.data());
+    }
 }
 
 void BM_ReadAndUnpackAll(benchmark::State& state) {
@@ -70,6 +94,8 @@ void BM_Write(benchmark::State& state) {
 }
 
 // One iteration per repetition: the script takes the best repetition, as it does for cat and cp.
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CatInProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ReadAndUnpackAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PackAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -12,11 +12,13 @@
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
 
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace CliCommands {
@@ -27,7 +29,8 @@ const char kHelp[] =
     "Usage: quorvin-cli [--password-stdin] COMMAND ARGS\n"
     "\n"
     "Commands:\n"
-    "  new FILE          create a new, empty contact file\n"
+    "  new FILE [--force]\n"
+    "                    create a new, empty contact file; an existing file is kept unless --force\n"
     "  info FILE         print the folder tree with folder ids and contact counts\n"
     "  dump FILE         print the whole file as JSON\n"
     "  check FILE        exit 0 when the file is sound, 1 with the reason when it is not\n"
@@ -54,7 +57,12 @@ const char kHelp[] =
     "  --password-stdin  read the password of a protected file from standard input\n"
     "  --help            show this text\n"
     "\n"
-    "Exit codes: 0 ok, 1 unreadable or damaged, 2 usage, 3 wrong password.\n";
+    "Commands that change a file hold its writer lock (.FILE.lock beside it) from the read to the\n"
+    "save, waiting up to 20 seconds for another writer, and write nothing when another program\n"
+    "changed the file meanwhile. A read-only file is never replaced.\n"
+    "\n"
+    "Exit codes: 0 ok, 1 unreadable, damaged, busy, changed meanwhile or not saved, 2 usage,\n"
+    "3 wrong password.\n";
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -62,6 +70,9 @@ QTextStream& out() {
 }
 
 using CliSupport::fail;
+
+// Long enough for another command's import to end.
+constexpr int kWriterWaitMs = 20000;
 
 struct Options {
     bool passwordFromStdin = false;
@@ -77,6 +88,9 @@ ContactFile::PasswordPrompt promptFor(const Options& options) {
         return QString::fromStdString(line);
     };
 }
+
+// Takes the writer lock, then reads: nobody else may write the file until this command ends.
+bool loadForChange(const QString& path, ContactDocument& document, const Options& options, int* code);
 
 // Reads a file; on refusal prints the reason and gives the exit code in *code.
 bool load(const QString& path, ContactDocument& document, const Options& options, int* code) {
@@ -104,11 +118,24 @@ bool load(const QString& path, ContactDocument& document, const Options& options
     return false;
 }
 
-int commandNew(const QString& path) {
+int commandNew(const QString& path, bool force) {
     ContactDocument document;
+    QString why;
+    if (!document.holdWriterLock(path, kWriterWaitMs, &why))
+        return fail(Unreadable, why);
+    if (QFileInfo::exists(path) && !force)
+        return fail(Unreadable, QStringLiteral("%1 already exists; it was left as it is (--force replaces it)").arg(path));
     document.newFile();
-    const ContactDocument::SaveResult saved = document.saveAs(path, false);
-    return saved.ok() ? Ok : fail(Unreadable, saved.error);
+    return CliSupport::reportSave(document.saveAs(path, false), path);
+}
+
+bool loadForChange(const QString& path, ContactDocument& document, const Options& options, int* code) {
+    QString why;
+    if (!document.holdWriterLock(path, kWriterWaitMs, &why)) {
+        *code = fail(Unreadable, why);
+        return false;
+    }
+    return load(path, document, options, code);
 }
 
 int commandInfo(const FolderTree& tree) {
@@ -149,9 +176,22 @@ Options parse(const QStringList& arguments) {
     return options;
 }
 
+int runCommand(const QStringList& arguments);
+
 } // namespace
 
 int run(const QStringList& arguments) {
+    // Out of memory ends the command with a message; nothing is written after it.
+    try {
+        return runCommand(arguments);
+    } catch (const std::bad_alloc&) {
+        return fail(Unreadable, QStringLiteral("there is not enough memory for this; no file was changed"));
+    }
+}
+
+namespace {
+
+int runCommand(const QStringList& arguments) {
     const Options options = parse(arguments);
     const QStringList& w = options.words;
     if (w.isEmpty() || w.contains(QLatin1String("--help")) || w.contains(QLatin1String("-h"))) {
@@ -162,18 +202,23 @@ int run(const QStringList& arguments) {
     const CardCommand::FileLoader loadFile = [&](const QString& path, ContactDocument& document, int* code) {
         return load(path, document, options, code);
     };
+    const CardCommand::FileLoader loadToChange = [&](const QString& path, ContactDocument& document, int* code) {
+        return loadForChange(path, document, options, code);
+    };
     if (command == QLatin1String("card"))
         return CardCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("import"))
-        return ImportCommand::run(w.mid(1), loadFile);
+        return ImportCommand::run(w.mid(1), loadToChange);
     if (command == QLatin1String("export-vcard"))
         return VCardCommand::runExport(w.mid(1), loadFile);
     if (command == QLatin1String("import-vcard"))
-        return VCardCommand::runImport(w.mid(1), loadFile);
+        return VCardCommand::runImport(w.mid(1), loadToChange);
     if (command == QLatin1String("find"))
         return FindCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("thumbnail"))
         return ThumbnailCommand::run(w.mid(1));
+    if (command == QLatin1String("new") && (w.size() == 2 || (w.size() == 3 && w[2] == QLatin1String("--force"))))
+        return commandNew(w[1], w.size() == 3);
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
     const bool known = QStringList{QStringLiteral("new"), QStringLiteral("info"), QStringLiteral("dump"),
                                    QStringLiteral("check"), QStringLiteral("resave")}
@@ -181,11 +226,13 @@ int run(const QStringList& arguments) {
     if (!known || w.size() != wanted)
         return fail(Usage, known ? QStringLiteral("wrong number of arguments for %1 (see --help)").arg(command)
                                  : QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
-    if (command == QLatin1String("new"))
-        return commandNew(w[1]);
-
     ContactDocument document;
     int code = Ok;
+    if (command == QLatin1String("resave")) {
+        QString why;
+        if (!document.holdWriterLock(w[2], kWriterWaitMs, &why))
+            return fail(Unreadable, why);
+    }
     if (!load(w[1], document, options, &code))
         return code;
     const FolderTree& tree = document.tree();
@@ -195,10 +242,9 @@ int run(const QStringList& arguments) {
         return commandDump(tree);
     if (command == QLatin1String("check"))
         return commandCheck(w[1], tree);
-    const ContactDocument::SaveResult saved = document.saveAs(w[2], false);
-    if (saved.status == ContactDocument::SaveResult::Status::ContactsLost)
-        return fail(Unreadable, QStringLiteral("%1 changed on disk while it was read: %2").arg(w[1], saved.error));
-    return saved.ok() ? Ok : fail(Unreadable, saved.error);
+    return CliSupport::reportSave(document.saveAs(w[2], false), w[2]);
 }
+
+} // namespace
 
 } // namespace CliCommands

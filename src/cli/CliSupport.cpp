@@ -21,14 +21,26 @@ Folder* folderWithId(const FolderTree& tree, qint32 folderId) {
     return nullptr;
 }
 
+int reportSave(const ContactDocument::SaveResult& saved, const QString& path) {
+    using Status = ContactDocument::SaveResult::Status;
+    switch (saved.status) {
+    case Status::Saved: return CliCommands::Ok;
+    case Status::ChangedOnDisk:
+        return fail(CliCommands::Unreadable,
+                    QStringLiteral("%1 was changed by another program while this command ran; nothing was written").arg(path));
+    case Status::ReadOnly:
+    case Status::Busy:
+    case Status::Failed: break;
+    }
+    return fail(CliCommands::Unreadable, QStringLiteral("%1 was not saved: %2").arg(path, saved.error));
+}
+
 int saveImported(ContactDocument& document, int imported) {
     SettingsStore settings;
     if (!settings.read())
         std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(settings.errorString()));
-    const ContactDocument::SaveResult saved = document.save(settings.makeBakFile);
-    if (!saved.ok())
-        return fail(CliCommands::Unreadable,
-                    QStringLiteral("%1 was not saved: %2").arg(document.fileName(), saved.error));
+    if (const int code = reportSave(document.save(settings.makeBakFile), document.fileName()); code != CliCommands::Ok)
+        return code;
     std::printf("imported %d contacts\n", imported);
     return CliCommands::Ok;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/document/ContactDocument.h"
+
 #include <QString>
 #include <QtGlobal>
 
-class ContactDocument;
 class Folder;
 class FolderTree;
 
@@ -15,6 +16,8 @@ namespace CliSupport {
 int fail(int code, const QString& message);
 // The first folder with that id in navigator order; nullptr when there is none.
 Folder* folderWithId(const FolderTree& tree, qint32 folderId);
+// Ok for a save that wrote; otherwise prints why `path` was not written and gives exit code 1.
+int reportSave(const ContactDocument::SaveResult& saved, const QString& path);
 // Saves the file as the program's Save does (a backup as the settings say) and prints
 // "imported N contacts"; a failed save leaves the file as it was and says so.
 int saveImported(ContactDocument& document, int imported);

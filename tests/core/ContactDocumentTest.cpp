@@ -21,7 +21,6 @@
 namespace {
 
 using SaveStatus = ContactDocument::SaveResult::Status;
-using Lost = ContactDocument::LostContacts;
 
 const QString kUntitled = AutoSaveClock::untitledFileName();
 
@@ -52,13 +51,6 @@ Folder* folderNamed(const FolderTree& tree, const QString& name) {
             return f;
     ADD_FAILURE() << "no folder " << qPrintable(name);
     return nullptr;
-}
-
-QStringList namesOf(const QList<Folder*>& folders) {
-    QStringList names;
-    for (const Folder* f : folders)
-        names << f->record.name();
-    return names;
 }
 
 QStringList folderNames(const FolderTree& tree) {
@@ -96,17 +88,25 @@ struct SignalLog {
     QStringList events;
 };
 
-// Ways another program changes the open file on disk.
+// Ways another program changes the open file on disk, and whether a save must then ask first.
 struct DiskChange {
     const char* name;
     std::function<void(const QString&)> apply;
-    const char* problem;
+    bool asks;
 };
+
+void replaceByRename(const QString& path, const QByteArray& content) {
+    const QString temp = path + QStringLiteral(".new");
+    writeFile(temp, content);
+    ASSERT_EQ(::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()), 0);
+}
 
 const std::vector<DiskChange>& diskChanges() {
     static const std::vector<DiskChange> changes = {
+        {"only its modification time changed (touch)", [](const QString& path) { setModifiedTime(path, 1000000500); }, false},
+        {"replaced by rename with the same bytes", [](const QString& path) { replaceByRename(path, readFile(path)); }, false},
         {"cut short inside the last block", [](const QString& path) { ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 100)); },
-         "cut short"},
+         true},
         {"rewritten in place, same size",
          [](const QString& path) {
              QFile f(path);
@@ -114,8 +114,9 @@ const std::vector<DiskChange>& diskChanges() {
              ASSERT_TRUE(f.seek(f.size() - 10));
              f.write(QByteArray(10, 'x'));
          },
-         "changed"},
-        {"only its modification time changed", [](const QString& path) { setModifiedTime(path, 1000000500); }, "changed"},
+         true},
+        {"replaced by rename with other contacts", [](const QString& path) { replaceByRename(path, readFile(path).left(400)); }, true},
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false},
     };
     return changes;
 }
@@ -136,103 +137,179 @@ struct OpenSample {
     bool opened = false;
 };
 
-const QStringList kFoldersInFile = {QStringLiteral("Work"), QStringLiteral("Clients"), QStringLiteral("Family")};
-
 } // namespace
 
-TEST(ContactDocumentDamage, BlocksOfAFileChangedOnDiskAreLostNeverEmpty) {
+const QStringList kSampleContent = {QStringLiteral("Quorvin 0: "), QStringLiteral("Folder 1 0: "), QStringLiteral("Work 2: Ann,Bob"),
+                                    QStringLiteral("Clients 1: Cy"), QStringLiteral("Family 2: Dee,Eve")};
+
+TEST(ContactDocumentDisk, NoChangeOnDiskCostsAContactAndNoneIsWrittenOverUnasked) {
     for (const DiskChange& change : diskChanges()) {
         SCOPED_TRACE(change.name);
         OpenSample s;
         ASSERT_TRUE(s.opened);
+        s.doc.tree().setFocused(folderNamed(s.doc.tree(), QStringLiteral("Family"))); // a change to save
         s.doc.setModified(true);
         change.apply(s.path);
-        const QByteArray onDisk = readFile(s.path);
+        const bool existed = QFile::exists(s.path);
+        const QByteArray onDisk = existed ? readFile(s.path) : QByteArray();
 
-        Folder* work = folderNamed(s.doc.tree(), QStringLiteral("Work"));
-        EXPECT_FALSE(work->readContacts().has_value());
-        EXPECT_TRUE(work->contactsLost());
-        EXPECT_TRUE(work->contactsProblem().contains(QLatin1String(change.problem))) << qPrintable(work->contactsProblem());
-        EXPECT_FALSE(work->appendContacts(blockOf({makeContact(QStringLiteral("New"))})));
-        EXPECT_TRUE(work->contactsLost()) << "a refused append changes nothing";
-        const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*work);
-        EXPECT_TRUE(unpacked.contacts.empty());
-        EXPECT_TRUE(unpacked.damage.contains(QLatin1String(change.problem))) << qPrintable(unpacked.damage);
-        EXPECT_EQ(work->record.contactCount(), 2);
-        EXPECT_EQ(namesOf(s.doc.foldersWithLostContacts()), kFoldersInFile);
+        // Every folder still reads whole, however the file changed.
+        const FolderContactBlock::Unpacked work = FolderContactBlock::unpackFolder(*folderNamed(s.doc.tree(), QStringLiteral("Work")));
+        EXPECT_TRUE(work.damage.isEmpty()) << qPrintable(work.damage);
+        EXPECT_EQ(work.contacts.size(), 2u);
 
-        // The contact list packs the folder it shows before every write: that folder is whole again.
-        Folder* clients = folderNamed(s.doc.tree(), QStringLiteral("Clients"));
-        QObject::connect(&s.doc, &ContactDocument::aboutToSave, [clients] {
-            clients->setContacts(blockOf({makeContact(QStringLiteral("Cy")), makeContact(QStringLiteral("Gus"))}));
-            clients->record.setContactCount(2);
-        });
-        const ContactDocument::SaveResult refused = s.doc.save(true, Lost::Refuse);
-        EXPECT_EQ(refused.status, SaveStatus::ContactsLost);
-        EXPECT_EQ(refused.lostFolders, QStringList({QStringLiteral("Work"), QStringLiteral("Family")}));
-        EXPECT_TRUE(refused.error.contains(QLatin1String(change.problem))) << qPrintable(refused.error);
-        EXPECT_EQ(readFile(s.path), onDisk);
-        EXPECT_FALSE(QFile::exists(s.home.path(QStringLiteral("c.bak"))));
-        EXPECT_TRUE(s.doc.isModified());
-        EXPECT_EQ(work->record.contactCount(), 2);
-    }
-}
-
-TEST(ContactDocumentDamage, WritingWithoutLostContactsEmptiesOnlyTheLostFolders) {
-    const QStringList expected = {QStringLiteral("Quorvin 0: "), QStringLiteral("Folder 1 0: "), QStringLiteral("Work 0: "),
-                                  QStringLiteral("Clients 1: Gus"), QStringLiteral("Family 0: ")};
-    for (const bool toOtherName : {false, true}) {
-        SCOPED_TRACE(toOtherName ? "save as" : "save");
-        OpenSample s;
-        ASSERT_TRUE(s.opened);
-        const QString target = toOtherName ? s.home.path(QStringLiteral("other.qrv")) : s.path;
-        folderNamed(s.doc.tree(), QStringLiteral("Clients"))->setContacts(blockOf({makeContact(QStringLiteral("Gus"))}));
-        s.doc.setModified(true);
-        setModifiedTime(s.path, 1000000500);
-        const QByteArray onDisk = readFile(s.path);
-
-        const ContactDocument::SaveResult saved =
-            toOtherName ? s.doc.saveAs(target, false, Lost::WriteWithout) : s.doc.save(false, Lost::WriteWithout);
-        ASSERT_EQ(saved.status, SaveStatus::Saved) << qPrintable(saved.error);
-        EXPECT_FALSE(s.doc.isModified());
-        EXPECT_TRUE(s.doc.foldersWithLostContacts().isEmpty());
-        EXPECT_EQ(fileContent(target), expected);
-        EXPECT_EQ(s.doc.fileName(), target);
-        if (toOtherName) {
-            EXPECT_EQ(readFile(s.path), onDisk) << "the original file is left as it was";
+        const ContactDocument::SaveResult first = s.doc.save(true);
+        if (change.asks) {
+            EXPECT_EQ(s.doc.diskState(), ContactDocument::DiskState::Changed);
+            ASSERT_EQ(first.status, SaveStatus::ChangedOnDisk);
+            EXPECT_TRUE(first.error.contains(QLatin1String("another program"))) << qPrintable(first.error);
+            EXPECT_EQ(readFile(s.path), onDisk) << "the other program's file is left as it is";
+            EXPECT_FALSE(QFile::exists(s.home.path(QStringLiteral("c.bak"))));
+            EXPECT_TRUE(s.doc.isModified());
+            const ContactDocument::SaveResult agreed = s.doc.save(true, {true, false});
+            ASSERT_TRUE(agreed.ok()) << qPrintable(agreed.error);
+            EXPECT_EQ(readFile(s.home.path(QStringLiteral("c.bak"))), onDisk) << "the backup keeps their version";
+        } else {
+            ASSERT_TRUE(first.ok()) << qPrintable(first.error);
         }
+        EXPECT_FALSE(s.doc.isModified());
+        EXPECT_EQ(fileContent(s.path), kSampleContent);
+        EXPECT_EQ(s.doc.diskState(), ContactDocument::DiskState::Same);
     }
 }
 
-TEST(ContactDocumentDamage, AfterASaveTheBlocksLieInTheSavedFile) {
-    OpenSample same;
-    ASSERT_TRUE(same.opened);
-    ASSERT_TRUE(same.doc.save(false).ok());
-    EXPECT_EQ(FolderContactBlock::unpackFolder(*folderNamed(same.doc.tree(), QStringLiteral("Work"))).contacts.size(), 2u);
-    setModifiedTime(same.path, 1000000500);
-    EXPECT_EQ(namesOf(same.doc.foldersWithLostContacts()), kFoldersInFile) << "measured against the saved file";
+TEST(ContactDocumentDisk, AnotherWritersSaveIsSeenAndOwnSavesAreNot) {
+    OpenSample window;
+    ASSERT_TRUE(window.opened);
+    ASSERT_TRUE(window.doc.save(false).ok());
+    ASSERT_TRUE(window.doc.save(false).ok()) << "its own save is no change on disk";
 
-    OpenSample moved;
-    ASSERT_TRUE(moved.opened);
-    ASSERT_TRUE(moved.doc.saveAs(moved.home.path(QStringLiteral("other.qrv")), false).ok());
-    ASSERT_TRUE(QFile::resize(moved.path, ContactFile::kHeaderSize));
-    EXPECT_TRUE(moved.doc.foldersWithLostContacts().isEmpty()) << "the original file holds none of the blocks";
-    const FolderContactBlock::Unpacked family =
-        FolderContactBlock::unpackFolder(*folderNamed(moved.doc.tree(), QStringLiteral("Family")));
-    EXPECT_TRUE(family.damage.isEmpty()) << qPrintable(family.damage);
-    ASSERT_EQ(family.contacts.size(), 2u);
-    EXPECT_EQ(family.contacts[1].text("Name"), QStringLiteral("Eve"));
+    // Another program adds a contact and saves by rename, as most tools do.
+    ContactDocument other;
+    ASSERT_TRUE(other.open(window.path, {}).ok());
+    Folder* family = folderNamed(other.tree(), QStringLiteral("Family"));
+    ASSERT_TRUE(other.addContacts(*family, [](QByteArray& block) {
+                         block.append(blockOf({makeContact(QStringLiteral("Fay"))}));
+                         return 1;
+                     }).isEmpty());
+    ASSERT_TRUE(other.save(false).ok());
+    const QByteArray theirs = readFile(window.path);
+
+    window.doc.setModified(true);
+    EXPECT_EQ(window.doc.save(false).status, SaveStatus::ChangedOnDisk);
+    EXPECT_EQ(readFile(window.path), theirs);
+    ASSERT_TRUE(window.doc.reload({}).ok());
+    EXPECT_EQ(fileContent(window.path).last(), QStringLiteral("Family 3: Dee,Eve,Fay"));
+    EXPECT_EQ(window.doc.tree().folderCount(), 5);
+    EXPECT_TRUE(window.doc.save(false).ok()) << "after reading it again, it is the window's own";
 }
 
-TEST(ContactDocumentDamage, RemovingAllContactsLeavesNothingLost) {
+TEST(ContactDocumentDisk, OneWriterAtATime) {
     OpenSample s;
     ASSERT_TRUE(s.opened);
-    setModifiedTime(s.path, 1000000500);
-    FolderCommands::removeAllContacts(s.doc.tree());
-    EXPECT_TRUE(s.doc.foldersWithLostContacts().isEmpty());
-    ASSERT_TRUE(s.doc.save(false, Lost::Refuse).ok());
-    EXPECT_EQ(fileContent(s.path), QStringList({QStringLiteral("Quorvin 0: "), QStringLiteral("Folder 1 0: "), QStringLiteral("Work 0: "),
-                                                QStringLiteral("Clients 0: "), QStringLiteral("Family 0: ")}));
+    const QByteArray before = readFile(s.path);
+    {
+        ContactDocument holder;
+        QString why;
+        ASSERT_TRUE(holder.holdWriterLock(s.path, 0, &why)) << qPrintable(why);
+        EXPECT_TRUE(QFile::exists(s.home.path(QStringLiteral(".c.qrv.lock"))));
+        ContactDocument second;
+        EXPECT_FALSE(second.holdWriterLock(s.path, 0, &why));
+        EXPECT_TRUE(why.contains(QLatin1String("is being changed by"))) << qPrintable(why);
+
+        s.doc.setModified(true);
+        const ContactDocument::SaveResult busy = s.doc.save(false);
+        EXPECT_EQ(busy.status, SaveStatus::Busy);
+        EXPECT_EQ(readFile(s.path), before);
+        EXPECT_TRUE(s.doc.isModified());
+    }
+    EXPECT_TRUE(s.doc.save(false).ok()) << "the lock ends with its holder";
+    EXPECT_FALSE(QFile::exists(s.home.path(QStringLiteral(".c.qrv.lock"))));
+}
+
+TEST(ContactDocumentDisk, ReadOnlyFileIsReplacedOnlyWhenAgreed) {
+    OpenSample s;
+    ASSERT_TRUE(s.opened);
+    ASSERT_EQ(::chmod(QFile::encodeName(s.path).constData(), 0444), 0);
+    const QByteArray before = readFile(s.path);
+    s.doc.setModified(true);
+    const ContactDocument::SaveResult refused = s.doc.save(false);
+    EXPECT_EQ(refused.status, SaveStatus::ReadOnly);
+    EXPECT_TRUE(refused.error.contains(QLatin1String("read-only"))) << qPrintable(refused.error);
+    EXPECT_EQ(readFile(s.path), before);
+    ASSERT_TRUE(s.doc.save(false, {false, true}).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(s.path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the file stays read-only";
+}
+
+TEST(ContactDocumentDisk, SaveKeepsTheOwnerAndNeverMakesAVanishedFolder) {
+    TestHome home;
+    const QString folder = home.path(QStringLiteral("stick"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/c.qrv");
+    writeSample(path);
+    if (::geteuid() == 0) {
+        // A user's file saved by the superuser stays the user's.
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4321, 4322), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        ContactDocument doc;
+        ASSERT_TRUE(doc.open(path, {}).ok());
+        ASSERT_TRUE(doc.save(false).ok());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+    ContactDocument doc;
+    ASSERT_TRUE(doc.open(path, {}).ok());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    doc.setModified(true);
+    const ContactDocument::SaveResult failed = doc.save(false);
+    EXPECT_EQ(failed.status, SaveStatus::Failed);
+    EXPECT_TRUE(failed.error.contains(QLatin1String("does not exist"))) << qPrintable(failed.error);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(doc.isModified());
+}
+
+// A block source that claims more bytes than the format can store, without holding them.
+class OversizedSource final : public BlockSource {
+public:
+    bool read(qint64, qint64, char*) const override { return false; }
+};
+
+TEST(ContactDocumentDisk, AFolderTooLargeForTheFormatIsRefusedBeforeAnythingIsWritten) {
+    OpenSample s;
+    ASSERT_TRUE(s.opened);
+    const QByteArray before = readFile(s.path);
+    Folder* work = folderNamed(s.doc.tree(), QStringLiteral("Work"));
+    work->setContactsInFile(std::make_shared<OversizedSource>(), 0, ContactFile::kMaxBlockSize + 1);
+    EXPECT_TRUE(ContactFile::checkLimits(s.doc.tree()).contains(QLatin1String("\"Work\""))) << qPrintable(ContactFile::checkLimits(s.doc.tree()));
+    s.doc.setModified(true);
+    const ContactDocument::SaveResult refused = s.doc.save(true);
+    EXPECT_EQ(refused.status, SaveStatus::Failed);
+    EXPECT_TRUE(refused.error.contains(QLatin1String("more contacts than a contact file can keep"))) << qPrintable(refused.error);
+    EXPECT_EQ(readFile(s.path), before);
+    EXPECT_EQ(QDir(s.home.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c.qrv")})
+        << "no temporary file or backup is left";
+    work->setContacts({});
+    EXPECT_TRUE(ContactFile::checkLimits(s.doc.tree()).isEmpty());
+}
+
+TEST(ContactDocumentDisk, RunningOutOfMemoryWhileAddingLeavesTheFolderAsItWas) {
+    OpenSample s;
+    ASSERT_TRUE(s.opened);
+    Folder* work = folderNamed(s.doc.tree(), QStringLiteral("Work"));
+    const QByteArray before = *work->readContacts();
+    const QString refused = s.doc.addContacts(*work, [](QByteArray& block) -> int {
+        block.append(blockOf({makeContact(QStringLiteral("Half"))}));
+        throw std::bad_alloc();
+    });
+    EXPECT_TRUE(refused.contains(QLatin1String("not enough memory"))) << qPrintable(refused);
+    EXPECT_EQ(*work->readContacts(), before);
+    EXPECT_EQ(work->record.contactCount(), 2);
+    EXPECT_FALSE(s.doc.isModified());
 }
 
 TEST(ContactDocumentSaving, FailedSaveKeepsTheNameAndTheModifiedFlag) {

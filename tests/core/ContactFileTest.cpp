@@ -225,9 +225,8 @@ TEST(ContactFileSaving, KillBetweenTempWriteAndRenameLeavesTheOldFile) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SafeFileWriter::write(
-            path, [&](QIODevice& device) { return ContactFile::write(device, tree, {}); }, true,
-            [] { ::kill(::getpid(), SIGKILL); });
+        SafeFileWriter::write(path, [&](QIODevice& device) { return ContactFile::write(device, tree, {}); },
+                              SafeFileWriter::Options{true, false, [] { ::kill(::getpid(), SIGKILL); }});
         ::_exit(0); // not reached
     }
     int status = 0;
@@ -257,4 +256,30 @@ TEST(ContactFileSaving, BlocksLeftInTheOpenFileSurviveSavingOverIt) {
     EXPECT_EQ(FolderContactBlock::unpack(work->readContacts().value()).contacts.size(), 2u);
     ASSERT_TRUE(work->appendContacts(blockOf({makeContact(QStringLiteral("Dee"))})));
     EXPECT_EQ(FolderContactBlock::countContacts(work->readContacts().value()), 3);
+}
+
+// Each folder a child of the one before: reading, writing, sorting and closing such a file must
+// neither walk the whole chain again per folder nor recurse as deep as it is nested.
+TEST(ContactFileNesting, AHundredThousandLevelsReadWriteAndCloseWhole) {
+    constexpr int kLevels = 100000;
+    TestHome home;
+    const QString path = home.path(QStringLiteral("deep.qrv"));
+    {
+        FolderTree tree;
+        Folder* parent = nullptr;
+        for (int level = 0; level < kLevels; ++level) {
+            parent = addFolder(tree, parent, QStringLiteral("L%1").arg(level), level + 1);
+            if (level > 0)
+                tree.setExpanded(parent->parent(), true);
+        }
+        ASSERT_TRUE(ContactFile::save(path, tree, {}, false).ok);
+    }
+    FolderTree read;
+    ASSERT_TRUE(ContactFile::read(path, read, {}).ok());
+    const Folder* deepest = read.last();
+    EXPECT_EQ(deepest->depth(), kLevels - 1);
+    EXPECT_EQ(deepest->record.name(), QStringLiteral("L%1").arg(kLevels - 1));
+    EXPECT_EQ(read.folderCount(), kLevels);
+    read.sortAll([](const Folder& a, const Folder& b) { return a.record.name() < b.record.name(); });
+    EXPECT_EQ(read.last()->depth(), kLevels - 1);
 }

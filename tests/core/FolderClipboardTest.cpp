@@ -245,17 +245,17 @@ TEST(FolderClipboardRead, AVeryDeepTreeIsRefusedNotFollowed) {
     EXPECT_EQ(FolderClipboard::read(nested).error, FolderClipboard::anchorMissingText());
 }
 
+// Where a folder's contacts can no longer be had from.
+class LostSource final : public BlockSource {
+public:
+    bool read(qint64, qint64, char*) const override { return false; }
+    bool isIntact() const override { return false; }
+};
+
 TEST(FolderClipboardWrite, AFolderWhoseContactsCannotBeReadIsNotCopied) {
-    TestHome home;
-    const QString path = home.path(QStringLiteral("c.qrv"));
-    ContactDocument doc;
     CopySource s;
-    doc.tree().takeContentFrom(s.tree);
-    ASSERT_TRUE(doc.saveAs(path, false).ok());
-    ContactDocument reopened;
-    ASSERT_TRUE(reopened.open(path, {}).ok());
-    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 100));
-    const Folder* last = reopened.tree().last();
+    Folder* last = s.tree.last();
+    last->setContactsInFile(std::make_shared<LostSource>(), 0, 100);
     const FolderClipboard::WriteResult written = FolderClipboard::write({last});
     EXPECT_TRUE(written.data.isEmpty());
     EXPECT_TRUE(written.error.contains(last->record.name()));

@@ -1,9 +1,11 @@
-// The open file changed under the program: cut short or rewritten on disk by another program, refused
-// at start, or not readable at all. Nothing the user has may be written back as empty.
+// The open file changed under the program: touched, cut short or saved by another program, read-only,
+// refused at start, or not readable at all. No contact is lost and nobody's changes are written over
+// unasked.
 #include "../core/ContactFixtures.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 
+#include "core/document/OpenFileWatch.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsFile.h"
 #include "core/storage/ContactFile.h"
@@ -24,6 +26,7 @@
 
 #include <memory>
 
+#include <sys/time.h>
 #include <unistd.h>
 
 class FileDamageTest : public QObject {
@@ -31,8 +34,10 @@ class FileDamageTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void folderCutOffOnDiskStaysDamagedNeverEmpty();
-    void fileRewrittenInPlaceIsReadNoMore();
+    void touchedOrCutFileCostsNoContact();
+    void anotherProgramsChangesAreNeverDroppedSilently();
+    void anUnchangedWindowOffersTheOtherVersion();
+    void readOnlyFileIsReplacedOnlyWhenAgreed();
     void untitledStartNeverWritesOverTheLastFile_data();
     void untitledStartNeverWritesOverTheLastFile();
     void fileThatCannotBeOpenedSaysWhy();
@@ -40,6 +45,9 @@ private slots:
     void fullResizingLetsTheWindowShrink();
 
 private:
+    static QByteArray bytesOf(const QString& path);
+    static QStringList foldersOnDisk(const QString& path);
+    void openInWindow(const QString& path);
     void startForm();
     QString writeContacts(const QString& name, const QString& password = {}) const;
     Folder* folder(const QString& name) const;
@@ -120,90 +128,139 @@ int FileDamageTest::listedContacts() const {
     return qobject_cast<ContactListView*>(m_form->pane(CommandHost::Pane::ContactList))->contacts()->contactCount();
 }
 
-void FileDamageTest::folderCutOffOnDiskStaysDamagedNeverEmpty() {
-    const QString path = writeContacts(QStringLiteral("friends.qrv"));
+QByteArray FileDamageTest::bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each folder as "name count", read from the file on disk.
+QStringList FileDamageTest::foldersOnDisk(const QString& path) {
+    FolderTree tree;
+    if (!ContactFile::read(path, tree, {}).ok())
+        return {QStringLiteral("unreadable")};
+    QStringList out;
+    tree.forEach([&](Folder& f) {
+        out << QStringLiteral("%1 %2").arg(f.record.name()).arg(FolderContactBlock::unpackFolder(f).contacts.size());
+    });
+    return out;
+}
+
+void FileDamageTest::openInWindow(const QString& path) {
     startForm();
     m_openAnswers << path;
     m_form->actions().openFile->trigger();
     QCOMPARE(m_form->document().fileName(), path);
     focus(QStringLiteral("Alpha"));
     QCOMPARE(listedContacts(), 3);
-
-    QFile file(path);
-    QVERIFY(file.resize(file.size() - 100)); // Gamma's block is cut; another program did it
-    const QByteArray onDisk = [&] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    focus(QStringLiteral("Gamma"));
-    QCOMPARE(listedContacts(), 0);
-    QCOMPARE(g_messages.asked().size(), 1);
-    QVERIFY(g_messages.asked()[0].kind == MessageKind::Error);
-    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("\"Gamma\"")), qPrintable(g_messages.asked()[0].text));
-    QCOMPARE(folder(QStringLiteral("Gamma"))->record.contactCount(), 2);
-
-    // Leaving the damaged folder packs nothing into it; Alpha, read before, is whole.
-    focus(QStringLiteral("Alpha"));
-    QCOMPARE(listedContacts(), 3);
-    QCOMPARE(folder(QStringLiteral("Gamma"))->record.contactCount(), 2);
-    m_form->document().setModified(true);
-
-    // Save names what the file no longer holds; cancelled, the file on disk stays as it is.
-    g_messages.clear();
-    g_messages.queueAnswer(MessageResult::Cancel);
-    QVERIFY(!m_commands->save());
-    QCOMPARE(g_messages.asked().size(), 1);
-    const QString question = g_messages.asked()[0].text;
-    QVERIFY2(question.contains(QStringLiteral("Beta")) && question.contains(QStringLiteral("Gamma")) &&
-                 question.contains(QStringLiteral("cut short")),
-             qPrintable(question));
-    QFile again(path);
-    QVERIFY(again.open(QIODevice::ReadOnly));
-    QCOMPARE(again.readAll(), onDisk);
-    QVERIFY(m_form->document().isModified());
-
-    // Yes saves under another name and keeps the damaged file for whatever can still be recovered.
-    const QString other = m_home->filePath(QStringLiteral("rescued.qrv"));
-    m_saveAnswers << other;
-    g_messages.queueAnswer(MessageResult::Yes);
-    QVERIFY(m_commands->save());
-    QCOMPARE(m_form->document().fileName(), other);
-    FolderTree rescued;
-    QVERIFY(ContactFile::read(other, rescued, {}).ok());
-    QCOMPARE(FolderContactBlock::countContacts(rescued.firstChild(rescued.first())->readContacts().value()), 3);
-    QFile kept(path);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), onDisk);
 }
 
-void FileDamageTest::fileRewrittenInPlaceIsReadNoMore() {
+void FileDamageTest::touchedOrCutFileCostsNoContact() {
     const QString path = writeContacts(QStringLiteral("friends.qrv"));
-    startForm();
-    m_openAnswers << path;
-    m_form->actions().openFile->trigger();
-    // Another program writes the same number of bytes in place: the blocks are no longer ours.
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        bytes[bytes.size() - 1] = 'x';
-        file.seek(0);
-        file.write(bytes);
-        file.close();
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
-    }
-    focus(QStringLiteral("Beta"));
-    QCOMPARE(listedContacts(), 0);
-    QCOMPARE(g_messages.asked().size(), 1);
-    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("changed on disk")), qPrintable(g_messages.asked()[0].text));
-    QCOMPARE(folder(QStringLiteral("Beta"))->record.contactCount(), 2);
-    // No answers: the save is refused at the question's default (Cancel) and nothing is written.
-    g_messages.clear();
-    g_messages.queueAnswer(MessageResult::Cancel);
-    m_form->document().setModified(true);
-    QVERIFY(!m_commands->save());
+    openInWindow(path);
+    // Beta and Gamma not visited yet; a backup tool touches the file.
+    QVERIFY(::utimes(QFile::encodeName(path).constData(), nullptr) == 0);
+    m_form->actions().addFolder->trigger();
     QVERIFY(m_form->document().isModified());
+    QVERIFY(m_commands->save());
+    QVERIFY2(g_messages.asked().isEmpty(), qPrintable(g_messages.asked().value(0).text));
+    QCOMPARE(foldersOnDisk(path).mid(0, 4), QStringList({QStringLiteral("Quorvin 0"), QStringLiteral("Alpha 3"),
+                                                         QStringLiteral("Beta 2"), QStringLiteral("Gamma 2")}));
+
+    // Cut short on disk afterwards: the open file still shows every contact.
+    QFile file(path);
+    QVERIFY(file.resize(file.size() / 2));
+    focus(QStringLiteral("Gamma"));
+    QCOMPARE(listedContacts(), 2);
+    QVERIFY(g_messages.asked().isEmpty());
+}
+
+void FileDamageTest::anotherProgramsChangesAreNeverDroppedSilently() {
+    const QString path = writeContacts(QStringLiteral("friends.qrv"));
+    openInWindow(path);
+    // Another program adds a thousand contacts to Gamma and saves by rename.
+    {
+        ContactDocument other;
+        QVERIFY(other.open(path, {}).ok());
+        Folder* gamma = nullptr;
+        other.tree().forEach([&](Folder& f) {
+            if (f.record.name() == QStringLiteral("Gamma"))
+                gamma = &f;
+        });
+        std::vector<ContactRecord> added;
+        for (int i = 0; i < 1000; ++i)
+            added.push_back(makeContact(QStringLiteral("Imported %1").arg(i)));
+        QVERIFY(other.addContacts(*gamma, [&](QByteArray& block) {
+                         block.append(blockOf(added));
+                         return 1000;
+                     }).isEmpty());
+        QVERIFY(other.save(false).ok());
+    }
+    const QByteArray theirs = bytesOf(path);
+    m_form->actions().addFolder->trigger();
+
+    // Cancel: nothing written, the window keeps its changes.
+    g_messages.queueAnswer(MessageResult::Cancel);
+    QVERIFY(!m_commands->save());
+    QCOMPARE(g_messages.asked().size(), 1);
+    QVERIFY(g_messages.asked()[0].kind == MessageKind::Warning);
+    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("another program")), qPrintable(g_messages.asked()[0].text));
+    QCOMPARE(bytesOf(path), theirs);
+    QVERIFY(m_form->document().isModified());
+
+    // Save As: theirs stays as it is, the window's version goes under the chosen name.
+    const QString mine = m_home->filePath(QStringLiteral("mine.qrv"));
+    m_saveAnswers << mine;
+    g_messages.queueAnswer(MessageResult::Yes);
+    QVERIFY(m_commands->save());
+    QCOMPARE(bytesOf(path), theirs);
+    QCOMPARE(m_form->document().fileName(), mine);
+    QCOMPARE(foldersOnDisk(path).at(3), QStringLiteral("Gamma 1002"));
+    QCOMPARE(foldersOnDisk(mine).at(3), QStringLiteral("Gamma 2"));
+}
+
+void FileDamageTest::anUnchangedWindowOffersTheOtherVersion() {
+    const QString path = writeContacts(QStringLiteral("friends.qrv"));
+    openInWindow(path);
+    auto* watch = m_commands->findChild<OpenFileWatch*>();
+    QVERIFY(watch);
+    watch->checkNow();
+    QVERIFY(g_messages.asked().isEmpty()); // nothing changed yet
+
+    {
+        ContactDocument other;
+        QVERIFY(other.open(path, {}).ok());
+        other.tree().remove(other.tree().firstChild(other.tree().first())); // Alpha goes
+        QVERIFY(other.save(false).ok());
+    }
+    g_messages.queueAnswer(MessageResult::Yes);
+    watch->checkNow();
+    QCOMPARE(g_messages.asked().size(), 1);
+    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("Read it again")), qPrintable(g_messages.asked()[0].text));
+    QVERIFY(!folder(QStringLiteral("Alpha")));
+    watch->checkNow();
+    QCOMPARE(g_messages.asked().size(), 1); // told once
+
+    // With changes made here, the window only says so; the question comes at the save.
+    m_form->actions().addFolder->trigger();
+    QVERIFY(::utimes(QFile::encodeName(path).constData(), nullptr) == 0);
+    watch->checkNow();
+    QCOMPARE(g_messages.asked().size(), 1); // a touch is no change
+}
+
+void FileDamageTest::readOnlyFileIsReplacedOnlyWhenAgreed() {
+    const QString path = writeContacts(QStringLiteral("friends.qrv"));
+    openInWindow(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = bytesOf(path);
+    m_form->actions().addFolder->trigger();
+    g_messages.queueAnswer(MessageResult::No);
+    QVERIFY(!m_commands->save());
+    QVERIFY2(g_messages.asked().value(0).text.contains(QStringLiteral("read-only")), qPrintable(g_messages.asked().value(0).text));
+    QCOMPARE(bytesOf(path), before);
+    g_messages.queueAnswer(MessageResult::Yes);
+    QVERIFY(m_commands->save());
+    QVERIFY(!m_form->document().isModified());
+    QCOMPARE(QFileInfo(path).permissions() & QFileDevice::WriteOwner, QFileDevice::Permissions());
 }
 
 void FileDamageTest::untitledStartNeverWritesOverTheLastFile_data() {

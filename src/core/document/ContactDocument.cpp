@@ -3,11 +3,22 @@
 #include "core/log/LogCategories.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/AutoSaveClock.h"
+#include "core/storage/WriterLock.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
+namespace {
+
+const QString kNoMemory = QStringLiteral("There is not enough memory for it; close other programs and try again.");
+
+} // namespace
+
 ContactDocument::ContactDocument(QObject* parent) : QObject(parent), m_fileName(AutoSaveClock::untitledFileName()) {}
+
+ContactDocument::~ContactDocument() = default;
 
 bool ContactDocument::isUntitled() const { return AutoSaveClock::isUntitled(m_fileName); }
 
@@ -38,6 +49,7 @@ void ContactDocument::reset() {
         m_tree.buildNewFile();
     }
     m_passwordHash.clear();
+    m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(false);
     emit contentReplaced();
@@ -48,6 +60,7 @@ void ContactDocument::newFile() {
         BulkUpdateFlag::Scope bulk(m_bulk);
         m_tree.buildNewFile();
     }
+    m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(true);
     emit contentReplaced();
@@ -59,7 +72,11 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
     {
         BulkUpdateFlag::Scope bulk(m_bulk);
         FolderTree fresh;
-        result = ContactFile::read(fullPath, fresh, prompt);
+        try {
+            result = ContactFile::read(fullPath, fresh, prompt);
+        } catch (const std::bad_alloc&) {
+            result = {ContactFile::ReadStatus::Unreadable, kNoMemory, {}, {}};
+        }
         if (!result.ok()) {
             if (result.status != ContactFile::ReadStatus::Cancelled)
                 qCWarning(lcFile) << "not opened:" << QDir::toNativeSeparators(fullPath)
@@ -73,56 +90,92 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
         }
     }
     m_passwordHash = result.passwordHash;
+    m_onDisk = result.fingerprint;
     setFileName(fullPath);
     setModified(false);
     emit contentReplaced();
     return result;
 }
 
-ContactDocument::SaveResult ContactDocument::save(bool makeBak, LostContacts lost) {
-    if (isUntitled())
-        return {SaveResult::Status::Failed, QStringLiteral("The file has no name yet."), {}};
-    return writeTo(m_fileName, makeBak, lost);
+ContactFile::ReadResult ContactDocument::reload(const ContactFile::PasswordPrompt& prompt) {
+    return open(m_fileName, prompt);
 }
 
-ContactDocument::SaveResult ContactDocument::saveAs(const QString& path, bool makeBak, LostContacts lost) {
+ContactDocument::SaveResult ContactDocument::save(bool makeBak, SaveConsent consent) {
+    if (isUntitled())
+        return {SaveResult::Status::Failed, QStringLiteral("The file has no name yet.")};
+    return writeTo(m_fileName, makeBak, consent);
+}
+
+ContactDocument::SaveResult ContactDocument::saveAs(const QString& path, bool makeBak, SaveConsent consent) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    SaveResult result = writeTo(fullPath, makeBak, lost);
+    SaveResult result = writeTo(fullPath, makeBak, consent);
     if (result.ok())
         setFileName(fullPath);
     return result;
 }
 
-ContactDocument::SaveResult ContactDocument::writeTo(const QString& path, bool makeBak, LostContacts lost) {
-    emit aboutToSave();
-    const QList<Folder*> lostFolders = foldersWithLostContacts();
-    if (!lostFolders.isEmpty()) {
-        if (lost == LostContacts::Refuse) {
-            SaveResult refused{SaveResult::Status::ContactsLost, lostContactsReason(), {}};
-            for (const Folder* f : lostFolders)
-                refused.lostFolders << f->record.name();
-            return refused;
-        }
-        // The user agreed to write these folders without the contacts the file no longer holds.
-        for (Folder* f : lostFolders) {
-            qCWarning(lcFile) << "writing folder" << f->record.name() << "without its lost contacts";
-            f->setContacts({});
-            f->unreadableRest.clear();
-            f->record.setContactCount(0);
-        }
+ContactDocument::DiskState ContactDocument::diskState() {
+    if (isUntitled())
+        return DiskState::Untitled;
+    if (!m_onDisk.isValid())
+        return QFileInfo::exists(m_fileName) ? DiskState::Changed : DiskState::Missing;
+    switch (m_onDisk.compareWith(m_fileName)) {
+    case FileFingerprint::Change::None: return DiskState::Same;
+    case FileFingerprint::Change::Missing: return DiskState::Missing;
+    case FileFingerprint::Change::Changed: break;
     }
+    return DiskState::Changed;
+}
+
+bool ContactDocument::holdWriterLock(const QString& path, int waitMs, QString* why) {
+    auto lock = std::make_unique<WriterLock>(path);
+    if (lock->acquire(waitMs) == WriterLock::Status::Busy) {
+        *why = QStringLiteral("\"%1\" is being changed by %2; try again when it is done.")
+                   .arg(QDir::toNativeSeparators(lock->contactFile()), lock->holder());
+        return false;
+    }
+    m_heldLock = std::move(lock);
+    return true;
+}
+
+// One writer at a time: the lock is taken for the save unless this document already holds it.
+ContactDocument::SaveResult ContactDocument::writeTo(const QString& path, bool makeBak, SaveConsent consent) {
+    if (m_heldLock && m_heldLock->contactFile() == SafeFileWriter::targetOf(path))
+        return writeLocked(path, makeBak, consent);
+    WriterLock lock(path);
+    if (lock.acquire(2000) == WriterLock::Status::Busy)
+        return {SaveResult::Status::Busy,
+                QStringLiteral("\"%1\" is being changed by %2, so it was not saved. Try again when it is done.")
+                    .arg(QDir::toNativeSeparators(lock.contactFile()), lock.holder())};
+    return writeLocked(path, makeBak, consent);
+}
+
+ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bool makeBak, SaveConsent consent) {
+    // Another program's changes are never written over unasked; a file merely touched, or copied
+    // back unchanged, is no change.
+    if (!consent.overwriteChangedFile && !isUntitled() && SafeFileWriter::targetOf(path) == SafeFileWriter::targetOf(m_fileName) &&
+        diskState() == DiskState::Changed)
+        return {SaveResult::Status::ChangedOnDisk,
+                QStringLiteral("\"%1\" was changed on disk by another program since it was opened or last saved here.")
+                    .arg(QDir::toNativeSeparators(m_fileName))};
+    emit aboutToSave();
     SafeFileWriter::Result written;
-    {
+    try {
         BulkUpdateFlag::Scope bulk(m_bulk);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        written = ContactFile::save(path, m_tree, m_passwordHash, makeBak);
+        written = ContactFile::save(path, m_tree, m_passwordHash,
+                                    SafeFileWriter::Options{makeBak, consent.replaceReadOnlyFile, {}});
+    } catch (const std::bad_alloc&) {
+        written = {false, SafeFileWriter::Status::Failed, kNoMemory, {}};
     }
     if (!written.ok) {
         qCWarning(lcFile) << "save failed:" << written.error;
-        return {SaveResult::Status::Failed, written.error, {}};
+        return {written.status == SafeFileWriter::Status::ReadOnly ? SaveResult::Status::ReadOnly : SaveResult::Status::Failed,
+                written.error};
     }
+    m_onDisk = written.written;
     setModified(false);
-    return {SaveResult::Status::Saved, {}, {}};
+    return {SaveResult::Status::Saved, {}};
 }
 
 QString ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {
@@ -138,27 +191,22 @@ QString ContactDocument::addContacts(Folder& folder, const std::function<int(QBy
             .arg(folder.record.name(), damage);
     }
     folder.setContacts({}); // the block grows in place instead of being copied
-    const int added = append(*block);
+    const qsizetype before = block->size();
+    int added = 0;
+    try {
+        added = append(*block);
+    } catch (const std::bad_alloc&) {
+        // The folder gets back exactly what it held.
+        block->truncate(before);
+        folder.setContacts(std::move(*block));
+        emit contactsAdded(&folder);
+        return QStringLiteral("Nothing was added to the folder \"%1\": %2").arg(folder.record.name(), kNoMemory);
+    }
     folder.setContacts(std::move(*block));
     folder.record.setContactCount(folder.record.contactCount() + added);
     m_tree.notifyChanged(&folder);
     if (added > 0)
         setModified(true);
     emit contactsAdded(&folder);
-    return {};
-}
-
-QList<Folder*> ContactDocument::foldersWithLostContacts() const {
-    QList<Folder*> lost;
-    for (Folder* f = m_tree.first(); f; f = m_tree.next(f))
-        if (f->contactsLost())
-            lost << f;
-    return lost;
-}
-
-QString ContactDocument::lostContactsReason() const {
-    for (const Folder* f = m_tree.first(); f; f = m_tree.next(f))
-        if (f->contactsLost())
-            return f->contactsProblem();
     return {};
 }

@@ -3,31 +3,44 @@
 #include "core/contacts/BulkUpdateFlag.h"
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
+#include "core/storage/FileFingerprint.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class WriterLock;
 
 // The open contact file: its folder tree, its name (the untitled name until it is first saved), the
 // modified flag and the password in force. Every command that reads, changes or writes the open file
 // goes through it. A refused read leaves everything as it was; a failed save leaves the file on disk
-// as it was and the document modified.
+// as it was and the document modified. A file is read whole, so whatever happens to it on disk
+// afterwards costs no contact; a save first makes sure it does not write over another program's
+// changes.
 class ContactDocument final : public QObject {
     Q_OBJECT
 public:
     struct SaveResult {
-        enum class Status { Saved, Failed, ContactsLost };
+        // ChangedOnDisk: another program changed the file since it was read or last saved.
+        // ReadOnly: the file's permissions let nobody write it. Busy: another program is changing it.
+        enum class Status { Saved, Failed, ChangedOnDisk, ReadOnly, Busy };
         Status status = Status::Failed;
-        QString error;            // for Failed: what went wrong, in the system's words
-        QStringList lostFolders;  // for ContactsLost: the folders whose contacts the file no longer holds
+        QString error; // what went wrong, in the system's words
         bool ok() const { return status == Status::Saved; }
     };
-    // What a save does with folders whose contacts can no longer be read from the file they lie in.
-    enum class LostContacts { Refuse, WriteWithout };
+    // What the user has agreed to for one save; {} agrees to nothing.
+    struct SaveConsent {
+        bool overwriteChangedFile;
+        bool replaceReadOnlyFile;
+    };
+    // How the file on disk stands against what was read or last written.
+    enum class DiskState { Same, Changed, Missing, Untitled };
 
     explicit ContactDocument(QObject* parent = nullptr);
+    ~ContactDocument() override;
 
     FolderTree& tree() { return m_tree; }
     const FolderTree& tree() const { return m_tree; }
@@ -48,21 +61,25 @@ public:
     void newFile();
     // Reads a file and, only when it is read, takes its folders, password and name.
     ContactFile::ReadResult open(const QString& path, const ContactFile::PasswordPrompt& prompt);
-    // Writes to the file's name, or to `path`, which becomes the file's name once written.
-    SaveResult save(bool makeBak, LostContacts lost = LostContacts::Refuse);
-    SaveResult saveAs(const QString& path, bool makeBak, LostContacts lost = LostContacts::Refuse);
+    // Reads the file again from disk with the password prompt; the same as open().
+    ContactFile::ReadResult reload(const ContactFile::PasswordPrompt& prompt);
+    // Writes to the file's name, or to `path`, which becomes the file's name once written. Refused
+    // without consent when another program changed the file since it was read or written, or when
+    // the file is read-only; refused when another program holds the writer lock.
+    SaveResult save(bool makeBak, SaveConsent consent = {});
+    SaveResult saveAs(const QString& path, bool makeBak, SaveConsent consent = {});
+    DiskState diskState();
+
+    // Takes the writer lock of `path` until the document is destroyed or another lock is taken,
+    // for a read-change-write that nobody may interleave with (the command line). Waits up to
+    // `waitMs`; on failure gives the reason.
+    bool holdWriterLock(const QString& path, int waitMs, QString* why);
 
     // Adds contacts at the end of a folder's stored contacts: `append` writes them packed at the end
     // of the block it is given and returns how many it wrote. The folder's count follows and the file
     // is modified. Refused, changing nothing, when the folder's contacts cannot all be read: returns
     // why, or an empty text when the contacts were added.
     QString addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append);
-
-    // The folders whose contacts lie in a file that no longer holds them (cut short or changed on
-    // disk since it was read): writing the file now would write them without their contacts.
-    QList<Folder*> foldersWithLostContacts() const;
-    // Why those contacts are lost (the first problem found).
-    QString lostContactsReason() const;
 
 signals:
     // Before every write: whoever holds contacts outside the tree (the contact list) packs them.
@@ -77,7 +94,8 @@ signals:
     void fileNameChanged(const QString& fileName);
 
 private:
-    SaveResult writeTo(const QString& path, bool makeBak, LostContacts lost);
+    SaveResult writeTo(const QString& path, bool makeBak, SaveConsent consent);
+    SaveResult writeLocked(const QString& path, bool makeBak, SaveConsent consent);
     void setFileName(const QString& name);
 
     FolderTree m_tree;
@@ -85,4 +103,6 @@ private:
     QString m_fileName;
     QByteArray m_passwordHash;
     bool m_modified = false;
+    FileFingerprint m_onDisk; // what the file held when last read or written here
+    std::unique_ptr<WriterLock> m_heldLock;
 };

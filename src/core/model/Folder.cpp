@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
-int Folder::depth() const {
-    int d = 0;
-    for (const Folder* p = parent_; p; p = p->parent_)
-        ++d;
-    return d;
+// Takes the sub-tree apart one folder at a time: a file of deeply nested folders would otherwise
+// end in a recursion as deep as its nesting.
+Folder::~Folder() {
+    std::vector<std::unique_ptr<Folder>> pending = std::move(children_);
+    while (!pending.empty()) {
+        std::unique_ptr<Folder> folder = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : folder->children_)
+            pending.push_back(std::move(child));
+        folder->children_.clear();
+    }
 }
 
 bool Folder::isInside(const Folder* ancestor) const {

@@ -20,6 +20,18 @@ void FolderTree::reindex(std::vector<std::unique_ptr<Folder>>& siblings, Folder*
     }
 }
 
+// Sets the depth of a folder and of everything below it from its parent's.
+void FolderTree::setDepthBelow(Folder* top) {
+    std::vector<Folder*> pending{top};
+    while (!pending.empty()) {
+        Folder* f = pending.back();
+        pending.pop_back();
+        f->depth_ = f->parent_ ? f->parent_->depth_ + 1 : 0;
+        for (auto& child : f->children_)
+            pending.push_back(child.get());
+    }
+}
+
 int FolderTree::childCount(const Folder* parent) const { return static_cast<int>(siblingsOf(parent).size()); }
 
 Folder* FolderTree::child(const Folder* parent, int index) const { return siblingsOf(parent)[index].get(); }
@@ -34,6 +46,7 @@ Folder* FolderTree::adopt(Folder* parent, std::unique_ptr<Folder> folder) {
     added->index_ = static_cast<int>(siblings.size());
     siblings.push_back(std::move(folder));
     reindex(added->children_, added);
+    setDepthBelow(added);
     notify().folderAdded(added);
     return added;
 }
@@ -67,6 +80,7 @@ bool FolderTree::move(Folder* folder, Folder* target, MovePlace place) {
     auto& to = siblingsOf(newParent);
     to.insert(to.begin() + newIndex, std::move(owned));
     reindex(to, newParent);
+    setDepthBelow(folder);
     notify().folderMoved(folder);
     return true;
 }
@@ -167,17 +181,21 @@ void FolderTree::setFocused(Folder* f) {
     notify().focusChanged(f);
 }
 
-void FolderTree::sortLevel(std::vector<std::unique_ptr<Folder>>& siblings, Folder* parent, const Compare& lessThan) {
-    std::stable_sort(siblings.begin(), siblings.end(),
-                     [&](const auto& a, const auto& b) { return lessThan(*a, *b); });
-    reindex(siblings, parent);
-    for (auto& f : siblings)
-        sortLevel(f->children_, f.get(), lessThan);
-}
-
+// Level by level without recursion, so deep nesting cannot exhaust the stack.
 void FolderTree::sortAll(const Compare& lessThan) {
     notify().layoutAboutToChange();
-    sortLevel(top_, nullptr, lessThan);
+    std::vector<Folder*> pending{nullptr};
+    while (!pending.empty()) {
+        Folder* parent = pending.back();
+        pending.pop_back();
+        auto& siblings = siblingsOf(parent);
+        std::stable_sort(siblings.begin(), siblings.end(),
+                         [&](const auto& a, const auto& b) { return lessThan(*a, *b); });
+        reindex(siblings, parent);
+        for (auto& f : siblings)
+            if (!f->children_.empty())
+                pending.push_back(f.get());
+    }
     notify().layoutChanged();
 }
 

@@ -76,7 +76,7 @@ private:
     std::vector<std::unique_ptr<Folder>>& siblingsOf(Folder* parent);
     const std::vector<std::unique_ptr<Folder>>& siblingsOf(const Folder* parent) const;
     static void reindex(std::vector<std::unique_ptr<Folder>>& siblings, Folder* parent);
-    void sortLevel(std::vector<std::unique_ptr<Folder>>& siblings, Folder* parent, const Compare& lessThan);
+    static void setDepthBelow(Folder* top);
 
     std::vector<std::unique_ptr<Folder>> top_;
     Folder* focused_ = nullptr;

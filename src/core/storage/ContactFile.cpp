@@ -1,8 +1,10 @@
 #include "core/storage/ContactFile.h"
 
-#include "core/storage/FileBlockSource.h"
+#include "core/storage/FileSnapshot.h"
+#include "core/storage/MemoryBlockSource.h"
 #include "core/storage/PasswordHash.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -43,7 +45,7 @@ void restoreViewState(FolderTree& tree, qint32 focusedId) {
     tree.setFocused(focus);
 }
 
-ReadResult damaged(QString message) { return {ReadStatus::Damaged, std::move(message), {}}; }
+ReadResult damaged(QString message) { return {ReadStatus::Damaged, std::move(message), {}, {}}; }
 
 ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
                     const std::shared_ptr<const BlockSource>& blocksInFile);
@@ -53,15 +55,21 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
 ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& prompt) {
     QFile file(path);
     if (!file.exists())
-        return {ReadStatus::NotFound, QStringLiteral("The file does not exist."), {}};
+        return {ReadStatus::NotFound, QStringLiteral("The file does not exist."), {}, {}};
     if (QFileInfo(path).isDir())
-        return {ReadStatus::Unreadable, QStringLiteral("It is a folder, not a file."), {}};
-    if (!file.open(QIODevice::ReadOnly))
-        return {ReadStatus::Unreadable, file.errorString(), {}};
-    const std::shared_ptr<const BlockSource> blocks = FileBlockSource::open(path);
-    if (!blocks)
-        return {ReadStatus::Unreadable, QString::fromLocal8Bit(std::strerror(errno)), {}};
-    return readFrom(file, tree, prompt, blocks);
+        return {ReadStatus::Unreadable, QStringLiteral("It is a folder, not a file."), {}, {}};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {ReadStatus::Unreadable, file.errorString(), {}, {}};
+    std::optional<FileSnapshot> snapshot = FileSnapshot::take(file.handle());
+    if (!snapshot)
+        return {ReadStatus::Unreadable, QString::fromLocal8Bit(std::strerror(errno)), {}, {}};
+    // Every block is held from now on: whatever happens to the file on disk, no contact is lost.
+    auto blocks = std::make_shared<const MemoryBlockSource>(std::move(snapshot->bytes));
+    QBuffer device(const_cast<QByteArray*>(&blocks->bytes()));
+    device.open(QIODevice::ReadOnly);
+    ReadResult result = readFrom(device, tree, prompt, blocks);
+    result.fingerprint = snapshot->fingerprint;
+    return result;
 }
 
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt) {
@@ -78,16 +86,16 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     char header[kHeaderSize];
     if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize) ||
         std::memcmp(header, kMagic, kMagicSize) != 0)
-        return {ReadStatus::NotContactFile, {}, {}};
+        return {ReadStatus::NotContactFile, {}, {}, {}};
 
     const int passwordLength = std::min<int>(static_cast<unsigned char>(header[kMagicSize]), 127);
     const QByteArray stored(header + kMagicSize + 1, passwordLength);
     if (!stored.isEmpty()) {
         const std::optional<QString> entered = prompt ? prompt() : std::nullopt;
         if (!entered)
-            return {ReadStatus::Cancelled, {}, {}};
+            return {ReadStatus::Cancelled, {}, {}, {}};
         if (!PasswordHash::verify(stored, *entered))
-            return {ReadStatus::WrongPassword, QStringLiteral("The password you entered was incorrect."), {}};
+            return {ReadStatus::WrongPassword, QStringLiteral("The password you entered was incorrect."), {}, {}};
     }
     const qint32 focusedId = qFromLittleEndian<qint32>(header + kMagicSize + kPasswordFieldSize);
 
@@ -127,7 +135,7 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     }
     restoreViewState(tree, focusedId);
     tree.endUpdate();
-    return {ReadStatus::Ok, {}, stored};
+    return {ReadStatus::Ok, {}, stored, {}};
 }
 
 } // namespace
@@ -142,6 +150,8 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
     qToLittleEndian<qint32>(focused ? focused->record.folderId() : -1, header + kMagicSize + kPasswordFieldSize);
     if (device.write(header, kHeaderSize) != kHeaderSize)
         return false;
+    if (!checkLimits(tree).isEmpty())
+        return false;
     for (Folder* f = tree.first(); f; f = tree.next(f)) {
         f->record.setLevel(f->depth());
         f->record.setExpanded(f->isExpanded());
@@ -154,30 +164,26 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
     return true;
 }
 
-namespace {
-
-void takeBlocksFromSavedFile(const QString& path, FolderTree& tree) {
-    const std::shared_ptr<const BlockSource> saved = FileBlockSource::open(path);
-    if (!saved)
-        return; // the blocks stay where they were read from, which still holds them
-    qint64 offset = kHeaderSize;
-    for (Folder* f = tree.first(); f; f = tree.next(f)) {
-        offset += FolderRecord::kSize + 4;
-        const qint64 length = f->contactsSize();
-        if (f->contactsInFile())
-            f->setContactsInFile(saved, offset, length);
-        offset += length;
-    }
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,
+                            const SafeFileWriter::Options& options) {
+    if (const QString tooLarge = checkLimits(tree); !tooLarge.isEmpty())
+        return {false, SafeFileWriter::Status::Failed, tooLarge, {}};
+    return SafeFileWriter::write(path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, options);
 }
 
-} // namespace
-
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak) {
-    SafeFileWriter::Result result =
-        SafeFileWriter::write(path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, makeBak);
-    if (result.ok)
-        takeBlocksFromSavedFile(path, tree);
-    return result;
+    return save(path, tree, passwordHash, SafeFileWriter::Options{makeBak, false, {}});
+}
+
+QString checkLimits(const FolderTree& tree) {
+    for (const Folder* f = tree.first(); f; f = tree.next(f))
+        if (f->contactsSize() > kMaxBlockSize)
+            return QStringLiteral("The folder \"%1\" holds more contacts than a contact file can keep in one folder "
+                                  "(%2 MB of at most %3 MB): move some of them to another folder, then save again.")
+                .arg(f->record.name())
+                .arg(f->contactsSize() / 1000000)
+                .arg(kMaxBlockSize / 1000000);
+    return {};
 }
 
 const char* statusName(ReadStatus status) {

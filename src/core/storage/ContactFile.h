@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/FolderTree.h"
+#include "core/storage/FileFingerprint.h"
 #include "core/storage/SafeFileWriter.h"
 
 #include <QByteArray>
@@ -19,6 +20,8 @@ constexpr int kMagicSize = 23;
 constexpr int kPasswordFieldSize = 129;
 constexpr int kHeaderSize = kMagicSize + kPasswordFieldSize + 4; // 156
 constexpr int kMinimumSize = kMagicSize + 4 + 132;                // 159
+// A folder's block length is stored in 32 signed bits.
+constexpr qint64 kMaxBlockSize = 0x7fffffff;
 
 // NotFound: no file by that name. Unreadable: the file exists but cannot be opened (no permission, a
 // folder, an I/O error); the message holds the system's reason.
@@ -28,6 +31,7 @@ struct ReadResult {
     ReadStatus status = ReadStatus::NotFound;
     QString message;         // what is wrong, for Damaged and Unreadable
     QByteArray passwordHash; // the password in force after a successful read
+    FileFingerprint fingerprint; // what the file held when it was read (reads from a path)
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
@@ -36,16 +40,20 @@ using PasswordPrompt = std::function<std::optional<QString>()>;
 
 // Reads into `tree`, which should be a fresh tree: the caller swaps it in only on success, so a
 // refused or damaged file never touches what is open. The focused folder is restored without
-// telling any observer; the caller runs the focus handling.
+// telling any observer; the caller runs the focus handling. A file is read whole: its contacts
+// stay reachable whatever happens to it on disk later.
 ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& prompt);
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt);
 
 // Writes the whole tree; sets each record's Level and Expanded from the tree first. The focused
-// folder's block must already be packed. Fails when a folder's block can no longer be read.
+// folder's block must already be packed. Fails when a folder's block cannot be read or is too large.
 bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
-// Writes the file safely; once it is written, the blocks that still lay in the file read before are
-// taken from the new file, so a later change on disk is measured against what was saved.
+// Writes the file safely; refused before anything is written when a folder is too large to store.
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,
+                            const SafeFileWriter::Options& options);
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak);
+// Why the tree cannot be written (a folder's block over the format's 32-bit length); empty when it can.
+QString checkLimits(const FolderTree& tree);
 
 const char* statusName(ReadStatus status);
 

@@ -1,5 +1,7 @@
 #include "core/storage/SafeFileWriter.h"
 
+#include "core/storage/HashingDevice.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -44,7 +46,33 @@ bool keepBackup(const QString& path, QString* error) {
     return true;
 }
 
+// Gives the new file the old one's permissions, owner and group. Only the owner's change can fail
+// (another user's file saved by an ordinary user): the save is refused then, since it would take
+// the file away from its owner.
+bool keepOwnership(int fd, const struct stat& existing, const QString& path, QString* error) {
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0) {
+        *error = systemError(QStringLiteral("Could not write"), path);
+        return false;
+    }
+    if ((mine.st_uid != existing.st_uid || mine.st_gid != existing.st_gid) &&
+        ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        *error = QStringLiteral("\"%1\" belongs to another user or group, and saving it would make it yours: "
+                                "it was not saved (%2).")
+                     .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // After the owner: changing the owner clears the set-id bits.
+    ::fchmod(fd, existing.st_mode & 07777);
+    return true;
+}
+
 } // namespace
+
+QString SafeFileWriter::targetOf(const QString& requestedPath) {
+    const QFileInfo info(requestedPath);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
 
 QString SafeFileWriter::backupName(const QString& path) {
     const QFileInfo info(path);
@@ -52,12 +80,33 @@ QString SafeFileWriter::backupName(const QString& path) {
     return info.dir().filePath(base + QStringLiteral(".bak"));
 }
 
-SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const WriteContent& writeContent, bool makeBak,
-                                             const std::function<void()>& beforeReplace) {
+bool SafeFileWriter::isReadOnly(const QString& path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(targetOf(path));
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // The superuser may write anything, so the permission bits alone say what the owner meant.
+    if (::geteuid() == 0)
+        return (st.st_mode & 0222) == 0;
+    return ::access(name.constData(), W_OK) != 0 && errno == EACCES;
+}
+
+SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const WriteContent& writeContent,
+                                             const Options& options) {
     Result result;
-    QFileInfo info(requestedPath);
-    const QString path = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    info = QFileInfo(path);
+    const QString path = targetOf(requestedPath);
+    const QFileInfo info(path);
+    // A folder that vanished (an unplugged disk) is never made again elsewhere.
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+        result.error = QStringLiteral("The folder \"%1\" does not exist (was a disk removed?), so \"%2\" was not saved.")
+                           .arg(QDir::toNativeSeparators(info.absolutePath()), info.fileName());
+        return result;
+    }
+    if (!options.replaceReadOnly && isReadOnly(path)) {
+        result.status = Status::ReadOnly;
+        result.error = QStringLiteral("\"%1\" is read-only, so it was not replaced.").arg(QDir::toNativeSeparators(path));
+        return result;
+    }
     QTemporaryFile temp(info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open()) {
         result.error = QStringLiteral("Could not create a file in \"%1\": %2")
@@ -65,17 +114,24 @@ SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const
         return result;
     }
     struct stat existing {};
-    if (::stat(QFile::encodeName(path).constData(), &existing) == 0)
-        ::fchmod(temp.handle(), existing.st_mode & 07777);
-    if (!writeContent(temp) || !temp.flush() || ::fsync(temp.handle()) != 0) {
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &existing) == 0;
+    if (exists && !keepOwnership(temp.handle(), existing, path, &result.error))
+        return result;
+    HashingDevice hashing(temp);
+    if (!writeContent(hashing) || !temp.flush() || ::fsync(temp.handle()) != 0) {
         result.error = QStringLiteral("Could not write \"%1\": %2")
                            .arg(QDir::toNativeSeparators(path), temp.error() != QFile::NoError ? temp.errorString()
                                                                        : QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
-    if (beforeReplace)
-        beforeReplace();
-    if (makeBak && info.exists() && !keepBackup(path, &result.error))
+    struct stat written {};
+    if (::fstat(temp.handle(), &written) != 0) {
+        result.error = systemError(QStringLiteral("Could not write"), path);
+        return result;
+    }
+    if (options.beforeReplace)
+        options.beforeReplace();
+    if (options.makeBak && exists && !keepBackup(path, &result.error))
         return result;
     if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         result.error = systemError(QStringLiteral("Could not replace"), path);
@@ -84,5 +140,7 @@ SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const
     temp.setAutoRemove(false);
     syncFolder(info.absolutePath());
     result.ok = true;
+    result.status = Status::Written;
+    result.written = FileFingerprint(written, hashing.hash());
     return result;
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace VCardImport {
@@ -185,15 +186,20 @@ QByteArray readFile(const QString& path, QString* error) {
     // the whole file with far fewer address translations missed, which is most of its time on
     // some machines.
     QByteArray bytes;
-    LargeBuffer room(bytes);
-    room.reserve(file.size(), file.size());
-    bytes.resize(file.size());
-    const qint64 got = file.read(bytes.data(), bytes.size());
-    bytes.resize(std::max<qint64>(got, 0));
-    if (got >= 0)
-        bytes += file.readAll(); // what was added since the size was taken, or a pipe's whole text
-    if (got < 0 || file.error() != QFileDevice::NoError)
-        *error = file.errorString();
+    try {
+        LargeBuffer room(bytes);
+        room.reserve(file.size(), file.size());
+        bytes.resize(file.size());
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        bytes.resize(std::max<qint64>(got, 0));
+        if (got >= 0)
+            bytes += file.readAll(); // what was added since the size was taken, or a pipe's whole text
+        if (got < 0 || file.error() != QFileDevice::NoError)
+            *error = file.errorString();
+    } catch (const std::bad_alloc&) {
+        *error = QStringLiteral("there is not enough memory to read it");
+        return {};
+    }
     return bytes;
 }
 

@@ -131,10 +131,10 @@ QWidget* DynaMess::buildButtonBand(const Message& message) {
     m_help->setGeometry(10, 9, 30, 26);
     m_help->setAutoDefault(false);
     connect(m_help, &QPushButton::clicked, this, [this] { HelpWindow::showTopic(m_topic); });
-    m_yes =
-        new QPushButton(message.buttons == Buttons::Ok ? QStringLiteral("&OK") : QStringLiteral("&Yes"), m_buttonBand);
+    const QString yes = message.buttons == Buttons::Ok ? QStringLiteral("&OK") : QStringLiteral("&Yes");
+    m_yes = new QPushButton(message.yesText.isEmpty() ? yes : message.yesText, m_buttonBand);
     m_yes->setObjectName(QStringLiteral("yesButton"));
-    m_no = new QPushButton(QStringLiteral("&No"), m_buttonBand);
+    m_no = new QPushButton(message.noText.isEmpty() ? QStringLiteral("&No") : message.noText, m_buttonBand);
     m_no->setObjectName(QStringLiteral("noButton"));
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), m_buttonBand);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));

@@ -20,6 +20,9 @@ public:
         Buttons buttons = Buttons::Ok;
         QString text;
         QString helpTopic;
+        // Captions in place of "&Yes" and "&No" where the answers are actions.
+        QString yesText = {};
+        QString noText = {};
     };
 
     // Shows the message above the window active now (also above a modal dialog) and waits for the answer.

@@ -1,6 +1,7 @@
 #include "ui/shell/FileCommands.h"
 
 #include "core/document/ContactDocument.h"
+#include "core/document/OpenFileWatch.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
@@ -18,7 +19,10 @@
 
 FileCommands::FileCommands(CommandHost& host, QObject* parent)
     : QObject(parent), m_host(host), m_dialogs(FileDialogs::standard(host.window())),
-      m_autoSave(new AutoSaveTicker(host, [this] { return save(); }, this)) {}
+      m_autoSave(new AutoSaveTicker(host, [this] { return save(); }, this)),
+      m_watch(new OpenFileWatch(host.document(), this)) {
+    connect(m_watch, &OpenFileWatch::changedOnDisk, this, &FileCommands::fileChangedOnDisk);
+}
 
 void FileCommands::connectToHost() {
     MainActions& actions = m_host.actions();
@@ -156,57 +160,80 @@ void FileCommands::showReadRefusal(const QString& path, const ContactFile::ReadR
     }
 }
 
+// Asks before writing over another program's changes or a read-only file; a refusal says why.
 bool FileCommands::writeTo(const QString& path) {
-    ContactDocument::SaveResult result = write(path, ContactDocument::LostContacts::Refuse);
-    QString target = path;
-    if (result.status == ContactDocument::SaveResult::Status::ContactsLost) {
-        bool saveAsInstead = false;
-        if (!askAboutLostContacts(result.lostFolders, result.error, &saveAsInstead))
+    ContactDocument::SaveConsent consent{};
+    for (;;) {
+        const ContactDocument::SaveResult result = write(path, consent);
+        using Status = ContactDocument::SaveResult::Status;
+        switch (result.status) {
+        case Status::Saved: m_host.settings().recentFiles.add(path); return true;
+        case Status::ChangedOnDisk:
+            switch (askAboutChangedFile(result.error)) {
+            case ChangedFileChoice::Overwrite: consent.overwriteChangedFile = true; continue;
+            case ChangedFileChoice::SaveAs: return saveAs();
+            case ChangedFileChoice::Cancel: return false;
+            }
             return false;
-        if (saveAsInstead && path == m_host.document().fileName()) {
-            target = FileDialogs::withDefaultExtension(m_dialogs.chooseFileToSave(saveStartFolder()));
-            if (target.isEmpty())
+        case Status::ReadOnly:
+            if (m_host.messages().askYesNo(MessageKind::Warning, result.error + QStringLiteral("\r\n\r\nReplace it anyway?")) !=
+                MessageResult::Yes)
                 return false;
-            target = QFileInfo(target).absoluteFilePath();
+            consent.replaceReadOnlyFile = true;
+            continue;
+        case Status::Busy:
+        case Status::Failed: m_host.messages().notice(MessageKind::Error, result.error); return false;
         }
-        result = write(target, ContactDocument::LostContacts::WriteWithout);
-    }
-    if (!result.ok()) {
-        m_host.messages().notice(MessageKind::Error, result.error);
         return false;
     }
-    m_host.settings().recentFiles.add(target);
-    return true;
 }
 
 // One write with the hourglass; the auto-save waits meanwhile and counts again from now.
-ContactDocument::SaveResult FileCommands::write(const QString& path, ContactDocument::LostContacts lost) {
+ContactDocument::SaveResult FileCommands::write(const QString& path, ContactDocument::SaveConsent consent) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_autoSave->setSaving(true);
     m_autoSave->restart();
-    const ContactDocument::SaveResult result = m_host.document().saveAs(path, m_host.settings().makeBakFile, lost);
+    const ContactDocument::SaveResult result = m_host.document().saveAs(path, m_host.settings().makeBakFile, consent);
     m_autoSave->setSaving(false);
     QGuiApplication::restoreOverrideCursor();
     return result;
 }
 
-// The file on disk no longer holds the contacts of some folders: saving over it would drop them for
-// good, so the user chooses. Yes keeps the file as it is and saves under another name.
-bool FileCommands::askAboutLostContacts(const QStringList& folders, const QString& reason, bool* saveAsInstead) {
-    const QString file = QFileInfo(m_host.document().fileName()).fileName();
-    const QString text =
-        QStringLiteral("The contacts of %1 can no longer be read from \"%2\": %3.\r\n\r\n"
-                       "Save under another name and keep \"%2\" as it is on disk?\r\n"
-                       "(No saves here without these contacts; Cancel does not save.)")
-            .arg(folders.size() == 1 ? QStringLiteral("the folder \"%1\"").arg(folders.first())
-                                     : QStringLiteral("the folders \"%1\"").arg(folders.join(QStringLiteral("\", \""))),
-                 file, reason);
-    switch (m_host.messages().askYesNoCancel(MessageKind::Warning, text)) {
-    case MessageResult::Yes: *saveAsInstead = true; return true;
-    case MessageResult::No: *saveAsInstead = false; return true;
-    case MessageResult::Cancel: return false;
+// Another program changed the file: its work is never written over unasked.
+FileCommands::ChangedFileChoice FileCommands::askAboutChangedFile(const QString& reason) {
+    const QString text = reason + QStringLiteral("\r\n\r\nSave As keeps that file as it is and saves your version under "
+                                                 "another name. Overwrite replaces it with your version. Cancel saves "
+                                                 "nothing; File > Reopen then shows the other version.");
+    DynaMess::Message question{MessageKind::Warning, DynaMess::Buttons::YesNoCancel, text, {}};
+    question.yesText = QStringLiteral("Save &As...");
+    question.noText = QStringLiteral("&Overwrite");
+    switch (m_host.messages().present(question)) {
+    case MessageResult::Yes: return ChangedFileChoice::SaveAs;
+    case MessageResult::No: return ChangedFileChoice::Overwrite;
+    case MessageResult::Cancel: return ChangedFileChoice::Cancel;
     }
-    return false;
+    return ChangedFileChoice::Cancel;
+}
+
+// The open file changed on disk while it is open here: an unchanged document offers the other
+// version at once; changes made here wait for the question at the next save.
+void FileCommands::fileChangedOnDisk(ContactDocument::DiskState state) {
+    ContactDocument& document = m_host.document();
+    const QString name = QFileInfo(document.fileName()).fileName();
+    if (state == ContactDocument::DiskState::Missing) {
+        m_host.setStatusText(QStringLiteral(" \"%1\" was removed from the disk; Save writes it again").arg(name));
+        return;
+    }
+    if (document.isModified()) {
+        m_host.setStatusText(
+            QStringLiteral(" \"%1\" was changed by another program; you will be asked before your changes are saved").arg(name));
+        return;
+    }
+    if (m_host.messages().askYesNo(MessageKind::Confirmation,
+                                   QStringLiteral("\"%1\" was changed on disk by another program.\r\n\r\nRead it again "
+                                                  "to show those changes?")
+                                       .arg(name)) == MessageResult::Yes)
+        openFile(document.fileName());
 }
 
 void FileCommands::fillReopenMenus() {

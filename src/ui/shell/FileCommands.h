@@ -9,6 +9,7 @@
 #include <QString>
 
 class AutoSaveTicker;
+class OpenFileWatch;
 
 // The File commands: New, Open, Reopen, Save, Save As, the password command, the auto-save, the
 // last file at start and the unsaved-changes question before closing. They work on the open
@@ -43,8 +44,10 @@ private:
     bool askToSaveChanges();
     bool openFile(const QString& path);
     bool writeTo(const QString& path);
-    ContactDocument::SaveResult write(const QString& path, ContactDocument::LostContacts lost);
-    bool askAboutLostContacts(const QStringList& folders, const QString& reason, bool* saveAsInstead);
+    ContactDocument::SaveResult write(const QString& path, ContactDocument::SaveConsent consent);
+    enum class ChangedFileChoice { SaveAs, Overwrite, Cancel };
+    ChangedFileChoice askAboutChangedFile(const QString& reason);
+    void fileChangedOnDisk(ContactDocument::DiskState state);
     void showReadRefusal(const QString& path, const ContactFile::ReadResult& result);
     void fillReopenMenus();
     QString openStartFolder() const;
@@ -53,6 +56,7 @@ private:
     CommandHost& m_host;
     FileDialogs m_dialogs;
     AutoSaveTicker* m_autoSave = nullptr;
+    OpenFileWatch* m_watch = nullptr;
     QString m_openFolder; // where the open dialog starts: the folder of the file opened last
     QString m_saveFolder; // where the save dialog starts
 };
