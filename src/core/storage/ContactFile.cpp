@@ -64,8 +64,9 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
     if (!snapshot)
         return {ReadStatus::Unreadable, QString::fromLocal8Bit(std::strerror(errno)), {}, {}};
     // Every block is held from now on: whatever happens to the file on disk, no contact is lost.
-    auto blocks = std::make_shared<const MemoryBlockSource>(std::move(snapshot->bytes));
-    QBuffer device(const_cast<QByteArray*>(&blocks->bytes()));
+    auto blocks = std::make_shared<const MemoryBlockSource>(snapshot->bytes);
+    QBuffer device;
+    device.setData(*snapshot->bytes); // shared, not copied
     device.open(QIODevice::ReadOnly);
     ReadResult result = readFrom(device, tree, prompt, blocks);
     result.fingerprint = snapshot->fingerprint;

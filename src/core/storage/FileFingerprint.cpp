@@ -18,6 +18,18 @@ FileFingerprint::FileFingerprint(const struct stat& st, quint64 contentHash)
     : m_valid(true), m_device(st.st_dev), m_inode(st.st_ino), m_size(st.st_size), m_modifiedNs(modifiedNs(st)),
       m_hash(contentHash) {}
 
+FileFingerprint::FileFingerprint(const struct stat& st, std::shared_ptr<const QByteArray> content)
+    : m_valid(true), m_device(st.st_dev), m_inode(st.st_ino), m_size(st.st_size), m_modifiedNs(modifiedNs(st)),
+      m_content(std::move(content)) {}
+
+quint64 FileFingerprint::contentHash() const {
+    if (!m_hash) {
+        m_hash = m_content ? ContentHash::of(*m_content) : 0;
+        m_content.reset();
+    }
+    return *m_hash;
+}
+
 bool FileFingerprint::sameState(const struct stat& st) const {
     return m_valid && m_device == st.st_dev && m_inode == st.st_ino && m_size == st.st_size &&
            m_modifiedNs == modifiedNs(st);
@@ -38,8 +50,8 @@ FileFingerprint::Change FileFingerprint::compareWith(const QString& path) {
             const std::optional<quint64> hash = ContentHash::ofDescriptor(fd);
             struct stat after {};
             // Bytes read while another program was writing them prove nothing.
-            if (hash && *hash == m_hash && ::fstat(fd, &after) == 0 && modifiedNs(after) == modifiedNs(st)) {
-                *this = FileFingerprint(st, m_hash);
+            if (hash && *hash == contentHash() && ::fstat(fd, &after) == 0 && modifiedNs(after) == modifiedNs(st)) {
+                *this = FileFingerprint(st, *hash);
                 change = Change::None;
             }
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 struct stat;
@@ -16,10 +18,13 @@ public:
 
     FileFingerprint() = default;
     FileFingerprint(const struct stat& st, quint64 contentHash);
+    // The bytes themselves, hashed only when a look at the file needs them: opening stays as fast
+    // as reading.
+    FileFingerprint(const struct stat& st, std::shared_ptr<const QByteArray> content);
 
     bool isValid() const { return m_valid; }
     qint64 size() const { return m_size; }
-    quint64 contentHash() const { return m_hash; }
+    quint64 contentHash() const;
     // The file may have changed while it was being read: only its content counts at the next look.
     void forgetTime() { m_modifiedNs = -1; }
 
@@ -37,5 +42,6 @@ private:
     quint64 m_inode = 0;
     qint64 m_size = 0;
     qint64 m_modifiedNs = -1;
-    quint64 m_hash = 0;
+    mutable std::optional<quint64> m_hash;
+    mutable std::shared_ptr<const QByteArray> m_content; // until it is hashed
 };

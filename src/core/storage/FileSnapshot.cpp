@@ -1,6 +1,5 @@
 #include "core/storage/FileSnapshot.h"
 
-#include "core/storage/ContentHash.h"
 #include "core/system/LargeBuffer.h"
 
 #include <cerrno>
@@ -14,45 +13,58 @@ bool sameFile(const struct stat& a, const struct stat& b) {
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// Reads up to `size` bytes; the count read, 0 at the end, -1 on an error.
+qint64 readSome(int fd, char* into, qint64 size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, static_cast<size_t>(size));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+// The whole file into room made ready ahead on huge pages; a file that grows while it is read is
+// read to its end.
+bool readWhole(int fd, qint64 expected, QByteArray& bytes) {
+    LargeBuffer room(bytes);
+    room.reserve(expected + 1, expected);
+    bytes.resize(expected);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = readSome(fd, bytes.data() + done, std::min<qint64>(bytes.size() - done, 8 << 20));
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            bytes.resize(done);
+            return true;
+        }
+        done += n;
+    }
+    char more[64 * 1024];
+    for (qint64 n; (n = readSome(fd, more, sizeof more)) != 0;) {
+        if (n < 0)
+            return false;
+        bytes.append(more, n);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<FileSnapshot> FileSnapshot::take(int fd) {
     struct stat before {};
     if (::fstat(fd, &before) != 0)
         return std::nullopt;
-    FileSnapshot snapshot;
-    QByteArray& bytes = snapshot.bytes;
-    LargeBuffer buffer(bytes);
-    buffer.reserve(before.st_size + 1, before.st_size);
-    ContentHash hash;
-    // Read in pieces and hashed while each piece is still in the cache; a file that grows while it
-    // is read is read to its end.
-    constexpr qint64 kPiece = 1 << 20;
-    qint64 done = 0;
-    for (;;) {
-        if (bytes.size() < done + kPiece) {
-            if (done + kPiece > bytes.capacity())
-                buffer.reserve(std::max<qint64>(bytes.capacity() * 2, done + kPiece), done + kPiece);
-            bytes.resize(done + kPiece);
-        }
-        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(kPiece));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        hash.add(bytes.constData() + done, n);
-        done += n;
-    }
-    bytes.resize(done);
+    auto bytes = std::make_shared<QByteArray>();
+    if (!readWhole(fd, before.st_size, *bytes))
+        return std::nullopt;
     struct stat after {};
     if (::fstat(fd, &after) != 0)
         return std::nullopt;
-    after.st_size = done;
-    snapshot.fingerprint = FileFingerprint(after, hash.value());
+    const bool steady = sameFile(before, after) && after.st_size == bytes->size();
+    after.st_size = bytes->size();
+    FileSnapshot snapshot{bytes, FileFingerprint(after, bytes)};
     // Written to while it was read: only its content will count when it is next compared.
-    if (!sameFile(before, after))
+    if (!steady)
         snapshot.fingerprint.forgetTime();
     return snapshot;
 }

@@ -4,11 +4,12 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 
 // All of a file's bytes, read at once from an open descriptor, with the fingerprint of what was read.
 struct FileSnapshot {
-    QByteArray bytes;
+    std::shared_ptr<const QByteArray> bytes;
     FileFingerprint fingerprint;
 
     // nullopt with errno set when the file cannot be read.

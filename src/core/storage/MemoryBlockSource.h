@@ -4,14 +4,15 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 // A contact file's bytes as they were read at open: the folders' blocks are copied out when first
 // needed, and whatever happens to the file on disk afterwards, every contact stays reachable.
 class MemoryBlockSource final : public BlockSource {
 public:
-    explicit MemoryBlockSource(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit MemoryBlockSource(std::shared_ptr<const QByteArray> bytes) : m_bytes(std::move(bytes)) {}
     bool read(qint64 offset, qint64 length, char* into) const override;
-    const QByteArray& bytes() const { return m_bytes; }
 
 private:
-    QByteArray m_bytes;
+    std::shared_ptr<const QByteArray> m_bytes;
 };
