@@ -56,10 +56,12 @@ int importInto(ContactDocument& document, const QString& vcf, qint32 folderId) {
     const VCardImport::Result result =
         VCardImport::importInto(document, *folder, data, DayNumber::fromDate(QDate::currentDate()), {},
                                 AppPaths::imagesFolder());
-    // Nothing is written after a failure: the file keeps what it held.
-    if (!result.ok())
-        return fail(CliCommands::Unreadable, result.error);
-    return CliSupport::saveImported(document, result.imported);
+    // Nothing is written after a failure: the file keeps what it held, and the photos kept for the
+    // contacts that were not saved go again.
+    const int code = result.ok() ? CliSupport::saveImported(document, result.imported) : fail(CliCommands::Unreadable, result.error);
+    if (code != CliCommands::Ok)
+        VCardImport::removePictures(result.addedPictures, AppPaths::imagesFolder());
+    return code;
 }
 
 } // namespace

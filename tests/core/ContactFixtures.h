@@ -24,6 +24,16 @@ inline ContactRecord makeContact(const QString& name, bool selected = false) {
     return r;
 }
 
+// makeContact with one more entry in a list, one of its fields set.
+inline ContactRecord makeContactWith(const QString& name, ListSlot slot, const RecordLayout& layout, const char* field,
+                                     const QString& value) {
+    ContactRecord r = makeContact(name);
+    ListEntry entry(layout);
+    entry.setText(field, value);
+    r.appendEntry(slot, entry);
+    return r;
+}
+
 inline QByteArray blockOf(const std::vector<ContactRecord>& contacts) { return FolderContactBlock::pack(contacts); }
 
 // Builds a folder under `parent` with a name, an id and contacts.

@@ -148,7 +148,7 @@ TEST(FolderClipboardPaste, CopyOfThreeFoldersWithFiveContactsKeepsEverythingAndS
 
     const FolderPaste::Result pasted = FolderPaste::paste(tree, s.target, data, false);
     EXPECT_TRUE(pasted.error.isEmpty());
-    EXPECT_TRUE(pasted.duplicateNames.isEmpty());
+    EXPECT_TRUE(pasted.renamed.isEmpty());
     ASSERT_EQ(pasted.added.size(), 1);
     ASSERT_EQ(s.target->childCount(), 1);
     expectSameFolder(*s.target->child(0), *s.friends);
@@ -169,12 +169,14 @@ TEST(FolderClipboardPaste, CopyOfThreeFoldersWithFiveContactsKeepsEverythingAndS
 TEST(FolderClipboardPaste, ThePastedCopyIsNotComparedWithItself) {
     CopySource s;
     const QByteArray data = FolderClipboard::write({s.near}).data;
-    EXPECT_TRUE(FolderPaste::paste(s.tree, s.target, data, false).duplicateNames.isEmpty());
-    // Beside the original, the sibling of the same name is met.
+    EXPECT_TRUE(FolderPaste::paste(s.tree, s.target, data, false).renamed.isEmpty());
+    // Beside the original, the sibling of the same name is met: the copy is named anew.
     const FolderPaste::Result beside = FolderPaste::paste(s.tree, s.friends, data, false);
-    EXPECT_EQ(beside.duplicateNames, QStringList{QStringLiteral("Near")});
-    EXPECT_EQ(s.friends->child(2)->record.name(), QStringLiteral("Near")); // keeps the copied name
-    EXPECT_TRUE(FolderPaste::paste(s.tree, s.friends, data, true).duplicateNames.isEmpty());
+    using Renamed = QPair<QString, QString>;
+    EXPECT_EQ(beside.renamed, QList<Renamed>{Renamed(QStringLiteral("Near"), QStringLiteral("Near (2)"))});
+    EXPECT_EQ(s.friends->child(2)->record.name(), QStringLiteral("Near (2)"));
+    EXPECT_EQ(FolderPaste::paste(s.tree, s.friends, data, false).renamed.first().second, QStringLiteral("Near (3)"));
+    EXPECT_TRUE(FolderPaste::paste(s.tree, s.friends, data, true).renamed.isEmpty());
 }
 
 TEST(FolderClipboardPaste, DataWithoutTheFolderHeaderMakesNamedHomeFolders) {

@@ -131,6 +131,23 @@ TEST_F(PictureStagingTest, StoreOnOkMovesPicturesBackAndDropsMissingAndRemovedOn
     EXPECT_FALSE(stagingExists());
 }
 
+TEST_F(PictureStagingTest, ARemovedPictureAnotherContactNamesIsKept) {
+    put(m_images, m_all[0]);
+    put(m_images, m_all[1]);
+    ContactRecord record = contactWith({m_all[0], m_all[1]});
+    ContactWorkCopy copy = ContactWorkCopy::load(record);
+    ASSERT_TRUE(m_staging.openForEdit(record, copy).ok());
+    copy.removedImages() = copy.entries(ListSlot::Images);
+    copy.entries(ListSlot::Images).clear();
+
+    // a is also named by a pasted copy of the contact; b by nobody else.
+    const auto namedElsewhere = [&](const QString& name) { return name == m_all[0]; };
+    EXPECT_TRUE(m_staging.storeOnOk(copy, record, namedElsewhere).ok());
+    EXPECT_TRUE(record.entries(ListSlot::Images).empty());
+    EXPECT_EQ(present(m_images, m_all), QStringList{m_all[0]});
+    EXPECT_FALSE(stagingExists());
+}
+
 TEST_F(PictureStagingTest, AFolderThatCannotBeMadeLeavesThePicturesOut) {
     const PictureStaging blocked(m_dir.filePath(QStringLiteral("file/Images")));
     writeFile(m_dir.filePath(QStringLiteral("file")), "not a folder");

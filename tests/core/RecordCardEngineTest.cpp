@@ -1,4 +1,5 @@
 #include "core/card/RecordCardEngine.h"
+#include "core/card/CardContactPictures.h"
 #include "core/card/CardFieldValue.h"
 #include "core/card/CardLine.h"
 #include "core/card/CardListKind.h"
@@ -354,3 +355,15 @@ TEST(CardLineTest, readsKeys) {
 }
 
 } // namespace
+
+TEST(CardContactPicturesShift, NumberedSourcesMovePastTheContactsBefore) {
+    int usedNumbers = -1;
+    const QString page = QStringLiteral("<img src=\"contact-picture:1\"><a href=\"Contact-Picture:1\">x</a>\r\n"
+                                        "<img src=\"contact-picture:2\">\r\n<img src=\"images/dot.png\">");
+    EXPECT_EQ(CardContactPictures::shifted(page, 3, &usedNumbers),
+              QStringLiteral("<img src=\"contact-picture:4\"><a href=\"contact-picture:4\">x</a>\r\n"
+                             "<img src=\"contact-picture:5\">\r\n<img src=\"images/dot.png\">"));
+    EXPECT_EQ(usedNumbers, 2);
+    EXPECT_EQ(CardContactPictures::shifted(QStringLiteral("<p>none</p>"), 3, &usedNumbers), QStringLiteral("<p>none</p>"));
+    EXPECT_EQ(usedNumbers, 0);
+}

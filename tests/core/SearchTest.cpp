@@ -15,11 +15,7 @@ ContactRecord contactWith(const char* field, const QString& value) {
 }
 
 ContactRecord contactInStreet(const QString& name, const QString& street) {
-    ContactRecord r = makeContact(name);
-    ListEntry home(Layouts::addressEntry);
-    home.setText("Street1", street);
-    r.appendEntry(ListSlot::Home, home);
-    return r;
+    return makeContactWith(name, ListSlot::Home, Layouts::addressEntry, "Street1", street);
 }
 
 struct MatchCase {

@@ -1,8 +1,15 @@
 #include "FullContact.h"
+#include "TestSupport.h"
 
+#include "core/document/ContactDocument.h"
+#include "core/model/FolderContactBlock.h"
 #include "core/vcard/VCardCardRun.h"
 #include "core/vcard/VCardExport.h"
 #include "core/vcard/VCardImport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +69,72 @@ TEST(VCardImport, CancelKeepsTheContactsFromTheStartOfTheFileOnly) {
     ASSERT_GT(result.imported, 0);
     EXPECT_LT(result.imported, count);
     EXPECT_EQ(block, readInOneRun(data, result.imported));
+}
+
+namespace {
+
+// A card with a small PNG photo of its own colour.
+QByteArray photoCard(int n) {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(static_cast<QRgb>(0xff000000u | static_cast<unsigned>(n) * 2654435761u)));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Photo " + QByteArray::number(n) + "\r\nPHOTO;ENCODING=b;TYPE=PNG:" +
+           png.toBase64() + "\r\nEND:VCARD\r\n";
+}
+
+// The pictures in the folder (thumbnails left out) and the picture names the folder's contacts give.
+QStringList storedPictures(const QString& folder) {
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    names.sort();
+    return names;
+}
+
+QStringList namedPictures(const Folder& folder) {
+    QStringList names;
+    for (const ContactRecord& contact : FolderContactBlock::unpackFolder(folder).contacts)
+        for (const ListEntry& image : contact.entries(ListSlot::Images))
+            names << image.text("FileName");
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST(VCardImport, EveryPhotoKeepsAPictureOfItsOwnAndDroppedCardsLeaveNone) {
+    TestHome home;
+    const QString pictures = home.path(QStringLiteral("Images"));
+    {
+        ContactDocument document;
+        document.newFile();
+        Folder& folder = *document.tree().first();
+        QByteArray data;
+        for (int n = 0; n < 510; ++n)
+            data += photoCard(n);
+        const VCardImport::Result result = VCardImport::importInto(document, folder, data, kToday, {}, pictures);
+        EXPECT_EQ(result.imported, 510);
+        EXPECT_EQ(result.addedPictures.size(), 510);
+        EXPECT_EQ(storedPictures(pictures).size(), 510) << "more than the 500 numbered names a single name allows";
+        EXPECT_EQ(namedPictures(folder), storedPictures(pictures));
+    }
+    // A cancelled import of a large file: the photos read for cards that were dropped go again.
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    ContactDocument document;
+    document.newFile();
+    Folder& folder = *document.tree().first();
+    int count = 0;
+    QByteArray data = manyCards(count);
+    for (int n = 0; n < 40; ++n)
+        data += photoCard(n);
+    const VCardImport::Result result =
+        VCardImport::importInto(document, folder, data, kToday, [](int, qint64, qint64) { return false; }, pictures);
+    EXPECT_TRUE(result.cancelled);
+    const QStringList named = namedPictures(folder);
+    for (const QString& stored : storedPictures(pictures))
+        EXPECT_TRUE(named.contains(stored)) << qPrintable(stored) << " is named by no contact";
+    QStringList added = result.addedPictures;
+    added.sort();
+    EXPECT_EQ(added, storedPictures(pictures));
 }

@@ -3,6 +3,8 @@
 #include "core/card/CardPages.h"
 #include "core/card/NotesDocument.h"
 #include "core/card/PrintSheets.h"
+#include "core/pictures/ImageEntries.h"
+#include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/card/CardPrinter.h"
 #include "ui/card/NotesView.h"
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 Q_DECLARE_METATYPE(QPrinter::PrintRange)
@@ -96,6 +99,7 @@ private slots:
     void printsEachSelectedCardOnPaperOfItsOwn();
     void printsADarkThemeInTheLightTheme();
     void cardDocumentKeepsThePictures();
+    void eachPrintedCardShowsItsContactsOwnPictures();
     void offersAFileNamedAfterWhatIsPrinted();
     void namesTheDocumentForAPrinterWithoutAFile();
     void saysWhereThePrintoutWent();
@@ -348,12 +352,42 @@ void TestCardPrinter::cardDocumentKeepsThePictures() {
     const QString html = QStringLiteral("<body><img src=\"images/dot.png\" width=\"8\" height=\"6\"></body>");
 
     const std::unique_ptr<QTextDocument> document =
-        CardPrinter::cardDocument(PrintSheets::cardRun({html, html}), pageFile);
+        CardPrinter::cardDocument(PrintSheets::cardRun({html, html}), pageFile, {}, {});
 
     const QImage picture =
         document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/dot.png"))).value<QImage>();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::red));
+}
+
+void TestCardPrinter::eachPrintedCardShowsItsContactsOwnPictures() {
+    // A theme row of thumbnails, one line a picture, as the shipped themes write it.
+    m_home->addTheme(QStringLiteral("Default"),
+                     {{QStringLiteral("Home.htm"), "<body><p>|~Field=Name|</p>\r\n"
+                                                   "<img src=\"contact-picture:\" width=\"16\" height=\"16\">\r\n</body>"}});
+    const QString images = AppPaths::imagesFolder();
+    CardTestHome::writePicture(images + QStringLiteral("/red.png"), Qt::red);
+    CardTestHome::writePicture(images + QStringLiteral("/blue.png"), Qt::blue);
+    std::vector<ContactRecord> contacts = {sampleContact(QStringLiteral("Ann")), sampleContact(QStringLiteral("Bob")),
+                                           sampleContact(QStringLiteral("Cy"))};
+    contacts[0].appendEntry(ListSlot::Images, ImageEntries::make(0, QStringLiteral("red.png")));
+    contacts[2].appendEntry(ListSlot::Images, ImageEntries::make(0, QStringLiteral("blue.png")));
+    m_controller->showContact(&contacts[0]);
+
+    const std::unique_ptr<QTextDocument> document = CardPrinter::cardsDocument(*m_controller, pointersTo(contacts));
+    QStringList sources;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                sources << it.fragment().charFormat().toImageFormat().name();
+    QVERIFY2(sources.size() == 3, qPrintable(sources.join(u' '))); // Bob, without pictures, has the single pass
+    const auto colourOf = [&](const QString& source) {
+        const QImage picture = document->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
+        return picture.isNull() || picture.width() < 2 ? QColor() : picture.pixelColor(1, 1);
+    };
+    QCOMPARE(colourOf(sources[0]), QColor(Qt::red));
+    QVERIFY2(colourOf(sources[1]) == QColor(), qPrintable(sources.join(u' '))); // nothing for Bob
+    QCOMPARE(colourOf(sources[2]), QColor(Qt::blue));
 }
 
 void TestCardPrinter::offersAFileNamedAfterWhatIsPrinted() {

@@ -135,8 +135,15 @@ void ContactEditingTest::cancelledOrNamelessAddStoresNothing() {
         form.fullNameEdit()->setText(QStringLiteral("Dan"));
         QTest::keyClick(form.fullNameEdit(), Qt::Key_Return); // does not close the window
         QVERIFY(form.isVisible());
+        // Escape asks before it throws a change away; No keeps the editor open.
+        g_messages.queueAnswer(MessageResult::No);
+        QTest::keyClick(form.fullNameEdit(), Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(g_messages.asked().last().text, QStringLiteral("Discard the changes to Dan?"));
+        g_messages.queueAnswer(MessageResult::Yes);
         QTest::keyClick(form.fullNameEdit(), Qt::Key_Escape);
         QVERIFY(!form.isVisible());
+        QCOMPARE(g_messages.asked().size(), 3);
     });
     m_form->actions().addContact->trigger();
     QCOMPARE(names(), (QStringList{"Bob", "Eve"}));

@@ -154,8 +154,8 @@ private slots:
         QTest::keyClick(&rig.list, Qt::Key_Delete);
         QCOMPARE(rig.list.contacts()->contactCount(), 5);
         QCOMPARE(g_messages.asked().size(), 1);
-        QCOMPARE(g_messages.asked().first().text,
-                 QStringLiteral("Are you sure you want to delete the selected items?"));
+        QCOMPARE(g_messages.asked().first().text, QStringLiteral("Are you sure you want to delete \"%1\"?")
+                                                      .arg(rig.list.contacts()->contact(0)->text("Name")));
         g_messages.queueAnswer(MessageResult::Yes);
         QTest::keyClick(&rig.list, Qt::Key_Delete);
         QCOMPARE(rig.list.contacts()->contactCount(), 4);

@@ -1,6 +1,8 @@
 #include "../core/ContactFixtures.h"
 #include "CardTestSupport.h"
 
+#include "core/pictures/ImageEntries.h"
+#include "core/settings/AppPaths.h"
 #include "core/storage/ContactFile.h"
 #include "core/util/DateStyles.h"
 #include "ui/common/ShellEvents.h"
@@ -11,12 +13,14 @@
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
+#include "ui/pictures/ImagePaneAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ScriptedMessages.h"
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -38,6 +42,7 @@ private slots:
     void deletingRowsTwoAndThree();
     void emptyFolderAndEmptiedSelectionShowTheirEmptyCards();
     void homeFolderShowsTheWelcomePanel();
+    void theImagePaneLetsGoOfAContactTheListLetsGoOf();
     void notesColumnClickShowsTheNotesPage();
     void anotherDateFormatShowsOnTheCardAtOnce();
 
@@ -215,6 +220,36 @@ void ContactsAttachmentTest::homeFolderShowsTheWelcomePanel() {
     QCOMPARE(names(), QStringList());
     QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), 5);
     QVERIFY(!m_form->actions().selectAll->isEnabled());
+}
+
+void ContactsAttachmentTest::theImagePaneLetsGoOfAContactTheListLetsGoOf() {
+    attachImagePane(*m_form);
+    CardTestHome::writePicture(AppPaths::imagesFolder() + QStringLiteral("/dan.png"), Qt::red);
+    focus(QStringLiteral("Friends"));
+    ContactRecord* dan = list().focusedContact();
+    QCOMPARE(dan->text("Name"), QStringLiteral("Dan"));
+    dan->appendEntry(ListSlot::Images, ImageEntries::make(0, QStringLiteral("dan.png")));
+    dan->setInteger("NumOfImages", 1);
+    list().focusRow(0);
+    list().focusRow(1);
+    auto* area = m_form->findChild<QLabel*>(QStringLiteral("imageArea"));
+    m_form->refreshCommandState();
+    QVERIFY(!area->pixmap().isNull());
+    QVERIFY(m_form->actions().showImage->isEnabled());
+
+    // The home folder, another file: the list frees its contacts, and the pane shows none of them.
+    for (const bool openAnother : {false, true}) {
+        if (openAnother)
+            QVERIFY(m_form->document().open(writeFile(), {}).ok());
+        else
+            focus(QStringLiteral("Quorvin"));
+        m_form->refreshCommandState();
+        QVERIFY(area->pixmap().isNull());
+        QVERIFY(!m_form->actions().showImage->isEnabled());
+        focus(QStringLiteral("Friends"));
+        list().focusRow(1);
+        m_form->refreshCommandState();
+    }
 }
 
 void ContactsAttachmentTest::notesColumnClickShowsTheNotesPage() {

@@ -4,8 +4,10 @@
 #include "core/model/FolderContactBlock.h"
 #include "ui/navigator/FolderClipboardCommands.h"
 #include "ui/shell/MainActions.h"
+#include "ui/shell/MainPanes.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
@@ -84,6 +86,15 @@ void FolderClipboardTest::copyAndPasteAFolderAddsItsSubTreeAndSurvivesSaving() {
         }
     });
     QCOMPARE(friendsFolders, 2);
+
+    // Beside the original the copy gets a name of its own, and the status bar says so.
+    r.focusFolder(QStringLiteral("Quorvin"));
+    trigger(actions().paste);
+    QCOMPARE(g_messages.asked().size(), 1);
+    QVERIFY2(r.childNames(QStringLiteral("Quorvin")).contains(QStringLiteral("Friends (2)")),
+             qPrintable(r.childNames(QStringLiteral("Quorvin")).join(u',')));
+    QVERIFY2(r.form->panes().statusMessage->text().contains(QStringLiteral("\"Friends (2)\"")),
+             qPrintable(r.form->panes().statusMessage->text()));
 }
 
 void FolderClipboardTest::copyAsksFirstAndNoKeepsTheClipboard() {

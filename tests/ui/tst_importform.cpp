@@ -7,6 +7,7 @@
 #include "core/import/ImportTarget.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/settings/SettingsFile.h"
+#include "core/shell/HelpTopics.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactsAttachment.h"
@@ -15,6 +16,7 @@
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainPanes.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -160,6 +162,9 @@ void TestImportForm::warnsWithoutTargetsAndStaysOpen() {
     QCOMPARE(g_messages.asked().first().kind, MessageKind::Warning);
     QCOMPARE(g_messages.asked().first().text,
              QStringLiteral("Please define which columns data goes to which field by clicking on the column headers."));
+    QCOMPARE(g_messages.asked().first().helpTopic, HelpTopics::importing()); // a page that exists and says how
+    QVERIFY(QFileInfo::exists(QStringLiteral(QUORVIN_TEST_SOURCES "/../data/Help/") +
+                              HelpTopics::importing().replace(u'\\', u'/')));
     QVERIFY(form.isVisible());
     QVERIFY(folderContacts().empty());
 }

@@ -247,7 +247,8 @@ void NavigatorCommandsTest::deleteAsksAndFocusesTheFolderShownAbove() {
     g_messages.queueAnswer(MessageResult::No);
     m_form->actions().deleteFolder->trigger();
     QCOMPARE(g_messages.asked().size(), 1);
-    QCOMPARE(g_messages.asked().first().text, QStringLiteral("Are you sure you want to delete this folder?"));
+    QVERIFY2(g_messages.asked().first().text.startsWith(QStringLiteral("Are you sure you want to delete the folder \"Mike\"")),
+             qPrintable(g_messages.asked().first().text));
     QCOMPARE(g_messages.asked().first().helpTopic, QStringLiteral("Application Dialog Messages\\Deleting.htm"));
     QVERIFY(named(QStringLiteral("Mike")));
     QVERIFY(!m_form->document().isModified());

@@ -15,8 +15,13 @@ namespace CardContactPictures {
 
 inline constexpr QLatin1StringView kScheme{"contact-picture:"};
 
-// `html` with every "contact-picture:" of its n-th line holding one made "contact-picture:n".
+// `html` with every "contact-picture:" of its n-th line holding one made "contact-picture:n"; a
+// source that already has a number keeps it.
 QString numbered(const QString& html);
+
+// A numbered page's sources moved up by `offset`, for several contacts' pages in one document whose
+// pictures are listed one contact after another. `*usedNumbers` gets the highest number the page used.
+QString shifted(const QString& html, int offset, int* usedNumbers);
 
 // The 0-based picture a numbered source or link names; nullopt for anything else.
 std::optional<int> indexOf(const QString& source);

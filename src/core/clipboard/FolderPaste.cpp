@@ -12,11 +12,14 @@ Folder* place(FolderTree& tree, Folder* parent, FolderClipboard::PastedFolder& p
     Folder* folder = tree.addChild(parent);
     folder->record = pasted.record;
     folder->setContacts(std::move(pasted.contacts));
-    if (pasted.hasCaption) {
-        if (!allowDuplicates && FolderNaming::isDuplicate(tree, parent, pasted.caption, folder))
-            result.duplicateNames.append(pasted.caption);
-        else
-            folder->record.setName(pasted.caption);
+    const QString wanted = pasted.hasCaption ? pasted.caption : folder->record.name();
+    // Beside a folder of the same name the copy gets a name of its own rather than a duplicate.
+    if (!allowDuplicates && FolderNaming::isDuplicate(tree, parent, wanted, folder)) {
+        const QString own = FolderNaming::copyName(tree, parent, wanted, folder);
+        folder->record.setName(own);
+        result.renamed.append({wanted, own});
+    } else if (pasted.hasCaption) {
+        folder->record.setName(wanted);
     }
     tree.notifyChanged(folder);
     for (FolderClipboard::PastedFolder& child : pasted.children)

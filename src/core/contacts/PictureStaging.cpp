@@ -117,7 +117,8 @@ StagingOutcome PictureStaging::openForEdit(const ContactRecord& record, ContactW
     return outcome;
 }
 
-StagingOutcome PictureStaging::storeOnOk(const ContactWorkCopy& copy, ContactRecord& record) const {
+StagingOutcome PictureStaging::storeOnOk(const ContactWorkCopy& copy, ContactRecord& record,
+                                         const NamedElsewhere& namedElsewhere) const {
     StagingOutcome outcome;
     std::vector<ListEntry> kept;
     const std::vector<ListEntry>& images = copy.entries(ListSlot::Images);
@@ -136,8 +137,13 @@ StagingOutcome PictureStaging::storeOnOk(const ContactWorkCopy& copy, ContactRec
     }
     record.rewriteList(ListSlot::Images, kept);
     record.setInteger(listSlotInfo(ListSlot::Images).countField, static_cast<qint32>(kept.size()));
-    for (const ListEntry& removed : copy.removedImages())
-        deletePicture(pictureName(removed), staging, outcome);
+    for (const ListEntry& removed : copy.removedImages()) {
+        const QString name = pictureName(removed);
+        if (namedElsewhere && staging.hasPicture(name) && namedElsewhere(name))
+            movePicture(name, staging, home, outcome);
+        else
+            deletePicture(name, staging, outcome);
+    }
     removeFolder(stagingFolder(), outcome);
     return outcome;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ContactRecord;
 class ContactWorkCopy;
 
@@ -33,9 +35,13 @@ public:
     // Moves the record's pictures into staging and lists them in the working copy's images; a
     // picture whose file is missing is left out of the working copy.
     StagingOutcome openForEdit(const ContactRecord& record, ContactWorkCopy& copy) const;
+    // True when another contact still names the picture, or when that cannot be known.
+    using NamedElsewhere = std::function<bool(const QString& pictureName)>;
     // Moves the working copy's pictures back and writes the record's Images (and its count) with
-    // those that made it; deletes the files of removed images and removes the staging folder.
-    StagingOutcome storeOnOk(const ContactWorkCopy& copy, ContactRecord& record) const;
+    // those that made it; deletes the files of removed images that no other contact names (those
+    // go back too) and removes the staging folder.
+    StagingOutcome storeOnOk(const ContactWorkCopy& copy, ContactRecord& record,
+                             const NamedElsewhere& namedElsewhere = {}) const;
     // A cancelled add: every picture staged for the new contact is deleted.
     StagingOutcome cancelAfterAdd(const ContactWorkCopy& copy) const;
     // A cancelled edit: the record's own pictures go back (also those removed during the edit);

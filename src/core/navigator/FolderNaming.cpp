@@ -34,6 +34,15 @@ QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNum
     return name();
 }
 
+QString copyName(const FolderTree& tree, const Folder* parent, const QString& name, const Folder* except) {
+    for (int n = 2; n < kLastNewFolderNumber; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        if (!isDuplicate(tree, parent, candidate, except))
+            return candidate;
+    }
+    return name;
+}
+
 QString duplicateMessage(const QString& name) {
     return QStringLiteral("\"") + name + QStringLiteral("\"\n\r\n\r") +
            QStringLiteral("There is already an item with this name. If you want to have duplicate names, you need to "

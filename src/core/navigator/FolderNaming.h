@@ -25,6 +25,8 @@ QString newFolderName(const FolderTree& tree, const Folder* parent, int firstNum
 
 // The notices of a refused name: after a rename (or a paste), and after a folder was dropped on a
 // folder that already holds one of that name.
+// A pasted copy's name beside a folder of the same name: "Chess (2)", "Chess (3)" … the first free.
+QString copyName(const FolderTree& tree, const Folder* parent, const QString& name, const Folder* except);
 QString duplicateMessage(const QString& name);
 QString duplicateInFolderMessage(const QString& name);
 

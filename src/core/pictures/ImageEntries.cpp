@@ -15,4 +15,11 @@ QString storedName(const ListEntry& entry) {
     return entry.text("FileName");
 }
 
+QStringList storedNames(const std::vector<ListEntry>& entries) {
+    QStringList names;
+    for (const ListEntry& entry : entries)
+        names << storedName(entry);
+    return names;
+}
+
 } // namespace ImageEntries

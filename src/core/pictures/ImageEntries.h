@@ -3,6 +3,7 @@
 #include "core/model/ListEntry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,5 +13,7 @@ namespace ImageEntries {
 // A new entry for a list that holds `countBefore` entries.
 ListEntry make(int countBefore, const QString& storedName);
 QString storedName(const ListEntry& entry);
+// The stored names of a list's entries, in order.
+QStringList storedNames(const std::vector<ListEntry>& entries);
 
 } // namespace ImageEntries

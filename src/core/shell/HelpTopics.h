@@ -24,6 +24,9 @@ inline QString organizing() {
 inline QString settings() {
     return QStringLiteral("Using quorvin\\Settings.htm");
 }
+inline QString importing() {
+    return QStringLiteral("Using quorvin\\Importing contacts.htm");
+}
 inline QString passwordProtection() {
     return QStringLiteral("Using quorvin\\Password Protection.htm");
 }

@@ -1,13 +1,17 @@
 #include "core/vcard/VCardImport.h"
 
 #include "core/document/ContactDocument.h"
+#include "core/contacts/PictureStaging.h"
 #include "core/pictures/PictureAdding.h"
+#include "core/pictures/PictureUse.h"
+#include "core/storage/ContentHash.h"
 #include "core/system/LargeBuffer.h"
 #include "core/vcard/VCardCardRun.h"
 #include "core/vcard/VCardReader.h"
 #include "core/vcard/VCardToContact.h"
 #include "core/vcard/VCardValue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -47,10 +51,12 @@ Preview preview(const QByteArray& data, int names) {
 namespace {
 
 // Writes the photo to a file of its own and adds it as a picture with its thumbnail.
+// Each photo is named after its bytes, so photos never queue for one name.
 QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& picturesFolder) {
     const QString suffix = type.isEmpty() ? QStringLiteral("jpg") : type.toLower() == u"jpeg" ? QStringLiteral("jpg") : type.toLower();
     QTemporaryDir staging;
-    const QString path = staging.filePath(QStringLiteral("photo.") + suffix);
+    const QString name = QStringLiteral("photo-%1.").arg(ContentHash::of(bytes), 16, 16, QLatin1Char('0'));
+    const QString path = staging.filePath(name + suffix);
     QFile file(path);
     if (!staging.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
@@ -158,11 +164,26 @@ Result appendInTwoHalves(const QByteArray& data, qsizetype half, double today, Q
 Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress,
                    const QString& picturesFolder) {
     VCardToContact::PhotoKeeper keeper;
+    QStringList kept;
     if (!picturesFolder.isEmpty())
-        keeper = [&picturesFolder](const QByteArray& bytes, const QString& type) { return keepPhoto(bytes, type, picturesFolder); };
-    if (const qsizetype half = halfwayCard(data))
-        return appendInTwoHalves(data, half, today, block, progress, keeper);
-    return appendInOneRun(data, today, block, progress, keeper);
+        keeper = [&picturesFolder, &kept](const QByteArray& bytes, const QString& type) {
+            const QString name = keepPhoto(bytes, type, picturesFolder);
+            if (!name.isEmpty())
+                kept << name;
+            return name;
+        };
+    const qsizetype half = halfwayCard(data);
+    Result result = half ? appendInTwoHalves(data, half, today, block, progress, keeper)
+                         : appendInOneRun(data, today, block, progress, keeper);
+    result.addedPictures = kept;
+    return result;
+}
+
+void removePictures(const QStringList& storedNames, const QString& picturesFolder) {
+    const QDir folder(picturesFolder);
+    for (const QString& name : storedNames)
+        for (const QString& file : {name, PictureStaging::thumbnailName(name)})
+            QFile::remove(folder.filePath(file));
 }
 
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
@@ -173,6 +194,15 @@ Result importInto(ContactDocument& document, Folder& folder, const QByteArray& d
         return result.imported;
     });
     result.error = refused;
+    // Photos of cards a cancel or a second reading dropped belong to no contact.
+    const std::optional<QByteArray> block = folder.readContacts();
+    QStringList unused;
+    for (const QString& name : std::as_const(result.addedPictures))
+        if (block && !PictureUse::isNamedInBlock(*block, name))
+            unused << name;
+    removePictures(unused, picturesFolder);
+    for (const QString& name : std::as_const(unused))
+        result.addedPictures.removeAll(name);
     return result;
 }
 

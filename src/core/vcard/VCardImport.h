@@ -25,6 +25,7 @@ struct Result {
     int skippedLines = 0;   // lines that were no vCard property at all
     bool cancelled = false;
     QString error;          // the folder's contacts cannot be read: nothing was added
+    QStringList addedPictures; // stored names of the photos kept for the imported contacts
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -44,5 +45,7 @@ Result importInto(ContactDocument& document, Folder& folder, const QByteArray& d
                   const Progress& progress = {}, const QString& picturesFolder = {});
 // The bytes of a file; an empty text with the reason when it cannot be read.
 QByteArray readFile(const QString& path, QString* error);
+// Deletes photos an import kept, with their thumbnails (their contacts were not kept after all).
+void removePictures(const QStringList& storedNames, const QString& picturesFolder);
 
 } // namespace VCardImport

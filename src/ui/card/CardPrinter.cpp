@@ -1,5 +1,6 @@
 #include "ui/card/CardPrinter.h"
 
+#include "core/card/CardContactPictures.h"
 #include "core/card/CardContext.h"
 #include "core/card/CardPageRenderer.h"
 #include "core/card/CardPages.h"
@@ -9,6 +10,7 @@
 #include "core/card/PrintStyle.h"
 #include "core/model/ContactRecord.h"
 #include "core/model/FocusedContactDetails.h"
+#include "core/pictures/ImageEntries.h"
 #include "core/settings/AppPaths.h"
 #include "ui/card/NotesView.h"
 #include "ui/card/RecordCardController.h"
@@ -117,9 +119,12 @@ int CardPrinter::pageCount(const QTextDocument& document) {
     return copy->pageCount();
 }
 
-std::unique_ptr<QTextDocument> CardPrinter::cardDocument(const QString& html, const QString& pageFile) {
+std::unique_ptr<QTextDocument> CardPrinter::cardDocument(const QString& html, const QString& pageFile,
+                                                         const QStringList& pictures, const QString& imagesFolder) {
     // A view that is never shown answers the pictures exactly as the card on screen does.
     RecordCardView view;
+    view.setImagesFolder(imagesFolder);
+    view.setContactPictures(pictures);
     view.showPage({true, html, pageFile});
     return paperCopy(*view.document());
 }
@@ -140,11 +145,19 @@ bool CardPrinter::printCards(const RecordCardController& card, const std::vector
 
 bool CardPrinter::printCardPages(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
                                  const QString& title) {
+    return printDocument(*cardsDocument(card, contacts), title);
+}
+
+std::unique_ptr<QTextDocument> CardPrinter::cardsDocument(const RecordCardController& card,
+                                                          const std::vector<const ContactRecord*>& contacts) {
     const QString themesFolder = AppPaths::themesFolder();
     const QString theme = PrintStyle::themeFor(themesFolder, card.themeName());
     const CardSettings settings = card.cardSettings();
     QStringList pages;
     QString pageFile;
+    // Every contact's pictures in one list, each page's numbers moved past the contacts before it;
+    // a slot a page numbers beyond its contact's pictures stays empty and shows nothing.
+    QStringList pictures;
     for (const ContactRecord* contact : contacts) {
         if (card.currentPage() == CardPages::kNotesPage) {
             pages << notesHtml(*contact);
@@ -156,10 +169,15 @@ bool CardPrinter::printCardPages(const RecordCardController& card, const std::ve
             CardPageRenderer::render(themesFolder, theme, card.currentPage(), {*contact, details, settings});
         if (page.found)
             pageFile = page.pageFilePath;
-        pages << page.html;
+        int usedNumbers = 0;
+        pages << CardContactPictures::shifted(CardContactPictures::numbered(page.html), static_cast<int>(pictures.size()),
+                                              &usedNumbers);
+        QStringList own = ImageEntries::storedNames(contact->entries(ListSlot::Images));
+        while (own.size() < usedNumbers)
+            own << QString();
+        pictures << own;
     }
-    const std::unique_ptr<QTextDocument> document = cardDocument(PrintSheets::cardRun(pages), pageFile);
-    return printDocument(*document, title);
+    return cardDocument(PrintSheets::cardRun(pages), pageFile, pictures, settings.imagesFolder);
 }
 
 bool CardPrinter::printFolderList(const QString& folderName, const std::vector<const ContactRecord*>& contacts) {

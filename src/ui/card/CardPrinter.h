@@ -60,7 +60,11 @@ public:
 
     // The document a card run is printed from: the HTML of card pages rendered from `pageFile`, its
     // pictures answered as the card view answers them.
-    static std::unique_ptr<QTextDocument> cardDocument(const QString& html, const QString& pageFile);
+    static std::unique_ptr<QTextDocument> cardDocument(const QString& html, const QString& pageFile,
+                                                       const QStringList& pictures, const QString& imagesFolder);
+    // The card's current page of each contact, one after another, each with its own pictures.
+    static std::unique_ptr<QTextDocument> cardsDocument(const RecordCardController& card,
+                                                        const std::vector<const ContactRecord*>& contacts);
 
 signals:
     // The printer or the printing system refused the job; the text says so, for the error display.

@@ -21,12 +21,7 @@ RecordCardController::RecordCardController(RecordCardPane& pane, SettingsStore& 
     connect(m_pane.cardView(), &RecordCardView::pictureClicked, this, &RecordCardController::openPicture);
 }
 
-QStringList RecordCardController::pictureNames() const {
-    QStringList names;
-    for (const ListEntry& entry : m_details.list(ListSlot::Images))
-        names << ImageEntries::storedName(entry);
-    return names;
-}
+QStringList RecordCardController::pictureNames() const { return ImageEntries::storedNames(m_details.list(ListSlot::Images)); }
 
 void RecordCardController::openPicture(int index) {
     const QStringList names = pictureNames();

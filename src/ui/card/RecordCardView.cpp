@@ -100,7 +100,7 @@ void RecordCardView::showHtml(const QString& html) {
 QImage RecordCardView::contactPicture(int index, const QSize& tagSize) const {
     const QString file = CardContactPictures::shownFile(m_imagesFolder, m_pictures, index);
     // The single pass of a contact without pictures: nothing at all, not even a box.
-    if (file.isEmpty() && index >= m_pictures.size())
+    if (file.isEmpty() && (index >= m_pictures.size() || m_pictures[index].isEmpty()))
         return EmptyCardPictures::placeholder({});
     const CardPictureSource source = CardPictureSources::resolve(file, QString(), {m_imagesFolder});
     QImage picture;

@@ -11,6 +11,7 @@
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/FolderFocusController.h"
+#include "ui/contacts/SharedPictures.h"
 #include "ui/editor/ItemForm.h"
 #include "ui/shell/MainActions.h"
 
@@ -90,7 +91,9 @@ void ContactEditCommands::editContact() {
         return;
     }
     copy.storeInto(*record, StoreMode::Edit, QDateTime::currentDateTime());
-    reportStaging(staging.storeOnOk(copy, *record));
+    reportStaging(staging.storeOnOk(copy, *record, [this, record](const QString& name) {
+        return pictureNamedByAnother(*m_list.contacts(), m_focus.listFolder(), m_host.document().tree(), name, record);
+    }));
     showStoredContact(record);
 }
 

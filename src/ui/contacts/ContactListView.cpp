@@ -2,6 +2,7 @@
 
 #include "core/contacts/ContactListColumns.h"
 #include "core/settings/SettingsStore.h"
+#include "core/shell/DeleteQuestions.h"
 #include "core/shell/HelpTopics.h"
 #include "core/util/AddressLauncher.h"
 #include "ui/contacts/ContactListDelegate.h"
@@ -250,11 +251,14 @@ void ContactListView::deselectAllContacts() {
 
 void ContactListView::deleteSelectedContacts() {
     const std::vector<bool> selected = selectedRows();
-    if (std::count(selected.begin(), selected.end(), true) == 0)
+    const int count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
+    if (count == 0)
         return;
+    const auto first = std::find(selected.begin(), selected.end(), true) - selected.begin();
+    const QString firstName = contacts()->contact(static_cast<int>(first))->text("Name");
     if (warnIfDeleting_ &&
-        messages_->askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete the selected items?"),
-                           HelpTopics::deleting()) != MessageResult::Yes)
+        messages_->askYesNo(MessageKind::Warning, DeleteQuestions::contacts(count, firstName), HelpTopics::deleting()) !=
+            MessageResult::Yes)
         return;
     removeSelectedRows();
 }

@@ -301,6 +301,7 @@ void ItemForm::showEvent(QShowEvent* event) {
         return;
     m_shownOnce = true;
     chooseSection(m_copy.currentPage());
+    m_asOpened = snapshot(); // as the open page shows it, so a page's own tidying is no change
     if (currentSection() == EditorSections::kHome || !m_page || !m_page->firstField())
         m_fullName->setFocus(Qt::OtherFocusReason);
     else
@@ -345,7 +346,29 @@ void ItemForm::save() {
     accept();
 }
 
+// Everything the editor holds, as the record would get it; the dates are fixed so that only what
+// the user changed tells two snapshots apart.
+ContactRecord ItemForm::snapshot() {
+    if (m_page)
+        m_page->store();
+    storeHeader();
+    ContactRecord record;
+    m_copy.storeInto(record, StoreMode::Edit, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    return record;
+}
+
+// Escape, Cancel and the window's close throw the changes away only when the user agrees.
+bool ItemForm::mayDiscard() {
+    if (!m_shownOnce || snapshot() == m_asOpened)
+        return true;
+    const QString name = m_fullName->text().trimmed().isEmpty() ? QStringLiteral("this contact") : m_fullName->text().trimmed();
+    return m_messages.askYesNo(MessageKind::Confirmation, QStringLiteral("Discard the changes to %1?").arg(name)) ==
+           MessageResult::Yes;
+}
+
 void ItemForm::done(int result) {
+    if (result != QDialog::Accepted && !mayDiscard())
+        return;
     closePage();
     storeHeader();
     WindowPlacement::store(*this, kPlacementGroup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ContactRecord.h"
 #include "ui/editor/EditorPage.h"
 
 #include <QDialog>
@@ -58,6 +59,8 @@ private:
     QWidget* buildHeader();
     QWidget* buildSections();
     QWidget* buildStatusBar();
+    ContactRecord snapshot();
+    bool mayDiscard();
     void loadHeader();
     void storeHeader();
     void closePage();
@@ -83,4 +86,5 @@ private:
     QVBoxLayout* m_pageLayout = nullptr;
     EditorImageBox* m_images = nullptr;
     bool m_shownOnce = false;
+    ContactRecord m_asOpened;
 };

@@ -159,7 +159,7 @@ void ImportForm::importCsvFile() {
         m_messages.notice(MessageKind::Warning,
                           QStringLiteral("Please define which columns data goes to which field by clicking on the "
                                          "column headers."),
-                          HelpTopics::generalInformation());
+                          HelpTopics::importing());
         return;
     }
     if (!m_document.tree().focused())

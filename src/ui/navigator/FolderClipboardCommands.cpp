@@ -6,7 +6,6 @@
 #include "core/document/ContactDocument.h"
 #include "core/log/LogCategories.h"
 #include "core/navigator/FolderMoves.h"
-#include "core/navigator/FolderNaming.h"
 #include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/common/CommandHost.h"
@@ -27,11 +26,11 @@ FolderClipboardCommands::FolderClipboardCommands(CommandHost& host, FolderTreeMo
 }
 
 QString FolderClipboardCommands::copyQuestion() {
-    return QStringLiteral("Are you sure you want to copy this folder and it's sub-folders to the clipboard?");
+    return QStringLiteral("Are you sure you want to copy this folder and its sub-folders to the clipboard?");
 }
 
 QString FolderClipboardCommands::cutQuestion() {
-    return QStringLiteral("Are you sure you want to cut this folder and it's sub-folders to the clipboard?");
+    return QStringLiteral("Are you sure you want to cut this folder and its sub-folders to the clipboard?");
 }
 
 void FolderClipboardCommands::copyFolders() {
@@ -90,13 +89,14 @@ void FolderClipboardCommands::pasteFolders() {
         tree.setExpanded(target, true);
     if (!pasted.error.isEmpty())
         m_host.messages().notice(MessageKind::Error, pasted.error);
-    for (const QString& name : pasted.duplicateNames)
-        m_host.messages().notice(MessageKind::Error, FolderNaming::duplicateMessage(name),
-                                 HelpTopics::duplicateRecords());
     if (pasted.changed())
         NavigatorCommands::markChanged(m_host);
     else
         m_host.refreshCommandState();
+    // After the command states, which clear the message panel.
+    if (!pasted.renamed.isEmpty())
+        m_host.setStatusText(QStringLiteral(" Pasted \"%1\" as \"%2\": a folder of that name is already there")
+                                 .arg(pasted.renamed.first().first, pasted.renamed.first().second));
 }
 
 bool FolderClipboardCommands::pasteCut(Folder* target) {

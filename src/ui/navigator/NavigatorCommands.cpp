@@ -2,6 +2,7 @@
 
 #include "core/navigator/FolderCommands.h"
 #include "core/navigator/FolderNaming.h"
+#include "core/shell/DeleteQuestions.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "core/document/ContactDocument.h"
@@ -101,8 +102,8 @@ void NavigatorCommands::deleteFocused() {
     if (!focused || focused->record.isHome())
         return;
     if (m_host.settings().warnIfDeleting &&
-        m_host.messages().askYesNo(MessageKind::Warning, QStringLiteral("Are you sure you want to delete this folder?"),
-                           HelpTopics::deleting()) != MessageResult::Yes)
+        m_host.messages().askYesNo(MessageKind::Warning, DeleteQuestions::folder(*focused), HelpTopics::deleting()) !=
+            MessageResult::Yes)
         return;
     QItemSelectionModel* selection = m_host.navigatorView()->selectionModel();
     {

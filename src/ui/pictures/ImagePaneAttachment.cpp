@@ -10,7 +10,9 @@
 #include "ui/card/RecordCardController.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/ShellEvents.h"
+#include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
+#include "ui/contacts/SharedPictures.h"
 #include "ui/pictures/PictureCommands.h"
 #include "ui/pictures/PictureList.h"
 #include "ui/shell/MainActions.h"
@@ -22,12 +24,17 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <functional>
+
 namespace {
 
-// The focused contact's image stream, written back at once after every change.
+// The focused contact's image stream, written back at once after every change. A removed picture's
+// file goes only when no other contact names it.
 class ContactPictureList final : public PictureList {
 public:
-    explicit ContactPictureList(ContactRecord& record) : m_record(record) {}
+    using NamedElsewhere = std::function<bool(const QString& pictureName, const ContactRecord* except)>;
+    ContactPictureList(ContactRecord& record, NamedElsewhere namedElsewhere)
+        : m_record(record), m_namedElsewhere(std::move(namedElsewhere)) {}
     std::vector<ListEntry> entries() const override { return m_record.entries(ListSlot::Images); }
     void store(const std::vector<ListEntry>& entries) override {
         m_record.rewriteList(ListSlot::Images, entries);
@@ -35,6 +42,8 @@ public:
     }
     void removed(const ListEntry& entry) override {
         const QString name = ImageEntries::storedName(entry);
+        if (name.isEmpty() || m_namedElsewhere(name, &m_record))
+            return;
         const QDir images(folder());
         for (const QString& file : {name, PictureStaging::thumbnailName(name)})
             if (!name.isEmpty() && QFile::exists(images.filePath(file)))
@@ -46,6 +55,7 @@ public:
 
 private:
     ContactRecord& m_record;
+    NamedElsewhere m_namedElsewhere;
 };
 
 // The pane: follows the card's contact, clicks on the picture open the viewer, and tells the
@@ -63,9 +73,25 @@ public:
         const bool same = m_pictures && &m_pictures->record() == record && record->entries(ListSlot::Images) == m_shown;
         if (same)
             return;
-        m_pictures = record ? std::make_unique<ContactPictureList>(*record) : nullptr;
+        m_pictures = record ? std::make_unique<ContactPictureList>(*record, [this](const QString& name, const ContactRecord* except) {
+            const FolderTree& tree = m_host.document().tree();
+            return pictureNamedByAnother(*m_list.contacts(), tree.focused(), tree, name, except);
+        })
+                            : nullptr;
         m_shown = record ? record->entries(ListSlot::Images) : std::vector<ListEntry>{};
         m_commands.setList(m_pictures.get());
+    }
+    // The list is about to free rows: a shown contact among them is shown no more.
+    void rowsGoing(int first, int last) {
+        if (!m_pictures)
+            return;
+        const ContactListModel& contacts = *m_list.contacts();
+        const ContactRecord* shown = &m_pictures->record();
+        for (int row = first; row <= last; ++row)
+            if (contacts.contact(row) == shown) {
+                contactShown(nullptr);
+                return;
+            }
     }
     void stored() {
         m_shown = m_pictures->entries();
@@ -83,7 +109,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        // A click does what the Show image command does, only while that command may run.
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            m_pictures && m_host.actions().showImage->isEnabled())
             m_commands.showInViewer();
         return QObject::eventFilter(watched, event);
     }
@@ -120,6 +148,12 @@ void attachImagePane(CommandHost& host) {
     connectActions(host, *pane);
     QObject::connect(card, &RecordCardController::contactShown, pane, [pane](ContactRecord* r) { pane->contactShown(r); });
     QObject::connect(card, &RecordCardController::emptyCardShown, pane, [pane] { pane->contactShown(nullptr); });
+    // The pane never keeps a contact the list has let go of: a folder left, a file opened, rows deleted.
+    ContactListModel* contacts = list->contacts();
+    QObject::connect(contacts, &QAbstractItemModel::modelAboutToBeReset, pane, [pane] { pane->contactShown(nullptr); });
+    QObject::connect(contacts, &QAbstractItemModel::rowsAboutToBeRemoved, pane,
+                     [pane](const QModelIndex&, int first, int last) { pane->rowsGoing(first, last); });
+    QObject::connect(&host.document(), &ContactDocument::contentReplaced, pane, [pane] { pane->contactShown(nullptr); });
     QObject::connect(&pane->commands(), &PictureCommands::changed, host.window(), [&host] { host.refreshCommandState(); });
     QObject::connect(&pane->commands(), &PictureCommands::listStored, card, [pane, card] {
         pane->stored();

@@ -1,10 +1,12 @@
 #include "ui/pictures/ImageViewerForm.h"
 
 #include "core/contacts/PictureStaging.h"
+#include "core/pictures/PictureCopy.h"
 #include "core/pictures/PictureFile.h"
 #include "core/pictures/Thumbnails.h"
 #include "core/pictures/ViewerZoom.h"
 #include "core/settings/SettingsFile.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/pictures/ThumbnailStripDelegate.h"
 #include "ui/pictures/ZoomView.h"
 
@@ -266,10 +268,13 @@ void ImageViewerForm::saveAs() {
     if (chosen.isEmpty() || QFileInfo(chosen).absoluteFilePath() == QFileInfo(m_shownFile).absoluteFilePath())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (QFileInfo::exists(chosen))
-        QFile::remove(chosen);
-    QFile::copy(m_shownFile, chosen);
+    const QString failed = PictureCopy::copy(m_shownFile, chosen);
     QApplication::restoreOverrideCursor();
+    if (!failed.isEmpty()) {
+        MessagePresenter& messages = m_source.messages ? *m_source.messages : MessagePresenter::dialogs();
+        messages.notice(MessageKind::Error, QStringLiteral("The picture was not saved. ") + failed);
+        return;
+    }
     m_saveFolder = QFileInfo(chosen).absolutePath();
 }
 

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 VCardExportForm::VCardExportForm(bool hasSelection, const QString& folderName, QWidget* parent)
     : QDialog(parent),
       m_selected(new QRadioButton(QStringLiteral("&Selected contacts"), this)),
@@ -29,6 +31,8 @@ VCardExportForm::VCardExportForm(bool hasSelection, const QString& folderName, Q
     layout->addWidget(m_file);
     layout->addStretch();
     layout->addWidget(buttons);
+    // Wide enough that the window manager's title bar shows the whole title beside its buttons.
+    setMinimumWidth(std::max(minimumSizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 140));
 }
 
 VCardExportForm::Scope VCardExportForm::scope() const {
