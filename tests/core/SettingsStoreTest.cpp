@@ -279,7 +279,35 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredFlagCase{"OnlyAllowOneInstance=1\n", &SettingsStore::onlyAllowOneInstance, true},
                     StoredFlagCase{"OnlyAllowOneInstance=maybe\n", &SettingsStore::onlyAllowOneInstance, true},
                     StoredFlagCase{nullptr, &SettingsStore::wantSplashGraphic, true},
-                    StoredFlagCase{"WantSplashGraphic=0\n", &SettingsStore::wantSplashGraphic, false}));
+                    StoredFlagCase{"WantSplashGraphic=0\n", &SettingsStore::wantSplashGraphic, false},
+                    StoredFlagCase{"OnlyAllowOneInstance=false\n", &SettingsStore::onlyAllowOneInstance, false}));
+
+// Booleans written by hand or by other programs: the words for true and false in any letter case
+// count as much as the numbers, without a word in the log.
+class SettingsStoreBooleanWords : public testing::TestWithParam<StoredFlagCase> {};
+
+TEST_P(SettingsStoreBooleanWords, AreReadAsTheNumbersAre) {
+    TestHome home;
+    writeSettingsText(GetParam().fileText);
+    const SettingsLog log;
+    const SettingsStore store = readStore();
+    EXPECT_EQ(store.*GetParam().member, GetParam().expected);
+    EXPECT_TRUE(log.text().isEmpty()) << qPrintable(log.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsStoreBooleanWords,
+    testing::Values(StoredFlagCase{"MakeBakFile=true\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=TRUE\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=Yes\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=on\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=1\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=2\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"WarnIfDeleting=false\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=False\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=NO\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=oFF\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=0\n", &SettingsStore::warnIfDeleting, false}));
 
 TEST(SettingsStore, StoredFlagReadsWhatWriteLeft) {
     TestHome home;
@@ -333,6 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreDamagedValue,
                                          DamagedValue{"SnapThreshold=101\n", "SnapThreshold"},
                                          DamagedValue{"DateTimeStyle=12\n", "DateTimeStyle"},
                                          DamagedValue{"WarnIfDeleting=maybe\n", "WarnIfDeleting"},
+                                         DamagedValue{"MakeBakFile=truly\n", "MakeBakFile"},
                                          DamagedValue{"Def_CurrencySymbol=a, b\n", "Def_CurrencySymbol"},
                                          DamagedValue{"ViewButton.tag=7\n", "ViewButton.tag"},
                                          DamagedValue{"LastHClientWidth=wide\n", "LastHClientWidth"},
