@@ -69,6 +69,7 @@ SettingsStore changedStore(const TestHome& home) {
     s.showNavigatorToolbar = false;
     s.showContactListToolbar = false;
     s.showSearchBar = false;
+    s.searchAllFolders = false;
     s.themeName = QStringLiteral("Blue Sky");
     s.lastOpenFileName = home.path(QStringLiteral("my contacts.qrv"));
     s.recentFiles.setCapacity(7);
@@ -145,6 +146,7 @@ TEST(SettingsStore, MissingFileGivesEveryDefault) {
     EXPECT_FALSE(store.launchInNewBrowserWindow);
     EXPECT_TRUE(store.showMainToolbar && store.showNavigatorToolbar && store.showContactListToolbar &&
                 store.showSearchBar);
+    EXPECT_TRUE(store.searchAllFolders) << "a search finds a contact in whatever folder it is";
     EXPECT_EQ(store.mainWindowMinimumSize(), QSize(150, 150));
 }
 
@@ -184,6 +186,7 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("ShowNavigatorToolbar"),
                             QStringLiteral("ShowContactsDataListToolbar"),
                             QStringLiteral("ShowContactsSearchBar"),
+                            QStringLiteral("SearchAllFolders"),
                             QStringLiteral("ThemeName"),
                             QStringLiteral("LastOpenFileName"),
                             QStringLiteral("MRU.MaxItems"),

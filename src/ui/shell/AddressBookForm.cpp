@@ -116,7 +116,6 @@ void AddressBookForm::showSettingsDialog() {
 void AddressBookForm::startUp() {
     m_settings.resetToDefaults();
     m_document.reset();
-    m_panes.searchScope->setCurrentIndex(0);
     AppPaths::createDataFolders();
     m_tools->build(ToolsCatalogue::defaultFile(), QCoreApplication::applicationFilePath());
     if (!m_settings.read())
