@@ -16,6 +16,22 @@ python3 "$tests/cli/compare_dump.py" "$work/dump.json" "$work/expected.json"
 "$cli" resave "$work/f.qrv" "$work/g.qrv"
 cmp "$work/f.qrv" "$work/g.qrv"
 
+# A header that names no focused folder (-1) goes on naming none through a resave and an import,
+# although the file is shown at its first folder.
+python3 - "$work/f.qrv" "$work/unfocused.qrv" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+struct.pack_into("<i", data, 152, -1)
+open(sys.argv[2], "wb").write(data)
+PY
+"$cli" resave "$work/unfocused.qrv" "$work/unfocused2.qrv"
+cmp "$work/unfocused.qrv" "$work/unfocused2.qrv"
+"$cli" dump "$work/unfocused2.qrv" > "$work/unfocused.json"
+grep -q '"focusedFolderId": -1' "$work/unfocused.json"
+printf 'Name\r\nNed New\r\n' > "$work/one.csv"
+"$cli" import "$work/unfocused2.qrv" "$work/one.csv" --folder 7 --columns 1 >/dev/null
+cmp -n 156 "$work/unfocused.qrv" "$work/unfocused2.qrv"
+
 expect_exit() {
     local want=$1; shift
     set +e; "$@" >/dev/null 2>"$work/err"; local got=$?; set -e

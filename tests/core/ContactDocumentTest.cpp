@@ -375,6 +375,40 @@ TEST(ContactDocumentOpening, RefusedFileLeavesTheOpenDocumentAsItWas) {
     EXPECT_TRUE(log.events.isEmpty()) << qPrintable(log.events.join(u','));
 }
 
+// The header's focused folder: a file keeps naming the folder it names, or none, until the focus is
+// moved. Showing the first folder of a file that names none is not a choice of one.
+TEST(ContactDocumentSaving, KeepsTheFileFocusedFolderUntilTheFocusMoves) {
+    constexpr int kFocusedIdAt = ContactFile::kMagicSize + ContactFile::kPasswordFieldSize;
+    struct Case {
+        qint32 named;             // by the header as read; the sample's Work is 102, Family 104
+        const char* focusMovedTo; // nullptr: the focus stays where opening put it
+        qint32 written;
+    };
+    const std::vector<Case> cases = {
+        {-1, nullptr, -1},
+        {102, nullptr, 102},
+        {-1, "Family", 104},
+        {102, "Family", 104},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.named << " " << (c.focusMovedTo ? c.focusMovedTo : "-"));
+        TestHome home;
+        const QString path = home.path(QStringLiteral("c.qrv"));
+        writeSample(path);
+        QByteArray bytes = readFile(path);
+        qToLittleEndian<qint32>(c.named, bytes.data() + kFocusedIdAt);
+        writeFile(path, bytes);
+
+        ContactDocument doc;
+        ASSERT_TRUE(doc.open(path, {}).ok());
+        ASSERT_NE(doc.tree().focused(), nullptr) << "a folder is shown";
+        if (c.focusMovedTo)
+            doc.tree().setFocused(folderNamed(doc.tree(), QLatin1String(c.focusMovedTo)));
+        ASSERT_TRUE(doc.save(false).ok());
+        EXPECT_EQ(qFromLittleEndian<qint32>(readFile(path).constData() + kFocusedIdAt), c.written);
+    }
+}
+
 TEST(ContactDocumentOpening, FileWithoutReadPermissionIsUnreadable) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";

@@ -69,6 +69,7 @@ SettingsStore changedStore(const TestHome& home) {
     s.showNavigatorToolbar = false;
     s.showContactListToolbar = false;
     s.showSearchBar = false;
+    s.searchAllFolders = false;
     s.themeName = QStringLiteral("Blue Sky");
     s.lastOpenFileName = home.path(QStringLiteral("my contacts.qrv"));
     s.recentFiles.setCapacity(7);
@@ -145,6 +146,7 @@ TEST(SettingsStore, MissingFileGivesEveryDefault) {
     EXPECT_FALSE(store.launchInNewBrowserWindow);
     EXPECT_TRUE(store.showMainToolbar && store.showNavigatorToolbar && store.showContactListToolbar &&
                 store.showSearchBar);
+    EXPECT_TRUE(store.searchAllFolders) << "a search finds a contact in whatever folder it is";
     EXPECT_EQ(store.mainWindowMinimumSize(), QSize(150, 150));
 }
 
@@ -184,6 +186,7 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("ShowNavigatorToolbar"),
                             QStringLiteral("ShowContactsDataListToolbar"),
                             QStringLiteral("ShowContactsSearchBar"),
+                            QStringLiteral("SearchAllFolders"),
                             QStringLiteral("ThemeName"),
                             QStringLiteral("LastOpenFileName"),
                             QStringLiteral("MRU.MaxItems"),
@@ -279,7 +282,35 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredFlagCase{"OnlyAllowOneInstance=1\n", &SettingsStore::onlyAllowOneInstance, true},
                     StoredFlagCase{"OnlyAllowOneInstance=maybe\n", &SettingsStore::onlyAllowOneInstance, true},
                     StoredFlagCase{nullptr, &SettingsStore::wantSplashGraphic, true},
-                    StoredFlagCase{"WantSplashGraphic=0\n", &SettingsStore::wantSplashGraphic, false}));
+                    StoredFlagCase{"WantSplashGraphic=0\n", &SettingsStore::wantSplashGraphic, false},
+                    StoredFlagCase{"OnlyAllowOneInstance=false\n", &SettingsStore::onlyAllowOneInstance, false}));
+
+// Booleans written by hand or by other programs: the words for true and false in any letter case
+// count as much as the numbers, without a word in the log.
+class SettingsStoreBooleanWords : public testing::TestWithParam<StoredFlagCase> {};
+
+TEST_P(SettingsStoreBooleanWords, AreReadAsTheNumbersAre) {
+    TestHome home;
+    writeSettingsText(GetParam().fileText);
+    const SettingsLog log;
+    const SettingsStore store = readStore();
+    EXPECT_EQ(store.*GetParam().member, GetParam().expected);
+    EXPECT_TRUE(log.text().isEmpty()) << qPrintable(log.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsStoreBooleanWords,
+    testing::Values(StoredFlagCase{"MakeBakFile=true\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=TRUE\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=Yes\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=on\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=1\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"MakeBakFile=2\n", &SettingsStore::makeBakFile, true},
+                    StoredFlagCase{"WarnIfDeleting=false\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=False\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=NO\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=oFF\n", &SettingsStore::warnIfDeleting, false},
+                    StoredFlagCase{"WarnIfDeleting=0\n", &SettingsStore::warnIfDeleting, false}));
 
 TEST(SettingsStore, StoredFlagReadsWhatWriteLeft) {
     TestHome home;
@@ -333,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreDamagedValue,
                                          DamagedValue{"SnapThreshold=101\n", "SnapThreshold"},
                                          DamagedValue{"DateTimeStyle=12\n", "DateTimeStyle"},
                                          DamagedValue{"WarnIfDeleting=maybe\n", "WarnIfDeleting"},
+                                         DamagedValue{"MakeBakFile=truly\n", "MakeBakFile"},
                                          DamagedValue{"Def_CurrencySymbol=a, b\n", "Def_CurrencySymbol"},
                                          DamagedValue{"ViewButton.tag=7\n", "ViewButton.tag"},
                                          DamagedValue{"LastHClientWidth=wide\n", "LastHClientWidth"},

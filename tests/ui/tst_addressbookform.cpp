@@ -50,6 +50,7 @@ private slots:
     void panesDraggedNearlyShutFold();
     void viewItemsShowAndHide();
     void secondCopyBringsTheWindowBack();
+    void minimizingToATrayThatIsNotThereMinimizesAsUsual();
     void movedNearTheEdgeTheWindowSnaps();
     void secondStartIsHandedToTheFirst();
     void toolsMenuTellsOfAVanishedProgram();
@@ -299,6 +300,21 @@ void AddressBookFormTest::secondCopyBringsTheWindowBack() {
     QVERIFY(form->isVisible());
     QVERIFY(!form->trayIcon()->showItem()->isEnabled());
     QVERIFY(form->trayIcon()->minimizeItem()->isEnabled());
+}
+
+// The offscreen desktop, like many a window manager, has no tray: a window hidden there could not be
+// brought back.
+void AddressBookFormTest::minimizingToATrayThatIsNotThereMinimizesAsUsual() {
+    if (TrayIcon::isAvailable())
+        QSKIP("this desktop has a tray");
+    auto form = startForm();
+    form->settings().minimizeToTray = true;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->showMinimized();
+    QCoreApplication::processEvents();
+    QVERIFY(form->isMinimized());
+    QVERIFY(form->isVisible());
 }
 
 void AddressBookFormTest::movedNearTheEdgeTheWindowSnaps() {

@@ -25,6 +25,7 @@ private slots:
     void addFolderCountsEveryChildOfTheParent();
     void addSubFolderAndAddBesideAHomeFolder();
     void renameToASiblingInOtherCaseShowsTheMessageAndReopensTheEditor();
+    void aRefusedNameIsNeverOfferedToTheFolderClickedNext();
     void renameStoresTheNameAndSorts_data();
     void renameStoresTheNameAndSorts();
     void deleteAsksAndFocusesTheFolderShownAbove();
@@ -198,6 +199,30 @@ void NavigatorCommandsTest::renameToASiblingInOtherCaseShowsTheMessageAndReopens
     QTest::keyClick(editor(), Qt::Key_Escape);
     QCOMPARE(named(QStringLiteral("Mike"))->record.name(), QStringLiteral("Mike"));
     QCOMPARE(m_vst->window()->focusWidget(), static_cast<QWidget*>(m_vst)); // the arrows move it again
+}
+
+// The editor given back after a refused name belongs to the refused folder. Leaving it for another
+// folder refuses the name once more, and that folder gets no editor with the text: under "Zulu" the
+// name would be taken.
+void NavigatorCommandsTest::aRefusedNameIsNeverOfferedToTheFolderClickedNext() {
+    Folder* zulu = named(QStringLiteral("Zulu"));
+    Folder* inner = addNamed(zulu, QStringLiteral("Inner"));
+    m_form->document().tree().setExpanded(zulu, true);
+    QTest::keyClick(m_vst, Qt::Key_F2);
+    typeAndConfirm(QStringLiteral("zULU"));
+    QTRY_COMPARE(g_messages.asked().size(), 1);
+    QVERIFY(editor());
+
+    auto* model = qobject_cast<FolderTreeModel*>(m_vst->model());
+    QTest::mouseClick(m_vst->viewport(), Qt::LeftButton, {}, m_vst->visualRect(model->indexOf(inner)).center());
+    QTRY_COMPARE(m_form->document().tree().focused(), inner);
+    QTRY_COMPARE(g_messages.asked().size(), 2);
+    QCOMPARE(g_messages.asked().last().text, g_messages.asked().first().text);
+    QCoreApplication::processEvents();
+    QVERIFY(!editor());
+    QTest::keyClick(m_vst, Qt::Key_Return);
+    QCOMPARE(inner->record.name(), QStringLiteral("Inner"));
+    QCOMPARE(childNames(m_homeFolder), (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Mike"), QStringLiteral("Zulu")}));
 }
 
 void NavigatorCommandsTest::renameStoresTheNameAndSorts_data() {

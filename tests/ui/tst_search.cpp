@@ -3,6 +3,7 @@
 #include "ScriptedMessages.h"
 
 #include "core/search/SearchHistory.h"
+#include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "core/storage/ContactFile.h"
 #include "ui/contacts/ContactListModel.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QtTest>
@@ -39,8 +41,12 @@ private slots:
     void theBoxTakesTheTooltipColoursWhileFocused();
     void clearingAsksFirstAndEmptiesBoxAndHistory();
     void historyFileIsReadAndWrittenWithTheSettings();
+    void everyFolderIsSearchedByDefaultAndTheChosenScopeIsKept();
+    void findFirstTellsATextFoundNowhereInTheStatusBar();
 
 private:
+    // The window with the navigator, the contact list, the card and the search, started.
+    void startForm();
     QString writeFile() const;
     Folder* folder(const QString& name) const;
     void focus(const QString& name) const { m_form->document().tree().setFocused(folder(name)); }
@@ -58,6 +64,8 @@ private:
     QStringList boxItems() const;
     void type(const QString& text) const { box().setEditText(text); }
     void searchAllFolders() const { m_form->panes().searchScope->setCurrentIndex(1); }
+    void searchSelectedFolder() const { m_form->panes().searchScope->setCurrentIndex(0); }
+    QString statusText() const { return m_form->panes().statusMessage->text(); }
 
     std::unique_ptr<CardTestHome> m_home;
     std::unique_ptr<AddressBookForm> m_form;
@@ -68,14 +76,18 @@ void SearchTest::init() {
     m_home->addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
     g_messages.clear();
     const QString path = writeFile();
+    startForm();
+    QVERIFY(m_form->document().open(path, {}).ok());
+    focus(QStringLiteral("Empty")); // the Search menu works while a folder other than a home folder has the focus
+    m_form->resize(900, 700);
+}
+
+void SearchTest::startForm() {
     m_form = std::make_unique<AddressBookForm>(&g_messages);
     FolderTreeModel* navigator = attachNavigator(*m_form);
     attachContactsAndCard(*m_form, *navigator);
     attachSearch(*m_form, *navigator, box(), *m_form->panes().searchScope);
     m_form->startUp();
-    QVERIFY(m_form->document().open(path, {}).ok());
-    focus(QStringLiteral("Empty")); // the Search menu works while a folder other than a home folder has the focus
-    m_form->resize(900, 700);
 }
 
 void SearchTest::cleanup() {
@@ -190,7 +202,7 @@ void SearchTest::findNextGoesOnWithF3AndWrapsToTheFirstMatchingFolder() {
 
 void SearchTest::selectedFolderNeverLeavesTheFocusedFoldersBranch() {
     focus(QStringLiteral("Work"));
-    QCOMPARE(m_form->panes().searchScope->currentText(), QStringLiteral("Selected folder"));
+    searchSelectedFolder();
     type(QStringLiteral("smith"));
     m_form->actions().findFirst->trigger();
     QCOMPARE(focusedFolder(), QStringLiteral("Projects"));
@@ -291,11 +303,7 @@ void SearchTest::historyFileIsReadAndWrittenWithTheSettings() {
     QVERIFY(path.endsWith(QStringLiteral("/addressbook_search_history.db")));
     CardTestHome::writeFile(path, "smith\nann\r\n\xe9lan\r");
     m_form.reset();
-    m_form = std::make_unique<AddressBookForm>(&g_messages);
-    FolderTreeModel* navigator = attachNavigator(*m_form);
-    attachContactsAndCard(*m_form, *navigator);
-    attachSearch(*m_form, *navigator, box(), *m_form->panes().searchScope);
-    m_form->startUp();
+    startForm();
     QCOMPARE(boxItems(), (QStringList{QStringLiteral("smith"), QStringLiteral("ann"), QStringLiteral("élan")}));
     QVERIFY(m_form->actions().clearSearch->isEnabled());
     type(QStringLiteral("bo"));
@@ -304,6 +312,47 @@ void SearchTest::historyFileIsReadAndWrittenWithTheSettings() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("bo\r\nsmith\r\nann\r\n\xe9lan\r\n"));
+}
+
+// F3 in another folder finds a contact wherever it is, as the tips promise; the scope the user chooses
+// is a setting and comes back at the next start.
+void SearchTest::everyFolderIsSearchedByDefaultAndTheChosenScopeIsKept() {
+    QComboBox& scope = *m_form->panes().searchScope;
+    QCOMPARE(scope.currentText(), QStringLiteral("Search all folders"));
+    focus(QStringLiteral("Streets"));
+    type(QStringLiteral("di smith"));
+    m_form->actions().findNext->trigger();
+    QCOMPARE(focusedFolder(), QStringLiteral("Projects"));
+    QCOMPARE(focusedName(), QStringLiteral("Di Smith"));
+    QVERIFY(g_messages.asked().isEmpty());
+
+    searchSelectedFolder();
+    QVERIFY(m_form->writeSettings());
+    SettingsStore stored;
+    QVERIFY(stored.read());
+    QVERIFY(!stored.searchAllFolders);
+    m_form.reset();
+    startForm();
+    QCOMPARE(m_form->panes().searchScope->currentText(), QStringLiteral("Selected folder"));
+}
+
+// The user goes on typing: no message waits for a click.
+void SearchTest::findFirstTellsATextFoundNowhereInTheStatusBar() {
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->actions().searchForText->trigger();
+    QTRY_VERIFY(box().hasFocus());
+    QTest::keyClicks(box().lineEdit(), QStringLiteral("nobody"));
+    QTest::keyClick(&box(), Qt::Key_Return);
+    QVERIFY(g_messages.asked().isEmpty());
+    QCOMPARE(statusText(), QStringLiteral(" \"nobody\" was not found."));
+    QVERIFY(box().hasFocus());
+
+    type(QStringLiteral("bo"));
+    m_form->actions().findFirst->trigger();
+    QCOMPARE(focusedName(), QStringLiteral("Bo"));
+    QVERIFY(!statusText().contains(QStringLiteral("not found")));
+    QVERIFY(g_messages.asked().isEmpty());
 }
 
 QTEST_MAIN(SearchTest)

@@ -85,8 +85,11 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
         }
         m_tree.takeContentFrom(fresh);
         if (Folder* first = m_tree.first(); first && !m_tree.focused()) {
+            // Something must be shown, but that is no choice of a focus: the file goes on naming none.
+            const std::optional<qint32> named = m_tree.focusedIdAsRead();
             m_tree.setSelected(first, true);
             m_tree.setFocused(first);
+            m_tree.setFocusedIdAsRead(named);
         }
     }
     m_passwordHash = result.passwordHash;

@@ -1,6 +1,7 @@
 #include "core/model/FolderTree.h"
 
 #include <algorithm>
+#include <utility>
 
 FolderTree::FolderTree() = default;
 FolderTree::~FolderTree() = default;
@@ -52,8 +53,10 @@ Folder* FolderTree::adopt(Folder* parent, std::unique_ptr<Folder> folder) {
 }
 
 void FolderTree::remove(Folder* folder) {
-    if (focused_ && focused_->isInside(folder))
+    if (focused_ && focused_->isInside(folder)) {
         focused_ = nullptr;
+        focusedIdAsRead_.reset();
+    }
     notify().folderAboutToBeRemoved(folder);
     Folder* parent = folder->parent_;
     auto& siblings = siblingsOf(parent);
@@ -88,6 +91,7 @@ bool FolderTree::move(Folder* folder, Folder* target, MovePlace place) {
 void FolderTree::clear() {
     notify().treeAboutToBeReset();
     focused_ = nullptr;
+    focusedIdAsRead_.reset();
     top_.clear();
     notify().treeReset();
 }
@@ -99,6 +103,7 @@ void FolderTree::takeContentFrom(FolderTree& other) {
     reindex(top_, nullptr);
     focused_ = other.focused_;
     other.focused_ = nullptr;
+    focusedIdAsRead_ = std::exchange(other.focusedIdAsRead_, std::nullopt);
     lastFolderId_ = other.lastFolderId_;
     notify().treeReset();
 }
@@ -178,7 +183,12 @@ void FolderTree::setFocused(Folder* f) {
         return;
     notify().focusChanging(focused_);
     focused_ = f;
+    focusedIdAsRead_.reset();
     notify().focusChanged(f);
+}
+
+qint32 FolderTree::focusedIdToWrite() const {
+    return focusedIdAsRead_.value_or(focused_ ? focused_->record.folderId() : -1);
 }
 
 // Level by level without recursion, so deep nesting cannot exhaust the stack.

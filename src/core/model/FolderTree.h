@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The ordered tree of folders under an invisible root, with the view states the navigator keeps
@@ -56,6 +57,14 @@ public:
     Folder* focused() const { return focused_; }
     // Tells the observer focusChanging(old) and focusChanged(new) unless the focus stays put.
     void setFocused(Folder* f);
+    // The focused folder id the file named when it was read (-1: none). It is written back as it was
+    // until the focus moves or its folder goes, so a file is not given a focus that nobody chose;
+    // nullopt from then on, and for a tree that was not read.
+    std::optional<qint32> focusedIdAsRead() const { return focusedIdAsRead_; }
+    void setFocusedIdAsRead(std::optional<qint32> id) { focusedIdAsRead_ = id; }
+    // The focused folder id a file written now names: the one read while it stands, else the focused
+    // folder's, -1 for none.
+    qint32 focusedIdToWrite() const;
 
     void beginUpdate() { ++updateDepth_; }
     void endUpdate() { --updateDepth_; }
@@ -80,6 +89,7 @@ private:
 
     std::vector<std::unique_ptr<Folder>> top_;
     Folder* focused_ = nullptr;
+    std::optional<qint32> focusedIdAsRead_;
     FolderTreeObserver* observer_ = nullptr;
     FolderTreeObserver silent_;
     int updateDepth_ = 0;

@@ -26,6 +26,22 @@ std::optional<int> toInt(const QVariant& value) {
     }
 }
 
+// The words people and other programs (Qt among them) write for booleans, besides the numbers.
+std::optional<bool> toBool(const QVariant& value) {
+    if (const std::optional<int> number = toInt(value))
+        return *number != 0;
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    const QString word = value.toString().trimmed().toLower();
+    for (const char* yes : {"true", "yes", "on"})
+        if (word == QLatin1String(yes))
+            return true;
+    for (const char* no : {"false", "no", "off"})
+        if (word == QLatin1String(no))
+            return false;
+    return std::nullopt;
+}
+
 // A value that is there but cannot be read as its type is a hand-edited or damaged file; the default
 // stands in, and the log says which value it replaced.
 void warnUnreadable(const QSettings& settings, const QString& name, const char* type) {
@@ -50,10 +66,10 @@ std::unique_ptr<QSettings> open() {
 }
 
 bool readBool(const QSettings& settings, const QString& name, bool fallback) {
-    const std::optional<int> number = toInt(settings.value(name));
-    if (!number)
+    const std::optional<bool> flag = toBool(settings.value(name));
+    if (!flag)
         warnUnreadable(settings, name, "a boolean");
-    return number ? *number != 0 : fallback;
+    return flag.value_or(fallback);
 }
 
 int readInt(const QSettings& settings, const QString& name, int fallback) {

@@ -7,7 +7,8 @@
 
 // The one settings file of the program and the way its values are typed. Windows that keep their own
 // values under a sub-key ("AddressBookItemDetails", "ABImageViewer", ...) open the same file and use a
-// group of that name. Booleans are stored as the numbers 0 and 1 and read as true when not 0; a value
+// group of that name. Booleans are stored as the numbers 0 and 1 and read as true when not 0, or from
+// the words true/false, yes/no and on/off in any letter case, as hand-edited files hold them; a value
 // that is missing or cannot be read as its type gives the caller's default.
 namespace SettingsFile {
 

@@ -67,6 +67,7 @@ const AnyValue kValues[] = {
     Value<bool>{"ShowNavigatorToolbar", &Store::showNavigatorToolbar, true, Step::Options},
     Value<bool>{"ShowContactsDataListToolbar", &Store::showContactListToolbar, true, Step::Options},
     Value<bool>{"ShowContactsSearchBar", &Store::showSearchBar, true, Step::Options},
+    Value<bool>{"SearchAllFolders", &Store::searchAllFolders, true, Step::Options},
     Value<QString>{"ThemeName", &Store::themeName, QStringLiteral("Default"), Step::Document},
     Value<QString>{"LastOpenFileName", &Store::lastOpenFileName, QStringLiteral("untitled.qrv"), Step::Document},
     Value<bool>{"MainWindow.Maximized", &Store::mainWindowMaximized, false, Step::View},

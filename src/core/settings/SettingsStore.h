@@ -104,6 +104,8 @@ public:
     bool showNavigatorToolbar;   // "ShowNavigatorToolbar": the navigator's caption bar with its toolbar
     bool showContactListToolbar; // "ShowContactsDataListToolbar": the contact list's caption bar with its toolbar
     bool showSearchBar;          // "ShowContactsSearchBar"
+    // The search bar's scope list
+    bool searchAllFolders; // "SearchAllFolders": "Search all folders" rather than the selected folder's branch
 
     // Every value back to its default.
     void resetToDefaults();

@@ -135,6 +135,7 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
         previous = tree.adopt(parentForLevel(previous, level), std::move(folder));
     }
     restoreViewState(tree, focusedId);
+    tree.setFocusedIdAsRead(focusedId);
     tree.endUpdate();
     return {ReadStatus::Ok, {}, stored, {}};
 }
@@ -147,8 +148,7 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
     const QByteArray password = passwordHash.left(127);
     header[kMagicSize] = static_cast<char>(password.size());
     std::memcpy(header + kMagicSize + 1, password.constData(), password.size());
-    const Folder* focused = tree.focused();
-    qToLittleEndian<qint32>(focused ? focused->record.folderId() : -1, header + kMagicSize + kPasswordFieldSize);
+    qToLittleEndian<qint32>(tree.focusedIdToWrite(), header + kMagicSize + kPasswordFieldSize);
     if (device.write(header, kHeaderSize) != kHeaderSize)
         return false;
     if (!checkLimits(tree).isEmpty())

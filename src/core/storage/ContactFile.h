@@ -46,7 +46,8 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt);
 
 // Writes the whole tree; sets each record's Level and Expanded from the tree first. The focused
-// folder's block must already be packed. Fails when a folder's block cannot be read or is too large.
+// folder's block must already be packed. The header names the focused folder, or what the file was
+// read with while the focus has not moved since (FolderTree::focusedIdAsRead). Fails when a folder's block cannot be read or is too large.
 bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
 // Writes the file safely; refused before anything is written when a folder is too large to store.
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,

@@ -63,6 +63,7 @@ void NavigatorCommands::finishRename(Folder* folder, const QString& text) {
                                settings.textOrder());
     if (result == FolderCommands::RenameResult::Duplicate) {
         m_rejectedName = text;
+        m_refusedFolderId = folder->record.folderId();
         // The editor is still committing; the message waits until it has closed.
         QMetaObject::invokeMethod(this, &NavigatorCommands::showDuplicateName, Qt::QueuedConnection);
     }
@@ -88,6 +89,8 @@ void NavigatorCommands::showDuplicateName() {
     // rather than typed again; Escape then leaves the navigator with the focus.
     view->window()->activateWindow();
     view->setFocus(Qt::OtherFocusReason);
+    if (focused->record.folderId() != m_refusedFolderId)
+        return;
     renameFocused();
     if (auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(m_model.indexOf(focused)))) {
         editor->setText(m_rejectedName);

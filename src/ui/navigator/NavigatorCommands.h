@@ -27,7 +27,8 @@ public slots:
     // An edited caption was confirmed: the name rules, the sort and the duplicate message.
     void finishRename(Folder* folder, const QString& text);
     // The duplicate-name message, shown once the edit that was refused has ended; it opens the editor
-    // again so the user can type another name.
+    // of the refused folder again so the user can type another name, unless the user has gone on to
+    // another folder meanwhile: the refused text never becomes another folder's.
     void showDuplicateName();
 
 protected:
@@ -39,4 +40,5 @@ private:
     CommandHost& m_host;
     FolderTreeModel& m_model;
     QString m_rejectedName;
+    qint32 m_refusedFolderId = -1;
 };

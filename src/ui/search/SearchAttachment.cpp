@@ -56,6 +56,7 @@ void followFolders(CommandHost& host, FolderTreeModel& navigator, SearchCommands
 
 void followSettings(ShellEvents& events, SearchCommands* commands) {
     QObject::connect(&events, &ShellEvents::settingsRead, commands, &SearchCommands::readHistory);
+    QObject::connect(&events, &ShellEvents::settingsRead, commands, &SearchCommands::showScopeSetting);
     QObject::connect(&events, &ShellEvents::settingsStoring, commands, &SearchCommands::writeHistory);
     QObject::connect(&events, &ShellEvents::settingsApplied, commands, &SearchCommands::writeHistory);
 }

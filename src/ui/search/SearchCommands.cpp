@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kSelectedFolderScope = 0;
+constexpr int kAllFoldersScope = 1;
 
 // The hourglass while a search walks the folders, gone again however the search ends.
 struct BusyCursor {
@@ -29,7 +30,14 @@ struct BusyCursor {
 } // namespace
 
 SearchCommands::SearchCommands(CommandHost& host, ListSearchSite& site, SearchBar& bar, QComboBox& scope, QObject* parent)
-    : QObject(parent), m_host(host), m_site(site), m_bar(bar), m_scope(scope) {}
+    : QObject(parent), m_host(host), m_site(site), m_bar(bar), m_scope(scope) {
+    connect(&m_scope, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_host.settings().searchAllFolders = index == kAllFoldersScope; });
+}
+
+void SearchCommands::showScopeSetting() {
+    m_scope.setCurrentIndex(m_host.settings().searchAllFolders ? kAllFoldersScope : kSelectedFolderScope);
+}
 
 void SearchCommands::findFirstMatch() { run(true); }
 
@@ -48,9 +56,22 @@ void SearchCommands::run(bool first) {
         const QScopedValueRollback<bool> moving(m_movingFocus, true);
         outcome = first ? SearchRun::findFirstMatch(m_site, finder) : SearchRun::findNextMatch(m_site, finder);
     }
-    if (outcome == SearchRun::Outcome::NotFound)
-        m_host.messages().notice(MessageKind::Information, SearchRun::notFoundText(SearchText::trimmed(typed)),
-                                 HelpTopics::searchedItemNotFound());
+    if (outcome == SearchRun::Outcome::NotFound) {
+        tellNotFound(typed, first);
+    } else if (m_notFoundInStatus) {
+        m_host.setStatusText(QString());
+        m_notFoundInStatus = false;
+    }
+}
+
+void SearchCommands::tellNotFound(const QString& typed, bool first) {
+    const QString text = SearchRun::notFoundText(SearchText::trimmed(typed));
+    if (first) {
+        m_host.setStatusText(QLatin1Char(' ') + text);
+        m_notFoundInStatus = true;
+        return;
+    }
+    m_host.messages().notice(MessageKind::Information, text, HelpTopics::searchedItemNotFound());
 }
 
 FolderFinder SearchCommands::finderFor(const SearchText& text) {

@@ -14,7 +14,10 @@ class SearchText;
 
 // "Find first match", "Find next match" and clearing the search history, over the navigator and the
 // contact list. The scope list's "Selected folder" keeps both inside the branch of the folder the
-// user focused last; "Search all folders" walks every folder.
+// user focused last; "Search all folders" walks every folder. The scope is the "SearchAllFolders"
+// setting: shown when the settings are read, kept there whenever the user chooses. A text that Find
+// first does not find is told in the status bar, so the user goes on typing; Find next says so in a
+// message.
 class SearchCommands final : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ public:
     // The history file, read and written with the settings.
     void readHistory();
     void writeHistory();
+    // The scope list takes the setting.
+    void showScopeSetting();
 
     // The user focused another folder, or the folders changed: the branch is taken anew.
     void forgetBranch() { m_branch = nullptr; }
@@ -36,6 +41,7 @@ public:
 
 private:
     void run(bool first);
+    void tellNotFound(const QString& typed, bool first);
     FolderFinder finderFor(const SearchText& text);
 
     CommandHost& m_host;
@@ -45,4 +51,5 @@ private:
     SearchHistory m_history;
     const Folder* m_branch = nullptr;
     bool m_movingFocus = false;
+    bool m_notFoundInStatus = false;
 };

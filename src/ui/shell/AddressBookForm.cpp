@@ -3,6 +3,7 @@
 #include "core/settings/AppPaths.h"
 #include "core/shell/CommandState.h"
 #include "core/shell/FirstStartPlacement.h"
+#include "core/shell/MinimizePlace.h"
 #include "core/shell/ToolsCatalogue.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/common/MessagePresenter.h"
@@ -115,7 +116,6 @@ void AddressBookForm::showSettingsDialog() {
 void AddressBookForm::startUp() {
     m_settings.resetToDefaults();
     m_document.reset();
-    m_panes.searchScope->setCurrentIndex(0);
     AppPaths::createDataFolders();
     m_tools->build(ToolsCatalogue::defaultFile(), QCoreApplication::applicationFilePath());
     if (!m_settings.read())
@@ -292,7 +292,8 @@ void AddressBookForm::closeEvent(QCloseEvent* event) {
 
 void AddressBookForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_settings.minimizeToTray) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        minimizePlace(m_settings.minimizeToTray, TrayIcon::isAvailable()) == MinimizePlace::Tray) {
         m_tray->windowHidden();
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }

@@ -37,7 +37,7 @@ TrayIcon::TrayIcon(QWidget* window, QMenu* toolsMenu, QAction* help, QAction* ab
 
 void TrayIcon::setShown(bool shown) {
     m_shown = shown;
-    m_icon->setVisible(shown && QSystemTrayIcon::isSystemTrayAvailable());
+    m_icon->setVisible(shown && isAvailable());
 }
 
 void TrayIcon::updateItems() {

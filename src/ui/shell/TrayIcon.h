@@ -16,6 +16,8 @@ public:
 
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
+    // Whether the desktop has a notification area to show the icon in.
+    static bool isAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
     // The window came back to the front: "Show Quorvin" off, "Minimize Quorvin" on.
     void windowShown();
     void windowHidden();

@@ -1,0 +1,5 @@
+#include "core/shell/MinimizePlace.h"
+
+MinimizePlace minimizePlace(bool minimizeToTray, bool trayAvailable) {
+    return minimizeToTray && trayAvailable ? MinimizePlace::Tray : MinimizePlace::Taskbar;
+}
