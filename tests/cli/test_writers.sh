@@ -70,9 +70,9 @@ set +e; msg=$("$cli" new "$work/unplugged/x.qrv" 2>&1); rc=$?; set -e
 [ ! -e "$work/unplugged" ] || fail "the missing folder was made"
 [[ $msg == *"does not exist"* ]] || fail "new in a missing folder said: $msg"
 
-# Out of memory in an import: a message and exit 1, the file as it was. The address sanitizer
-# reserves more address space than any limit leaves, so its builds skip this.
-if ! ldd "$cli" | grep -q libasan; then
+# Out of memory in an import: a message and exit 1, the file as it was. A build that cannot even
+# start under the limit (the address sanitizer reserves more address space than it leaves) skips this.
+if (ulimit -v 500000; "$cli" --help) >/dev/null 2>&1; then
     make_csv "$work/big.csv" Gamma 200000
     cp "$work/f.qrv" "$work/before.qrv"
     set +e; msg=$(ulimit -v 500000; "$cli" import "$work/f.qrv" "$work/big.csv" --folder 7 --columns 1,4 2>&1); rc=$?; set -e
