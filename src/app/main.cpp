@@ -1,6 +1,6 @@
 #include "core/shell/LaunchRequest.h"
 #include "core/system/AllocatorPolicy.h"
-#include "ui/shell/QuorvinApp.h"
+#include "ui/app/QuorvinApp.h"
 
 #include <QApplication>
 

@@ -64,12 +64,22 @@ cmp "$work/dmg.qrv" "$work/dmg2.qrv"
 python3 - "$work/f.qrv" "$work/locked.qrv" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], "rb").read())
-data[23] = 10
-data[24:34] = b"not-a-hash"
+stored = b"$argon2id$v=19$m=65536,t=2,p=1$kLp3Y8fTrlFfwCJ37taA7w$9/dlqWhQ5IFnHYmkAstZKOnT16jxoZjZMt8CJZRG3qc"
+data[23] = len(stored)  # the hash of "s3cret"
+data[24:24 + len(stored)] = stored
 open(sys.argv[2], "wb").write(data)
 PY
 echo wrong | expect_exit 3 "$cli" --password-stdin check "$work/locked.qrv"
 expect_exit 3 "$cli" check "$work/locked.qrv"
+echo s3cret | "$cli" --password-stdin check "$work/locked.qrv" >/dev/null
+# A stored password that is no hash of ours is damage: no password is asked for.
+python3 - "$work/locked.qrv" "$work/forged.qrv" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[24:34] = b"not-a-hash"
+open(sys.argv[2], "wb").write(data)
+PY
+echo s3cret | expect_exit 1 "$cli" --password-stdin check "$work/forged.qrv"
 
 "$cli" new "$work/new.qrv"
 [ "$(stat -c %s "$work/new.qrv")" -eq 428 ]

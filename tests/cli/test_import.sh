@@ -93,8 +93,9 @@ cmp "$work/f.qrv" "$work/kept.qrv"
 python3 - "$work/f.qrv" "$work/locked.qrv" <<'PY'
 import sys
 data = bytearray(open(sys.argv[1], "rb").read())
-data[23] = 10
-data[24:34] = b"not-a-hash"
+stored = b"$argon2id$v=19$m=65536,t=2,p=1$kLp3Y8fTrlFfwCJ37taA7w$9/dlqWhQ5IFnHYmkAstZKOnT16jxoZjZMt8CJZRG3qc"
+data[23] = len(stored)  # the hash of "s3cret"
+data[24:24 + len(stored)] = stored
 open(sys.argv[2], "wb").write(data)
 PY
 cp "$work/locked.qrv" "$work/locked-kept.qrv"

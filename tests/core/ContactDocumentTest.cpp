@@ -191,7 +191,7 @@ TEST(ContactDocumentDisk, AnotherWritersSaveIsSeenAndOwnSavesAreNot) {
     ASSERT_TRUE(other.addContacts(*family, [](QByteArray& block) {
                          block.append(blockOf({makeContact(QStringLiteral("Fay"))}));
                          return 1;
-                     }).isEmpty());
+                     }).ok());
     ASSERT_TRUE(other.save(false).ok());
     const QByteArray theirs = readFile(window.path);
 
@@ -302,11 +302,12 @@ TEST(ContactDocumentDisk, RunningOutOfMemoryWhileAddingLeavesTheFolderAsItWas) {
     ASSERT_TRUE(s.opened);
     Folder* work = folderNamed(s.doc.tree(), QStringLiteral("Work"));
     const QByteArray before = *work->readContacts();
-    const QString refused = s.doc.addContacts(*work, [](QByteArray& block) -> int {
+    const OperationResult refused = s.doc.addContacts(*work, [](QByteArray& block) -> int {
         block.append(blockOf({makeContact(QStringLiteral("Half"))}));
         throw std::bad_alloc();
     });
-    EXPECT_TRUE(refused.contains(QLatin1String("not enough memory"))) << qPrintable(refused);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.why().contains(QLatin1String("not enough memory"))) << qPrintable(refused.why());
     EXPECT_EQ(*work->readContacts(), before);
     EXPECT_EQ(work->record.contactCount(), 2);
     EXPECT_FALSE(s.doc.isModified());
@@ -338,7 +339,7 @@ TEST(ContactDocumentOpening, RefusedFileLeavesTheOpenDocumentAsItWas) {
     ASSERT_TRUE(s.opened);
     writeFile(s.home.path(QStringLiteral("plain.txt")), QByteArray(400, 'p'));
     writeFile(s.home.path(QStringLiteral("cut.qrv")), readFile(s.path).left(ContactFile::kHeaderSize + 50));
-    writeSample(s.home.path(QStringLiteral("locked.qrv")), PasswordHash::hash(QStringLiteral("pw")));
+    writeSample(s.home.path(QStringLiteral("locked.qrv")), PasswordHash::hash(QStringLiteral("pw")).value());
     QDir(s.home.dir.path()).mkdir(QStringLiteral("folder.qrv"));
 
     struct Case {
@@ -426,7 +427,7 @@ TEST(ContactDocumentOpening, FileWithoutReadPermissionIsUnreadable) {
 TEST(ContactDocumentState, ResetAndNewFile) {
     TestHome home;
     const QString path = home.path(QStringLiteral("c.qrv"));
-    const QByteArray hash = PasswordHash::hash(QStringLiteral("pw"));
+    const QByteArray hash = PasswordHash::hash(QStringLiteral("pw")).value();
     writeSample(path, hash);
     const QStringList newFileFolders = {QStringLiteral("Quorvin"), QStringLiteral("Folder 1")};
 
@@ -466,7 +467,7 @@ TEST(ContactDocumentState, PasswordChangeAndSaveAsTellTheWindow) {
     bool writtenBeforeAboutToSave = true;
     QObject::connect(&s.doc, &ContactDocument::aboutToSave, [&] { writtenBeforeAboutToSave = QFile::exists(other); });
 
-    s.doc.setPasswordHash(PasswordHash::hash(QStringLiteral("new")));
+    s.doc.setPasswordHash(PasswordHash::hash(QStringLiteral("new")).value());
     EXPECT_TRUE(s.doc.isModified());
     ASSERT_TRUE(s.doc.saveAs(other, false).ok());
     EXPECT_FALSE(writtenBeforeAboutToSave);

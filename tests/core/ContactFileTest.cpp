@@ -157,7 +157,7 @@ TEST(ContactFile, TruncatedFileIsDamagedAndTheOpenTreeStaysAsItWas) {
 TEST(ContactFile, PasswordIsStoredAsAHashAndChecked) {
     FolderTree tree;
     tree.buildNewFile();
-    const QByteArray hash = PasswordHash::hash(QStringLiteral("s3cret"));
+    const QByteArray hash = PasswordHash::hash(QStringLiteral("s3cret")).value();
     const QByteArray bytes = fileBytes(tree, hash);
     EXPECT_FALSE(bytes.contains("s3cret"));
     EXPECT_TRUE(hash.startsWith("$argon2id$"));
@@ -173,7 +173,7 @@ TEST(ContactFile, PasswordIsStoredAsAHashAndChecked) {
     EXPECT_EQ(readBytes(bytes, c, [] { return std::optional<QString>(); }).status, ContactFile::ReadStatus::Cancelled);
     EXPECT_TRUE(b.isEmpty());
     EXPECT_TRUE(c.isEmpty());
-    EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
+    EXPECT_TRUE(PasswordHash::hash(QString()).value().isEmpty());
 }
 
 TEST(ContactFileSaving, KeepsTheBackupOnlyOnceTheNewFileIsComplete) {

@@ -110,7 +110,7 @@ TEST(FolderMovesContacts, ThreeContactsAreAppendedOrNothingWhenTheTargetIsDamage
     const std::vector<ContactRecord> moving = {makeContact(QStringLiteral("A")), makeContact(QStringLiteral("B")),
                                                makeContact(QStringLiteral("C"))};
     const std::vector<const ContactRecord*> pointers = {&moving[0], &moving[1], &moving[2]};
-    EXPECT_TRUE(FolderMoves::appendContacts(doc, *t.beta, pointers).isEmpty());
+    EXPECT_TRUE(FolderMoves::appendContacts(doc, *t.beta, pointers).ok());
     EXPECT_EQ(t.beta->record.contactCount(), 4);
     const auto unpacked = FolderContactBlock::unpackFolder(*t.beta).contacts;
     ASSERT_EQ(unpacked.size(), 4u);
@@ -119,7 +119,7 @@ TEST(FolderMovesContacts, ThreeContactsAreAppendedOrNothingWhenTheTargetIsDamage
 
     const QByteArray damaged = blockOf({makeContact(QStringLiteral("Kept"))}) + QByteArray(50, '\x01');
     t.gamma->setContacts(damaged);
-    EXPECT_FALSE(FolderMoves::appendContacts(doc, *t.gamma, pointers).isEmpty());
+    EXPECT_FALSE(FolderMoves::appendContacts(doc, *t.gamma, pointers).ok());
     EXPECT_EQ(t.gamma->readContacts(), damaged);
     EXPECT_EQ(t.gamma->record.contactCount(), 0);
 }

@@ -32,7 +32,7 @@ class PasswordVerifyTest : public ::testing::TestWithParam<VerifyCase> {};
 
 TEST_P(PasswordVerifyTest, acceptsOnlyThePassword) {
     const VerifyCase& c = GetParam();
-    const QByteArray stored = c.oldHash ? QByteArray(c.oldHash) : PasswordHash::hash(QString::fromUtf8(c.password));
+    const QByteArray stored = c.oldHash ? QByteArray(c.oldHash) : PasswordHash::hash(QString::fromUtf8(c.password)).value();
     EXPECT_LE(stored.size(), PasswordHash::kMaxStoredLength);
     EXPECT_EQ(PasswordHash::verify(stored, QString::fromUtf8(c.entered)), c.opens);
 }
@@ -64,7 +64,7 @@ TEST(PasswordHash, CyrillicPasswordOpensItsFileAndQuestionMarksDoNot) {
     tree.buildNewFile();
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ContactFile::write(file, tree, PasswordHash::hash(password)));
+    ASSERT_TRUE(ContactFile::write(file, tree, PasswordHash::hash(password).value()));
     file.close();
 
     const auto read = [&](const QString& entered) {
@@ -79,9 +79,43 @@ TEST(PasswordHash, CyrillicPasswordOpensItsFileAndQuestionMarksDoNot) {
 }
 
 TEST(PasswordHash, LongestPasswordStillFitsTheField) {
-    const QByteArray stored = PasswordHash::hash(QString(100, QChar(0x5BC6)));
+    const QByteArray stored = PasswordHash::hash(QString(100, QChar(0x5BC6))).value();
     EXPECT_LE(stored.size(), PasswordHash::kMaxStoredLength);
     EXPECT_TRUE(PasswordHash::verify(stored, QString(100, QChar(0x5BC6))));
+}
+
+// A stored hash is looked at before it is run: one asking for more memory or passes than this
+// program ever uses, or not of its form, is refused at once, and its file is damaged, not locked.
+TEST(PasswordHash, HashesBeyondTheProgramsOwnCostsAreRefusedUnrun) {
+    const char* const refused[] = {
+        "$argon2id$v=19$m=4194304,t=2,p=1$F+rkO+6VJpKMfRMeIconVQ$kTn2m0LVR2wLKM+n9rRFb+2oAPpnbPlRdIJTotp33m0",
+        "$argon2id$v=19$m=65536,t=4000000000,p=1$F+rkO+6VJpKMfRMeIconVQ$kTn2m0LVR2wLKM+n9rRFb+2oAPpnbPlRdIJTotp33m0",
+        "$argon2id$v=19$m=65536,t=2,p=64$F+rkO+6VJpKMfRMeIconVQ$kTn2m0LVR2wLKM+n9rRFb+2oAPpnbPlRdIJTotp33m0",
+        "$argon2i$v=19$m=65536,t=2,p=1$F+rkO+6VJpKMfRMeIconVQ$kTn2m0LVR2wLKM+n9rRFb+2oAPpnbPlRdIJTotp33m0",
+        "s3cret",
+    };
+    for (const char* stored : refused) {
+        EXPECT_FALSE(PasswordHash::isAcceptable(stored)) << stored;
+        EXPECT_EQ(PasswordHash::check(stored, QStringLiteral("café")), PasswordHash::Check::Refused) << stored;
+    }
+    EXPECT_EQ(PasswordHash::check(kOldCafe, QStringLiteral("café")), PasswordHash::Check::Matches);
+    EXPECT_EQ(PasswordHash::check(kOldCafe, QStringLiteral("cafe")), PasswordHash::Check::Wrong);
+
+    FolderTree tree;
+    tree.buildNewFile();
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ContactFile::write(file, tree, QByteArray(refused[0])));
+    file.close();
+    file.open(QIODevice::ReadOnly);
+    bool asked = false;
+    FolderTree opened;
+    const ContactFile::ReadResult read = ContactFile::read(file, opened, [&asked] {
+        asked = true;
+        return std::optional<QString>(QStringLiteral("café"));
+    });
+    EXPECT_EQ(read.status, ContactFile::ReadStatus::Damaged);
+    EXPECT_FALSE(asked) << "no password is asked for that cannot be checked";
 }
 
 } // namespace

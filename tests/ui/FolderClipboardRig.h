@@ -6,12 +6,10 @@
 
 #include "core/document/ContactDocument.h"
 #include "core/storage/ContactFile.h"
-#include "ui/clipboard/ClipboardAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/contacts/ContactsAttachment.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainPanes.h"
 
@@ -30,13 +28,13 @@ public:
         m_home.addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
         g_messages.clear();
         form = std::make_unique<AddressBookForm>(&g_messages);
-        FolderTreeModel* navigator = attachNavigator(*form);
-        attachContactsAndCard(*form, *navigator);
-        attachClipboard(*form, *navigator);
+        FolderTreeModel* navigator = AttachedParts::navigator(*form);
+        AttachedParts::contactsAndCard(*form, *navigator);
+        AttachedParts::clipboard(*form, *navigator);
         model = navigator;
         form->startUp();
         form->settings().showAppTipsOnStartup = false;
-        form->document().open(writeFile(), {});
+        opened = form->document().open(writeFile(), {}).ok();
         tree().expandAll();
         form->resize(900, 700);
         form->show();
@@ -99,6 +97,7 @@ public:
     std::unique_ptr<AddressBookForm> form;
     FolderTreeModel* model = nullptr;
     bool active = false;
+    bool opened = false; // the sample file was read
 
 private:
     CardTestHome m_home;

@@ -11,9 +11,8 @@
 #include "ui/contacts/ContactEditCommands.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/contacts/ContactsAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/editor/ItemForm.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainActions.h"
 
@@ -68,7 +67,7 @@ void ContactEditingTest::init() {
     const QString path = m_home->path(QStringLiteral("contacts.qrv"));
     QVERIFY(ContactFile::save(path, tree, {}, false).ok);
     m_form = std::make_unique<AddressBookForm>(&g_messages);
-    attachContactsAndCard(*m_form, *attachNavigator(*m_form));
+    AttachedParts::contactsAndCard(*m_form, *AttachedParts::navigator(*m_form));
     m_form->startUp();
     QVERIFY(m_form->document().open(path, {}).ok());
     m_form->resize(900, 700);

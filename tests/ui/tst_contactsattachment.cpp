@@ -11,9 +11,7 @@
 #include "ui/card/RecordCardView.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/contacts/ContactsAttachment.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
-#include "ui/pictures/ImagePaneAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ScriptedMessages.h"
 #include "ui/shell/WelcomePanel.h"
@@ -69,7 +67,7 @@ void ContactsAttachmentTest::init() {
     g_messages.clear();
     const QString path = writeFile();
     m_form = std::make_unique<AddressBookForm>(&g_messages);
-    attachContactsAndCard(*m_form, *attachNavigator(*m_form));
+    AttachedParts::contactsAndCard(*m_form, *AttachedParts::navigator(*m_form));
     m_form->startUp();
     QVERIFY(m_form->document().open(path, {}).ok());
     QVERIFY(qobject_cast<ContactListView*>(m_form->panes().contactListView));
@@ -223,7 +221,7 @@ void ContactsAttachmentTest::homeFolderShowsTheWelcomePanel() {
 }
 
 void ContactsAttachmentTest::theImagePaneLetsGoOfAContactTheListLetsGoOf() {
-    attachImagePane(*m_form);
+    AttachedParts::imagePane(*m_form);
     CardTestHome::writePicture(AppPaths::imagesFolder() + QStringLiteral("/dan.png"), Qt::red);
     focus(QStringLiteral("Friends"));
     ContactRecord* dan = list().focusedContact();

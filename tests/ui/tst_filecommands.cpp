@@ -7,7 +7,7 @@
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 #include "ui/shell/FileCommands.h"
-#include "ui/shell/FileCommandsAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 
 #include <QAction>
 #include <QDir>
@@ -75,7 +75,7 @@ void FileCommandsTest::cleanup() {
 
 void FileCommandsTest::startForm() {
     m_form = std::make_unique<AddressBookForm>(&g_messages);
-    m_commands = attachFileCommands(*m_form);
+    m_commands = AttachedParts::fileCommands(*m_form);
     QVERIFY(m_commands);
     FileDialogs dialogs;
     dialogs.chooseFileToOpen = [this](const QString&) {
@@ -103,7 +103,7 @@ QString FileCommandsTest::writeFile(const QString& name, const QString& folderNa
     tree.buildNewFile();
     tree.firstChild(tree.first())->record.setName(folderName);
     const QString path = QDir(AppPaths::contactsFolder()).filePath(name);
-    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password);
+    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password).value();
     const SafeFileWriter::Result written = ContactFile::save(path, tree, hash, false);
     if (!written.ok)
         qWarning() << written.error;
@@ -330,7 +330,7 @@ void FileCommandsTest::failedSaveShowsTheErrorAndKeepsTheModifiedFlag() {
 
 void FileCommandsTest::passwordIsSetAskedForAndRemoved() {
     const QString path = QDir(AppPaths::contactsFolder()).filePath(QStringLiteral("secret.qrv"));
-    m_changeAnswers << PasswordHash::hash(QStringLiteral("gamma"));
+    m_changeAnswers << PasswordHash::hash(QStringLiteral("gamma")).value();
     m_form->actions().setPassword->trigger();
     QCOMPARE(m_changeInForce, QList<bool>{false});
     QVERIFY(m_form->document().isModified());

@@ -104,7 +104,7 @@ QString FileDamageTest::writeContacts(const QString& name, const QString& passwo
     addFolder(tree, home, QStringLiteral("Gamma"), 103, {makeContact(QStringLiteral("Gus")), makeContact(QStringLiteral("Gil"))});
     tree.setLastFolderId(103);
     const QString path = m_home->filePath(name);
-    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password);
+    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password).value();
     return ContactFile::save(path, tree, hash, false).ok ? path : QString();
 }
 
@@ -192,7 +192,7 @@ void FileDamageTest::anotherProgramsChangesAreNeverDroppedSilently() {
         QVERIFY(other.addContacts(*gamma, [&](QByteArray& block) {
                          block.append(blockOf(added));
                          return 1000;
-                     }).isEmpty());
+                     }).ok());
         QVERIFY(other.save(false).ok());
     }
     const QByteArray theirs = bytesOf(path);

@@ -37,6 +37,7 @@ private:
 
 void FolderClipboardTest::init() {
     m_rig = std::make_unique<FolderClipboardRig>();
+    QVERIFY(m_rig->opened);
     QVERIFY(m_rig->active);
     QApplication::clipboard()->clear();
 }

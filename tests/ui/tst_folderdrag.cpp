@@ -38,6 +38,7 @@ private:
 
 void FolderDragTest::init() {
     m_rig = std::make_unique<FolderClipboardRig>();
+    QVERIFY(m_rig->opened);
     QVERIFY(m_rig->active);
     m_folderMime.setData(QString::fromLatin1(FolderTreeModel::kFolderDragMimeType), "1");
 }

@@ -10,12 +10,13 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/contacts/ContactsAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/import/ImportForm.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
+#include "ui/import/ImportPreviewModel.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainPanes.h"
 
+#include <QAbstractItemModelTester>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,6 +44,7 @@ private slots:
     void cancelKeepsTheContactsImportedSoFar();
     void showsTheEncodingAndRemembersItsPlace();
     void theContactListShowsTheImportedContacts();
+    void previewModelKeepsTheModelContract();
 
 private:
     QString write(const QByteArray& bytes);
@@ -225,7 +227,7 @@ void TestImportForm::theContactListShowsTheImportedContacts() {
     CardTestHome home;
     home.addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body>|~Field=Name|</body>"}});
     AddressBookForm form(&g_messages);
-    attachContactsAndCard(form, *attachNavigator(form));
+    AttachedParts::contactsAndCard(form, *AttachedParts::navigator(form));
     form.startUp();
     ContactDocument& document = form.document();
     addFolder(document.tree(), nullptr, QStringLiteral("Friends"), 7,
@@ -248,6 +250,23 @@ void TestImportForm::theContactListShowsTheImportedContacts() {
     names.sort();
     QCOMPARE(names, QStringList({"New/", "Old/changed in the list", "Older/"}));
     QVERIFY(document.isModified());
+}
+
+// Every change of the preview (a file read, a target set, the rows dropped for an import, a file of
+// another width) keeps the rules views rely on.
+void TestImportForm::previewModelKeepsTheModelContract() {
+    ImportPreviewModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setPreview({{"Name", "Phone", "Mail"}, {"Ann", "1", "a@x.org"}, {"Bob"}}, 3);
+    QCOMPARE(model.rowCount(), 3);
+    model.setTarget(1, Telephone);
+    QCOMPARE(model.target(1), int(Telephone));
+    model.clearRows();
+    QCOMPARE(model.rowCount(), 0);
+    model.setPreview({{"One"}, {"Two"}}, 1);
+    QCOMPARE(model.columnCount(), 1);
+    model.setPreview({}, 0);
+    QCOMPARE(model.rowCount(), 0);
 }
 
 QTEST_MAIN(TestImportForm)

@@ -5,9 +5,8 @@
 #include "core/editor/EditorSections.h"
 #include "ui/contacts/ContactEditCommands.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/contacts/ContactsAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/editor/ItemForm.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainActions.h"
 
@@ -34,7 +33,7 @@ void IndependentFileTest::everySectionGivesBackTheContactUnchanged() {
                                            home.path(QStringLiteral("expected.json"))});
     QCOMPARE(written, 0);
     AddressBookForm form(&g_messages);
-    attachContactsAndCard(form, *attachNavigator(form));
+    AttachedParts::contactsAndCard(form, *AttachedParts::navigator(form));
     form.startUp();
     QVERIFY(form.document().open(path, {}).ok());
     auto& list = *qobject_cast<ContactListView*>(form.panes().contactListView);

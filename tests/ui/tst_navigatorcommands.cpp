@@ -1,7 +1,7 @@
 #include "ui/navigator/FolderLookCommands.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/navigator/NavigatorCommands.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/navigator/NavigatorPopupMenu.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ScriptedMessages.h"
@@ -72,7 +72,7 @@ void NavigatorCommandsTest::cleanup() {
 
 void NavigatorCommandsTest::startForm() {
     m_form = std::make_unique<AddressBookForm>(&g_messages);
-    attachNavigator(*m_form);
+    AttachedParts::navigator(*m_form);
     m_form->startUp();
     m_form->settings().showAppTipsOnStartup = false;
     m_form->show();

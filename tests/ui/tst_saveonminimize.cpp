@@ -1,7 +1,7 @@
 #include "core/settings/AppPaths.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommands.h"
-#include "ui/shell/FileCommandsAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 
@@ -45,7 +45,7 @@ void SaveOnMinimizeTest::init() {
     g_messages.clear();
     m_saveDialogs = 0;
     m_form = std::make_unique<AddressBookForm>(&g_messages);
-    m_commands = attachFileCommands(*m_form);
+    m_commands = AttachedParts::fileCommands(*m_form);
     FileDialogs dialogs;
     dialogs.chooseFileToSave = [this](const QString&) {
         ++m_saveDialogs;

@@ -8,9 +8,7 @@
 #include "core/storage/ContactFile.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/contacts/ContactsAttachment.h"
-#include "ui/navigator/NavigatorCommandsAttachment.h"
-#include "ui/search/SearchAttachment.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
 
 #include <QAction>
@@ -84,9 +82,9 @@ void SearchTest::init() {
 
 void SearchTest::startForm() {
     m_form = std::make_unique<AddressBookForm>(&g_messages);
-    FolderTreeModel* navigator = attachNavigator(*m_form);
-    attachContactsAndCard(*m_form, *navigator);
-    attachSearch(*m_form, *navigator, box(), *m_form->panes().searchScope);
+    FolderTreeModel* navigator = AttachedParts::navigator(*m_form);
+    AttachedParts::contactsAndCard(*m_form, *navigator);
+    AttachedParts::search(*m_form, *navigator);
     m_form->startUp();
 }
 

@@ -34,6 +34,10 @@ void ContactDocument::setPasswordHash(const QByteArray& hash) {
     setModified(true);
 }
 
+void ContactDocument::collectHeldContacts() {
+    emit aboutToSave();
+}
+
 void ContactDocument::setFileName(const QString& name) {
     if (m_fileName == name)
         return;
@@ -162,7 +166,7 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
         return {SaveResult::Status::ChangedOnDisk,
                 QStringLiteral("\"%1\" was changed on disk by another program since it was opened or last saved here.")
                     .arg(QDir::toNativeSeparators(m_fileName))};
-    emit aboutToSave();
+    collectHeldContacts();
     SafeFileWriter::Result written;
     try {
         BulkUpdateFlag::Scope bulk(m_bulk);
@@ -181,7 +185,7 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     return {SaveResult::Status::Saved, {}};
 }
 
-QString ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {
+OperationResult ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {
     emit contactsAboutToBeAdded(&folder);
     std::optional<QByteArray> block = folder.readContacts();
     QByteArray unreadable;
@@ -190,8 +194,9 @@ QString ContactDocument::addContacts(Folder& folder, const std::function<int(QBy
                                  : folder.contactsProblem();
     if (!damage.isEmpty()) {
         emit contactsAdded(&folder);
-        return QStringLiteral("The contacts of the folder \"%1\" cannot all be read (%2), so nothing is added to it.")
-            .arg(folder.record.name(), damage);
+        return OperationResult::failed(
+            QStringLiteral("The contacts of the folder \"%1\" cannot all be read (%2), so nothing is added to it.")
+                .arg(folder.record.name(), damage));
     }
     folder.setContacts({}); // the block grows in place instead of being copied
     const qsizetype before = block->size();
@@ -203,7 +208,8 @@ QString ContactDocument::addContacts(Folder& folder, const std::function<int(QBy
         block->truncate(before);
         folder.setContacts(std::move(*block));
         emit contactsAdded(&folder);
-        return QStringLiteral("Nothing was added to the folder \"%1\": %2").arg(folder.record.name(), kNoMemory);
+        return OperationResult::failed(
+            QStringLiteral("Nothing was added to the folder \"%1\": %2").arg(folder.record.name(), kNoMemory));
     }
     folder.setContacts(std::move(*block));
     folder.record.setContactCount(folder.record.contactCount() + added);
@@ -211,5 +217,5 @@ QString ContactDocument::addContacts(Folder& folder, const std::function<int(QBy
     if (added > 0)
         setModified(true);
     emit contactsAdded(&folder);
-    return {};
+    return OperationResult::done();
 }

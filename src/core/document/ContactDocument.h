@@ -4,6 +4,7 @@
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
 #include "core/storage/FileFingerprint.h"
+#include "core/util/OperationResult.h"
 
 #include <QObject>
 #include <QString>
@@ -54,32 +55,34 @@ public:
     void setModified(bool modified);
     QByteArray passwordHash() const { return m_passwordHash; }
     void setPasswordHash(const QByteArray& hash); // the file is modified
+    // Asks whoever holds contacts outside the tree (the contact list) to pack them (aboutToSave), so
+    // the tree is current for a reader such as an export; every save does it first.
+    void collectHeldContacts();
 
     // At start: a new file's tree under the untitled name, not modified, no password.
     void reset();
     // File New: a new file's tree under the untitled name, modified; the password in force stays.
     void newFile();
     // Reads a file and, only when it is read, takes its folders, password and name.
-    ContactFile::ReadResult open(const QString& path, const ContactFile::PasswordPrompt& prompt);
+    [[nodiscard]] ContactFile::ReadResult open(const QString& path, const ContactFile::PasswordPrompt& prompt);
     // Reads the file again from disk with the password prompt; the same as open().
-    ContactFile::ReadResult reload(const ContactFile::PasswordPrompt& prompt);
+    [[nodiscard]] ContactFile::ReadResult reload(const ContactFile::PasswordPrompt& prompt);
     // Writes to the file's name, or to `path`, which becomes the file's name once written. Refused
     // without consent when another program changed the file since it was read or written, or when
     // the file is read-only; refused when another program holds the writer lock.
-    SaveResult save(bool makeBak, SaveConsent consent = {});
-    SaveResult saveAs(const QString& path, bool makeBak, SaveConsent consent = {});
+    [[nodiscard]] SaveResult save(bool makeBak, SaveConsent consent = {});
+    [[nodiscard]] SaveResult saveAs(const QString& path, bool makeBak, SaveConsent consent = {});
     DiskState diskState();
 
     // Takes the writer lock of `path` until the document is destroyed or another lock is taken,
     // for a read-change-write that nobody may interleave with (the command line). Waits up to
     // `waitMs`; on failure gives the reason.
-    bool holdWriterLock(const QString& path, int waitMs, QString* why);
+    [[nodiscard]] bool holdWriterLock(const QString& path, int waitMs, QString* why);
 
     // Adds contacts at the end of a folder's stored contacts: `append` writes them packed at the end
     // of the block it is given and returns how many it wrote. The folder's count follows and the file
-    // is modified. Refused, changing nothing, when the folder's contacts cannot all be read: returns
-    // why, or an empty text when the contacts were added.
-    QString addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append);
+    // is modified. Refused, changing nothing, when the folder's contacts cannot all be read.
+    OperationResult addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append);
 
 signals:
     // Before every write: whoever holds contacts outside the tree (the contact list) packs them.

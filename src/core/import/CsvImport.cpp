@@ -62,12 +62,12 @@ Result importFile(ContactDocument& document, Folder& folder, const QString& path
     }
     CsvLineReader reader(file);
     const TargetColumns columns = TargetColumns::fromColumnTags(columnTags);
-    const QString refused = document.addContacts(folder, [&](QByteArray& block) {
+    const OperationResult added = document.addContacts(folder, [&](QByteArray& block) {
         result = appendContacts(reader, columns, today, block, progress);
         return result.imported;
     });
-    if (!refused.isEmpty())
-        result.error = refused;
+    if (!added.ok())
+        result.error = added.why();
     return result;
 }
 

@@ -61,7 +61,7 @@ FolderDrop dropFolder(FolderTree& tree, Folder* dragged, Folder* target, DropPla
     return FolderDrop::Moved;
 }
 
-QString appendContacts(ContactDocument& document, Folder& target, const std::vector<const ContactRecord*>& contacts) {
+OperationResult appendContacts(ContactDocument& document, Folder& target, const std::vector<const ContactRecord*>& contacts) {
     return document.addContacts(target, [&contacts](QByteArray& block) {
         for (const ContactRecord* record : contacts)
             FolderContactBlock::append(block, *record);

@@ -2,6 +2,7 @@
 
 #include "core/model/ContactRecord.h"
 #include "core/model/FolderTree.h"
+#include "core/util/OperationResult.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ FolderDrop dropFolder(FolderTree& tree, Folder* dragged, Folder* target, DropPla
                       const FolderTree::Compare& order);
 
 // Appends the contacts to the end of the target's block, its count following. Nothing is added,
-// and the reason returned, when the target's block cannot all be read; empty when added.
-QString appendContacts(ContactDocument& document, Folder& target, const std::vector<const ContactRecord*>& contacts);
+// when the target's block cannot all be read.
+OperationResult appendContacts(ContactDocument& document, Folder& target, const std::vector<const ContactRecord*>& contacts);
 
 } // namespace FolderMoves

@@ -92,11 +92,20 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     const int passwordLength = std::min<int>(static_cast<unsigned char>(header[kMagicSize]), 127);
     const QByteArray stored(header + kMagicSize + 1, passwordLength);
     if (!stored.isEmpty()) {
+        if (!PasswordHash::isAcceptable(stored)) // no use asking for a password that cannot be checked
+            return damaged(QStringLiteral("Its stored password is not one Quorvin writes, so it cannot be checked."));
         const std::optional<QString> entered = prompt ? prompt() : std::nullopt;
         if (!entered)
             return {ReadStatus::Cancelled, {}, {}, {}};
-        if (!PasswordHash::verify(stored, *entered))
+        switch (PasswordHash::check(stored, *entered)) {
+        case PasswordHash::Check::Matches:
+            break;
+        case PasswordHash::Check::Wrong:
             return {ReadStatus::WrongPassword, QStringLiteral("The password you entered was incorrect."), {}, {}};
+        case PasswordHash::Check::Refused:
+        case PasswordHash::Check::Failed:
+            return {ReadStatus::Unreadable, QStringLiteral("The password could not be checked: not enough memory."), {}, {}};
+        }
     }
     const qint32 focusedId = qFromLittleEndian<qint32>(header + kMagicSize + kPasswordFieldSize);
 

@@ -2,18 +2,33 @@
 
 #include "core/text/Cp1252.h"
 
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 #include <cstring>
-#include <optional>
-#include <stdexcept>
 
 namespace {
 
-void ensureSodium() {
+// The costs of every hash this program writes; a stored hash may ask no more.
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+bool sodiumReady() {
     static const bool ready = sodium_init() >= 0;
-    if (!ready)
-        throw std::runtime_error("libsodium could not be initialised");
+    return ready;
+}
+
+// "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>", the form crypto_pwhash_str writes.
+bool withinOwnCosts(const QByteArray& stored) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=1\\$[A-Za-z0-9+/]+\\$[A-Za-z0-9+/]+$"));
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(stored));
+    if (!match.hasMatch())
+        return false;
+    const qulonglong memoryKiB = match.captured(1).toULongLong();
+    const qulonglong passes = match.captured(2).toULongLong();
+    return memoryKiB * 1024 <= kMemLimit && passes <= kOpsLimit;
 }
 
 bool matches(const char* stored, const QByteArray& text) {
@@ -34,29 +49,38 @@ namespace PasswordHash {
 
 static_assert(crypto_pwhash_STRBYTES - 1 <= kMaxStoredLength, "the hash must fit the password field");
 
-QByteArray hash(const QString& password) {
+std::optional<QByteArray> hash(const QString& password) {
     if (password.isEmpty())
-        return {};
-    ensureSodium();
+        return QByteArray();
+    if (!sodiumReady())
+        return std::nullopt;
     const QByteArray text = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, text.constData(), static_cast<unsigned long long>(text.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory while hashing the password");
+    if (crypto_pwhash_str(out, text.constData(), static_cast<unsigned long long>(text.size()), kOpsLimit, kMemLimit) !=
+        0)
+        return std::nullopt;
     return QByteArray(out);
 }
 
-bool verify(const QByteArray& storedHash, const QString& password) {
-    ensureSodium();
-    if (storedHash.isEmpty() || storedHash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES))
-        return false;
+Check check(const QByteArray& storedHash, const QString& password) {
+    if (!isAcceptable(storedHash))
+        return Check::Refused;
+    if (!sodiumReady())
+        return Check::Failed;
     char stored[crypto_pwhash_STRBYTES] = {};
     std::memcpy(stored, storedHash.constData(), storedHash.size());
     const QByteArray utf8 = password.toUtf8();
     if (matches(stored, utf8))
-        return true;
+        return Check::Matches;
     const std::optional<QByteArray> legacy = legacyBytes(password, utf8);
-    return legacy && matches(stored, *legacy);
+    if (legacy && matches(stored, *legacy))
+        return Check::Matches;
+    return Check::Wrong;
+}
+
+bool isAcceptable(const QByteArray& storedHash) {
+    return !storedHash.isEmpty() && storedHash.size() < static_cast<qsizetype>(crypto_pwhash_STRBYTES) &&
+           withinOwnCosts(storedHash);
 }
 
 } // namespace PasswordHash

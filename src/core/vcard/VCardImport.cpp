@@ -189,11 +189,11 @@ void removePictures(const QStringList& storedNames, const QString& picturesFolde
 Result importInto(ContactDocument& document, Folder& folder, const QByteArray& data, double today,
                   const Progress& progress, const QString& picturesFolder) {
     Result result;
-    const QString refused = document.addContacts(folder, [&](QByteArray& block) {
+    const OperationResult added = document.addContacts(folder, [&](QByteArray& block) {
         result = appendCards(data, today, block, progress, picturesFolder);
         return result.imported;
     });
-    result.error = refused;
+    result.error = added.why();
     // Photos of cards a cancel or a second reading dropped belong to no contact.
     const std::optional<QByteArray> block = folder.readContacts();
     QStringList unused;

@@ -5,7 +5,7 @@
 #include "core/util/AddressLauncher.h"
 #include "core/util/ColourShift.h"
 #include "ui/resources/Icons.h"
-#include "ui/shell/MainActions.h"
+#include "ui/common/MakerAddresses.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "ui/card/CardPrinter.h"
 
+#include "ui/common/WaitCursor.h"
 #include "core/card/CardContactPictures.h"
 #include "core/card/CardContext.h"
 #include "core/card/CardPageRenderer.h"
@@ -32,15 +33,6 @@
 namespace {
 
 const QString kJobTitle = QStringLiteral("Quorvin printing");
-
-// Restores the normal cursor also when printing fails.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The resolution the document is laid out at without a paint device of its own.
 qreal layoutDpi() {

@@ -26,9 +26,9 @@ void dropContacts(CommandHost& host, ContactListView& list, FolderTreeModel& nav
     const std::vector<const ContactRecord*> moving = list.selectedContacts();
     if (moving.empty() || !host.document().tree().focused())
         return;
-    const QString refused = FolderMoves::appendContacts(host.document(), *target, moving);
-    if (!refused.isEmpty()) {
-        host.messages().notice(MessageKind::Error, refused);
+    const OperationResult added = FolderMoves::appendContacts(host.document(), *target, moving);
+    if (!added.ok()) {
+        host.messages().notice(MessageKind::Error, added.why());
         return;
     }
     list.removeSelectedRows();
@@ -48,12 +48,12 @@ void routeContactList(EditRouter& router, ContactListView& list) {
 
 } // namespace
 
-void attachClipboard(CommandHost& host, FolderTreeModel& navigator) {
+void attachClipboard(CommandHost& host, EditActions& actions, FolderTreeModel& navigator) {
     QWidget* window = host.window();
     auto* focus = window->findChild<FolderFocusController*>();
     auto* folders = new FolderClipboardCommands(
         host, navigator, [focus] { if (focus) focus->packFocusedFolder(); }, QGuiApplication::clipboard());
-    auto* router = new EditRouter(host.actions(), window);
+    auto* router = new EditRouter(actions, window);
     router->addTarget(host.navigatorView(), {[folders] { folders->cutFolders(); }, [folders] { folders->copyFolders(); },
                                              [folders] { folders->pasteFolders(); }});
     auto* drag = new NavigatorDragDrop(host, navigator);

@@ -1,6 +1,6 @@
 #include "ui/clipboard/EditRouter.h"
 
-#include "ui/shell/MainActions.h"
+#include "ui/common/EditActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-EditRouter::EditRouter(MainActions& actions, QObject* parent) : QObject(parent) {
+EditRouter::EditRouter(EditActions& actions, QObject* parent) : QObject(parent) {
     connect(actions.cut, &QAction::triggered, this, [this] { run(Command::Cut); });
     connect(actions.copy, &QAction::triggered, this, [this] { run(Command::Copy); });
     connect(actions.paste, &QAction::triggered, this, [this] { run(Command::Paste); });

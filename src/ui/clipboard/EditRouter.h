@@ -7,7 +7,7 @@
 #include <vector>
 
 class QWidget;
-struct MainActions;
+struct EditActions;
 
 // The Edit menu's Cut, Copy and Paste act on the control with the keyboard focus: a registered
 // target (the navigator, the contact list) does what it does with them; a text field (the search
@@ -23,7 +23,7 @@ public:
         std::function<void()> paste;
     };
 
-    EditRouter(MainActions& actions, QObject* parent);
+    EditRouter(EditActions& actions, QObject* parent);
 
     // `widget` and its children get these; an empty function does nothing.
     void addTarget(QWidget* widget, Target target);

@@ -7,10 +7,10 @@ class QTreeView;
 class QWidget;
 class SettingsStore;
 class ShellEvents;
-struct MainActions;
 
-// What the commands and parts of the program see of the main window: its actions, the open
-// document, the settings, where messages go, the panes they fill, and the window's status. Nothing
+// What the commands and parts of the program see of the main window: the open document, the
+// settings, where messages go, the panes they fill, and the window's status. Each part is handed the
+// actions it carries out on its own. Nothing
 // else of the window reaches them.
 class CommandHost {
 public:
@@ -40,7 +40,6 @@ public:
     virtual ~CommandHost() = default;
 
     virtual QWidget* window() = 0; // the owner of the commands' dialogs
-    virtual MainActions& actions() = 0;
     virtual ContactDocument& document() = 0;
     virtual SettingsStore& settings() = 0;
     virtual MessagePresenter& messages() = 0;

@@ -6,12 +6,12 @@
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
-#include "ui/shell/MainActions.h"
+#include "ui/contacts/ContactActions.h"
 
 #include <QAction>
 
-void ContactCommands::connect(CommandHost& host, ContactListView& list, FolderFocusController& focus) {
-    MainActions& actions = host.actions();
+void ContactCommands::connect(CommandHost& host, const ContactActions& actions, ContactListView& list,
+                              FolderFocusController& focus) {
     QObject::connect(actions.selectAll, &QAction::triggered, &list, &ContactListView::selectAllContacts);
     QObject::connect(actions.deselectAll, &QAction::triggered, &list, &ContactListView::deselectAllContacts);
     QObject::connect(actions.deleteContacts, &QAction::triggered, &list, [&host, &list] {

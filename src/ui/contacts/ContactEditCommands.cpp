@@ -13,7 +13,7 @@
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/contacts/SharedPictures.h"
 #include "ui/editor/ItemForm.h"
-#include "ui/shell/MainActions.h"
+#include "ui/contacts/ContactActions.h"
 
 #include <QAction>
 
@@ -28,8 +28,8 @@ int rowOf(const ContactListModel& contacts, const ContactRecord* record) {
 
 } // namespace
 
-ContactEditCommands::ContactEditCommands(CommandHost& host, ContactListView& list, FolderFocusController& focus,
-                                         RecordCardController& card, QObject* parent)
+ContactEditCommands::ContactEditCommands(CommandHost& host, const ContactActions& actions, ContactListView& list,
+                                         FolderFocusController& focus, RecordCardController& card, QObject* parent)
     : QObject(parent), m_host(host), m_list(list), m_focus(focus), m_card(card),
       m_run([](ItemForm& form) {
           const int result = form.exec();
@@ -38,7 +38,6 @@ ContactEditCommands::ContactEditCommands(CommandHost& host, ContactListView& lis
               owner->activateWindow();
           return result;
       }) {
-    MainActions& actions = host.actions();
     connect(actions.addContact, &QAction::triggered, this, &ContactEditCommands::addContact);
     connect(actions.editContact, &QAction::triggered, this, &ContactEditCommands::editContact);
     connect(&list, &ContactListView::editRequested, this, &ContactEditCommands::editContact);

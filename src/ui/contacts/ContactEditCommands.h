@@ -5,6 +5,7 @@
 #include <functional>
 
 class CommandHost;
+struct ContactActions;
 class ContactListView;
 class ContactRecord;
 class FolderFocusController;
@@ -18,8 +19,8 @@ struct StagingOutcome;
 class ContactEditCommands : public QObject {
     Q_OBJECT
 public:
-    ContactEditCommands(CommandHost& host, ContactListView& list, FolderFocusController& focus,
-                        RecordCardController& card, QObject* parent = nullptr);
+    ContactEditCommands(CommandHost& host, const ContactActions& actions, ContactListView& list,
+                        FolderFocusController& focus, RecordCardController& card, QObject* parent = nullptr);
 
     // How the editor window is run; the modal dialog until set (tests drive it directly).
     using EditorRunner = std::function<int(ItemForm&)>;

@@ -27,11 +27,12 @@ ContactRecord* ContactListModel::contact(int row) const {
     return row >= 0 && row < contactCount() ? rows_[row].get() : nullptr;
 }
 
-QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortState& sort) {
+OperationResult ContactListModel::unpack(Folder& folder, const ContactListOrder::SortState& sort) {
     std::optional<QByteArray> stored = folder.readContacts();
     if (!stored) {
         clear();
-        return QStringLiteral("the contact file can no longer be read: %1").arg(folder.contactsProblem());
+        return OperationResult::failed(
+            QStringLiteral("the contact file can no longer be read: %1").arg(folder.contactsProblem()));
     }
     block_ = std::move(*stored);
     std::vector<std::unique_ptr<ContactRecord>> read;
@@ -51,7 +52,7 @@ QString ContactListModel::unpack(Folder& folder, const ContactListOrder::SortSta
     folder.record.setContactCount(static_cast<qint32>(sorted.size()));
     folder.unreadableRest = std::move(unreadableRest);
     replaceRows(std::move(sorted));
-    return damage;
+    return damage.isEmpty() ? OperationResult::done() : OperationResult::failed(damage);
 }
 
 void ContactListModel::pack(Folder& folder, const std::vector<bool>& selected) {

@@ -2,6 +2,7 @@
 
 #include "core/contacts/ContactListOrder.h"
 #include "core/model/ContactRecord.h"
+#include "core/util/OperationResult.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -27,8 +28,8 @@ public:
 
     // Replaces the rows by the folder's contacts sorted by `sort`. The folder's count becomes the
     // number of contacts read; a damaged block's unreadable rest is kept on the folder for packing.
-    // Returns what is wrong with the block, empty when it was read whole.
-    QString unpack(Folder& folder, const ContactListOrder::SortState& sort);
+    // A damaged block gives the contacts before the damage, and what is wrong with it.
+    OperationResult unpack(Folder& folder, const ContactListOrder::SortState& sort);
     // Rewrites the folder's block from the rows in list order, each record's Selected byte taken from
     // `selected` (indexed by row), followed by the unreadable rest of the block.
     void pack(Folder& folder, const std::vector<bool>& selected);

@@ -2,12 +2,13 @@
 
 #include "core/shell/HelpTopics.h"
 #include "ui/common/HelpWindow.h"
-#include "ui/shell/MainActions.h"
+#include "ui/common/EditActions.h"
+#include "ui/contacts/ContactActions.h"
 
 #include <QAction>
 #include <QMenu>
 
-ContactRowMenu::ContactRowMenu(MainActions& actions, QWidget* parent) : QObject(parent), m_menu(new QMenu(parent)) {
+ContactRowMenu::ContactRowMenu(const ContactActions& actions, const EditActions& editing, QWidget* parent) : QObject(parent), m_menu(new QMenu(parent)) {
     m_menu->setObjectName(QStringLiteral("contactRowMenu"));
     m_menu->addAction(actions.addContact);
     // The row menu names the edit command its own way; it follows the command's enabled state.
@@ -18,7 +19,7 @@ ContactRowMenu::ContactRowMenu(MainActions& actions, QWidget* parent) : QObject(
     connect(edit, &QAction::triggered, actions.editContact, &QAction::trigger);
     m_menu->addAction(actions.deleteContacts);
     m_menu->addSeparator();
-    m_menu->addActions({actions.cut, actions.copy, actions.paste});
+    m_menu->addActions({editing.cut, editing.copy, editing.paste});
     m_menu->addSeparator();
     connect(m_menu->addAction(QStringLiteral("Help")), &QAction::triggered, this,
             [] { HelpWindow::showTopic(HelpTopics::contacts()); });

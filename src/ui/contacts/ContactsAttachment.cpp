@@ -17,7 +17,6 @@
 #include "ui/contacts/ContactRowMenu.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/contacts/RecordCardParts.h"
-#include "ui/shell/MainActions.h"
 
 #include <QAction>
 
@@ -135,17 +134,18 @@ void followSettings(CommandHost& host, ContactListView& list, const RecordCardPa
 
 } // namespace
 
-void attachContactsAndCard(CommandHost& host, FolderTreeModel& navigator) {
+void attachContactsAndCard(CommandHost& host, const ContactActions& actions, const CardActions& cardActions,
+                           const EditActions& edit, FolderTreeModel& navigator) {
     ContactListView* list = placeContactList(host);
-    const RecordCardParts card = RecordCardParts::build(host);
+    const RecordCardParts card = RecordCardParts::build(host, cardActions, edit);
     ContactDocument& document = host.document();
     auto* focus = new FolderFocusController(document.tree(), *list, document.bulkUpdate(), host.messages(), host.window());
     focus->followNavigator(navigator);
     connectFolderFocus(host, *focus, *card.controller);
     connectListToCard(host, *list, card);
-    ContactCommands::connect(host, *list, *focus);
-    new ContactEditCommands(host, *list, *focus, *card.controller, list);
-    auto* rowMenu = new ContactRowMenu(host.actions(), list);
+    ContactCommands::connect(host, actions, *list, *focus);
+    new ContactEditCommands(host, actions, *list, *focus, *card.controller, list);
+    auto* rowMenu = new ContactRowMenu(actions, edit, list);
     QObject::connect(list, &ContactListView::rowMenuRequested, rowMenu, &ContactRowMenu::popUp);
     host.setContactStateSource(new ListContactState(*list));
     followSettings(host, *list, card);

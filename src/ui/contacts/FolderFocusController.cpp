@@ -7,6 +7,7 @@
 #include "ui/navigator/FolderTreeModel.h"
 #include "core/navigator/FolderCommands.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QApplication>
 
@@ -88,18 +89,18 @@ void FolderFocusController::folderFocusEntered(Folder* newFolder) {
 }
 
 void FolderFocusController::unpackInto(Folder& folder) {
-    QString damage;
+    OperationResult read = OperationResult::done();
     int first = -1;
     {
         BulkUpdateFlag::Scope quiet(bulk_);
         FrozenList frozen(list_);
-        damage = list_.contacts()->unpack(folder, list_.sortState());
+        read = list_.contacts()->unpack(folder, list_.sortState());
         listFolderUnread_ = folder.contactsLost(); // a block that was read is in the list now
         first = list_.selectRowsMarkedInRecords();
     }
     tree_.notifyChanged(&folder); // its count
-    if (!damage.isEmpty())
-        emit blockDamaged(folder.record.name(), damage);
+    if (!read.ok())
+        emit blockDamaged(folder.record.name(), read.why());
     if (first < 0 && list_.contacts()->contactCount() > 0)
         first = 0;
     if (first < 0) {
@@ -131,12 +132,9 @@ void FolderFocusController::foldersAboutToBeRemoved(const QModelIndex& parent, i
 void FolderFocusController::pack(Folder& folder) {
     if (&folder == listFolder_ && listFolderUnread_)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        FrozenList frozen(list_);
-        list_.contacts()->pack(folder, list_.selectedRows());
-    }
-    QApplication::restoreOverrideCursor();
+    const WaitCursor wait;
+    FrozenList frozen(list_);
+    list_.contacts()->pack(folder, list_.selectedRows());
 }
 
 void FolderFocusController::packFocusedFolder() {

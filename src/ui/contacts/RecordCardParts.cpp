@@ -15,7 +15,8 @@
 #include "ui/common/MessagePresenter.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/shell/MainActions.h"
+#include "ui/card/CardActions.h"
+#include "ui/common/EditActions.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -46,8 +47,7 @@ QString focusedFolderName(CommandHost& host) {
     return folder ? folder->record.name() : QString();
 }
 
-void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
-    MainActions& actions = host.actions();
+void connectPrinting(CommandHost& host, const CardActions& actions, const RecordCardParts& parts) {
     CardPrinter* printer = parts.printer;
     RecordCardPane* pane = parts.pane;
     RecordCardController* card = parts.controller;
@@ -74,25 +74,25 @@ void connectPrinting(CommandHost& host, const RecordCardParts& parts) {
 
 } // namespace
 
-RecordCardParts RecordCardParts::build(CommandHost& host) {
+RecordCardParts RecordCardParts::build(CommandHost& host, const CardActions& actions, const EditActions& edit) {
     RecordCardParts parts;
     parts.pane = placeCardPane(host);
     parts.controller = new RecordCardController(*parts.pane, host.settings(), host.window());
 
     parts.pageList = new CardPageList(*qobject_cast<QTreeView*>(host.pane(CommandHost::Pane::PageList)), host.window());
     parts.pageList->setBulkUpdateFlag(&host.document().bulkUpdate());
-    parts.pageList->adoptPageActions(host.actions().pageItems);
+    parts.pageList->adoptPageActions(actions.pageItems);
     QObject::connect(parts.pageList, &CardPageList::currentPageChanged, parts.controller,
                      &RecordCardController::setCurrentPage);
 
     SettingsStore& settings = host.settings();
     parts.themes = new ThemeMenuBuilder([&settings] { return settings.themeName; }, host.window());
-    parts.themes->attach(*host.actions().themeMenu);
+    parts.themes->attach(*actions.themeMenu);
     QObject::connect(parts.themes, &ThemeMenuBuilder::themeChosen, parts.controller,
                      &RecordCardController::setThemeName);
 
-    parts.popup = new CardPopupMenu(*parts.pane, *parts.pageList, *parts.themes, host.actions().copy, host.window());
+    parts.popup = new CardPopupMenu(*parts.pane, *parts.pageList, *parts.themes, edit.copy, host.window());
     parts.printer = new CardPrinter(host.window(), host.window());
-    connectPrinting(host, parts);
+    connectPrinting(host, actions, parts);
     return parts;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 class CommandHost;
+struct CardActions;
+struct EditActions;
 class FolderTreeModel;
 class CardPageList;
 class CardPopupMenu;
@@ -21,5 +23,5 @@ struct RecordCardParts {
     CardPrinter* printer = nullptr;
 
     // Builds the pieces (owned by the form) and connects the page, theme and printing commands.
-    static RecordCardParts build(CommandHost& host);
+    static RecordCardParts build(CommandHost& host, const CardActions& actions, const EditActions& edit);
 };

@@ -4,7 +4,7 @@
 #include "core/model/ListSlot.h"
 #include "core/pictures/PictureCursor.h"
 #include "ui/pictures/PictureCommands.h"
-#include "ui/pictures/PictureList.h"
+#include "core/pictures/PictureList.h"
 
 #include <QEvent>
 #include <QFileInfo>

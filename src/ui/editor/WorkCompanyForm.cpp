@@ -12,6 +12,7 @@
 #include "ui/editor/MultiEdit.h"
 #include "ui/editor/PageFields.h"
 #include "ui/resources/Icons.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,9 +129,10 @@ void WorkCompanyForm::insertLogo() {
     const QString chosen = m_chooseLogo(QStringLiteral("Choose a logo image"));
     if (chosen.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PictureAdding::LogoOutcome outcome = PictureAdding::addLogo(chosen, m_imagesFolder);
-    QApplication::restoreOverrideCursor();
+    PictureAdding::LogoOutcome outcome = [&] {
+        const WaitCursor wait;
+        return PictureAdding::addLogo(chosen, m_imagesFolder);
+    }();
     if (!outcome.added()) {
         context().messages.notice(MessageKind::Error, outcome.message);
         return;

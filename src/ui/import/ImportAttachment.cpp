@@ -3,12 +3,11 @@
 #include "core/document/ContactDocument.h"
 #include "core/settings/AppPaths.h"
 #include "ui/common/CommandHost.h"
+#include "ui/common/FileChooser.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/import/ImportForm.h"
-#include "ui/shell/MainActions.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTreeView>
 
@@ -20,16 +19,14 @@ QString& startFolder() {
     return folder;
 }
 
-void importCsvCommand(CommandHost& host) {
+void importCsvCommand(CommandHost& host, const FileChooser& chooser) {
     if (startFolder().isEmpty())
         startFolder() = AppPaths::dataRoot();
-    QFileDialog dialog(host.window(), QStringLiteral("Import from CSV"), startFolder(),
-                       QStringLiteral("Comma Separated Values files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen =
+        chooser.choose({QStringLiteral("Import from CSV"), QStringLiteral("Comma Separated Values files (*.csv)"),
+                        QStringLiteral("csv"), FileChooser::Purpose::Read, startFolder()});
+    if (chosen.isEmpty())
         return;
-    const QString chosen = dialog.selectedFiles().constFirst();
     startFolder() = QFileInfo(chosen).absolutePath();
     ImportForm form(host.document(), host.messages(), host.window());
     const CsvPreview& preview = form.loadCsvPreview(chosen);
@@ -47,6 +44,6 @@ void importCsvCommand(CommandHost& host) {
 
 } // namespace
 
-void attachImport(CommandHost& host) {
-    QObject::connect(host.actions().importCsv, &QAction::triggered, host.window(), [&host] { importCsvCommand(host); });
+void attachImport(CommandHost& host, QAction& importCsv, const FileChooser& chooser) {
+    QObject::connect(&importCsv, &QAction::triggered, host.window(), [&host, chooser] { importCsvCommand(host, chooser); });
 }

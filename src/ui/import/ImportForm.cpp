@@ -10,6 +10,7 @@
 #include "ui/common/WindowPlacement.h"
 #include "ui/import/ImportHeaderView.h"
 #include "ui/import/ImportPreviewModel.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -180,7 +181,7 @@ bool ImportForm::runImport() {
     progress.setMinimumDuration(400);
     CsvImport::Result result;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor); // restored below however the import ends
+        const WaitCursor wait;
         m_model->clearRows();
         result = CsvImport::importFile(m_document, folder, m_fileName, columnTargets(),
                                        DayNumber::fromDate(QDate::currentDate()), [&](qint64 line, qint64 position) {
@@ -189,7 +190,6 @@ bool ImportForm::runImport() {
                                            QCoreApplication::processEvents();
                                            return !progress.wasCanceled();
                                        });
-        QGuiApplication::restoreOverrideCursor();
     }
     progress.reset();
     if (result.ok())

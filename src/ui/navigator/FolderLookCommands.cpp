@@ -6,7 +6,7 @@
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
-#include "ui/shell/MainActions.h"
+#include "ui/navigator/FolderActions.h"
 
 #include <QColorDialog>
 #include <QTreeView>
@@ -29,16 +29,15 @@ void checkOnly(const QList<QAction*>& items, int current) {
 
 } // namespace
 
-FolderLookCommands::FolderLookCommands(CommandHost& host)
-    : QObject(host.window()), m_host(host), m_chooseColour(askSystemColour) {
+FolderLookCommands::FolderLookCommands(CommandHost& host, const FolderActions& actions)
+    : QObject(host.window()), m_host(host), m_actions(actions), m_chooseColour(askSystemColour) {
     setObjectName(QStringLiteral("folderLookCommands"));
 }
 
 void FolderLookCommands::markCurrentLook() {
     const Folder* focused = m_host.document().tree().focused();
-    MainActions& actions = m_host.actions();
-    checkOnly(actions.folderIcons, focused ? focused->record.iconIndex() : -1);
-    checkOnly(actions.folderFlags, focused ? focused->record.flagIndex() : -1);
+    checkOnly(m_actions.folderIcons, focused ? focused->record.iconIndex() : -1);
+    checkOnly(m_actions.folderFlags, focused ? focused->record.flagIndex() : -1);
 }
 
 void FolderLookCommands::setIcon(int number) {

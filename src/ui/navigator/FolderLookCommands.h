@@ -7,6 +7,7 @@
 #include <optional>
 
 class CommandHost;
+struct FolderActions;
 class FolderTreeModel;
 
 // How the focused folder looks: its icon (not for home folders), its flag marker and its caption
@@ -18,7 +19,7 @@ public:
     // system colour dialog with their own answer.
     using ColourChooser = std::function<std::optional<QColor>(const QColor& current, QWidget* parent)>;
 
-    explicit FolderLookCommands(CommandHost& host);
+    FolderLookCommands(CommandHost& host, const FolderActions& actions);
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
     // Checks the focused folder's icon and flag in the two menus, which call it as they open.
@@ -32,5 +33,6 @@ public slots:
 
 private:
     CommandHost& m_host;
+    const FolderActions& m_actions;
     ColourChooser m_chooseColour;
 };

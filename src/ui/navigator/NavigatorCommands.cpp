@@ -9,7 +9,6 @@
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
-#include "ui/shell/MainActions.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

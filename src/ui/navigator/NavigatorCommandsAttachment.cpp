@@ -2,12 +2,12 @@
 
 #include "core/document/ContactDocument.h"
 #include "ui/common/CommandHost.h"
+#include "ui/navigator/FolderActions.h"
 #include "ui/navigator/FolderLookCommands.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/navigator/NavigatorCommands.h"
 #include "ui/navigator/NavigatorPopupMenu.h"
 #include "ui/navigator/NavigatorSync.h"
-#include "ui/shell/MainActions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,8 +15,7 @@
 
 namespace {
 
-void connectCommands(CommandHost& host, FolderTreeModel& model) {
-    MainActions& a = host.actions();
+void connectCommands(CommandHost& host, FolderTreeModel& model, const FolderActions& a, const EditActions& edit) {
     auto* commands = new NavigatorCommands(host, model);
     QObject::connect(a.addFolder, &QAction::triggered, commands, &NavigatorCommands::addFolder);
     QObject::connect(a.addSubFolder, &QAction::triggered, commands, &NavigatorCommands::addSubFolder);
@@ -27,7 +26,7 @@ void connectCommands(CommandHost& host, FolderTreeModel& model) {
     a.addFolder->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     host.navigatorView()->addAction(a.addFolder);
 
-    auto* look = new FolderLookCommands(host);
+    auto* look = new FolderLookCommands(host, a);
     for (int n = 1; n < a.folderIcons.size(); ++n)
         QObject::connect(a.folderIcons[n], &QAction::triggered, look, [look, n] { look->setIcon(n); });
     for (int n = 0; n < a.folderFlags.size(); ++n)
@@ -36,12 +35,12 @@ void connectCommands(CommandHost& host, FolderTreeModel& model) {
     for (QMenu* menu : {a.folderIconMenu, a.folderFlagMenu})
         QObject::connect(menu, &QMenu::aboutToShow, look, &FolderLookCommands::markCurrentLook);
 
-    new NavigatorPopupMenu(host, model);
+    new NavigatorPopupMenu(host, model, a, edit);
 }
 
 } // namespace
 
-FolderTreeModel* attachNavigator(CommandHost& host) {
+FolderTreeModel* attachNavigator(CommandHost& host, const FolderActions& actions, const EditActions& edit) {
     ContactDocument& document = host.document();
     auto* model = new FolderTreeModel(document.tree(), host.window());
     new NavigatorSync(host.navigatorView(), model);
@@ -51,6 +50,6 @@ FolderTreeModel* attachNavigator(CommandHost& host) {
         if (!document.bulkUpdate().isSet())
             host.refreshCommandState();
     });
-    connectCommands(host, *model);
+    connectCommands(host, *model, actions, edit);
     return model;
 }

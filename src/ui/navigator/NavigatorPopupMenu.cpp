@@ -6,21 +6,22 @@
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
-#include "ui/shell/MainActions.h"
+#include "ui/common/EditActions.h"
 #include "ui/common/HelpWindow.h"
+#include "ui/navigator/FolderActions.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTreeView>
 
-NavigatorPopupMenu::NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model)
+NavigatorPopupMenu::NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model, const FolderActions& a,
+                                       const EditActions& edit)
     : QObject(host.window()), m_host(host), m_model(model), m_menu(new QMenu(host.navigatorView())) {
     setObjectName(QStringLiteral("navigatorPopupMenu"));
     m_menu->setObjectName(QStringLiteral("navigatorPopup"));
-    const MainActions& a = host.actions();
     m_menu->addActions({a.addFolder, a.addSubFolder, a.renameFolder, a.deleteFolder});
     m_menu->addSeparator();
-    m_menu->addActions({a.cut, a.copy, a.paste});
+    m_menu->addActions({edit.cut, edit.copy, edit.paste});
     m_menu->addSeparator();
     m_menu->addMenu(a.folderIconMenu);
     m_menu->addMenu(a.folderFlagMenu);

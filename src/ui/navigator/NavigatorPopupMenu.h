@@ -4,6 +4,8 @@
 #include <QPoint>
 
 class CommandHost;
+struct EditActions;
+struct FolderActions;
 class FolderTreeModel;
 class QMenu;
 
@@ -12,7 +14,7 @@ class QMenu;
 class NavigatorPopupMenu : public QObject {
     Q_OBJECT
 public:
-    NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model);
+    NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model, const FolderActions& folders, const EditActions& edit);
 
     QMenu* menu() const { return m_menu; }
 

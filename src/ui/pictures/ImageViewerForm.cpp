@@ -9,6 +9,7 @@
 #include "ui/common/MessagePresenter.h"
 #include "ui/pictures/ThumbnailStripDelegate.h"
 #include "ui/pictures/ZoomView.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,9 +233,10 @@ void ImageViewerForm::openPicture(const QString& path) {
     m_view->setPicture({});
     if (!QFileInfo(path).isFile())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PictureFile::Read picture = PictureFile::read(path);
-    QApplication::restoreOverrideCursor();
+    const PictureFile::Read picture = [&] {
+        const WaitCursor wait;
+        return PictureFile::read(path);
+    }();
     m_shownFile = picture.ok() ? path : QString();
     m_view->setPicture(picture.image);
     if (m_fitMode)
@@ -267,9 +269,10 @@ void ImageViewerForm::saveAs() {
     const QString chosen = m_source.chooseSavePath(start);
     if (chosen.isEmpty() || QFileInfo(chosen).absoluteFilePath() == QFileInfo(m_shownFile).absoluteFilePath())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failed = PictureCopy::copy(m_shownFile, chosen);
-    QApplication::restoreOverrideCursor();
+    const QString failed = [&] {
+        const WaitCursor wait;
+        return PictureCopy::copy(m_shownFile, chosen);
+    }();
     if (!failed.isEmpty()) {
         MessagePresenter& messages = m_source.messages ? *m_source.messages : MessagePresenter::dialogs();
         messages.notice(MessageKind::Error, QStringLiteral("The picture was not saved. ") + failed);

@@ -7,23 +7,14 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/pictures/ImageViewerForm.h"
-#include "ui/pictures/PictureList.h"
+#include "core/pictures/PictureList.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-
-namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 PictureCommands::Seams PictureCommands::standardSeams(QWidget* window) {
     Seams seams;

@@ -8,7 +8,7 @@
 #include "ui/search/ListSearchSite.h"
 #include "ui/search/SearchBar.h"
 #include "ui/search/SearchCommands.h"
-#include "ui/shell/MainActions.h"
+#include "ui/search/SearchActions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,10 +21,10 @@ namespace {
 // Owns the site for as long as the commands live.
 class SearchPart final : public QObject {
 public:
-    SearchPart(CommandHost& host, FolderTreeModel& navigator, ContactListView& list, QComboBox& box, QComboBox& scope)
+    SearchPart(CommandHost& host, const SearchActions& actions, FolderTreeModel& navigator, ContactListView& list,
+               QComboBox& box, QComboBox& scope)
         : QObject(&box), site(navigator, *host.navigatorView(), list),
-          bar(new SearchBar(&box, host.actions().searchBarFindFirst, host.actions().searchBarFindNext,
-                            host.actions().clearSearch, this)),
+          bar(new SearchBar(&box, actions.searchBarFindFirst, actions.searchBarFindNext, actions.clearSearch, this)),
           commands(new SearchCommands(host, site, *bar, scope, this)) {}
 
     ListSearchSite site;
@@ -32,7 +32,7 @@ public:
     SearchCommands* commands;
 };
 
-void connectActions(MainActions& a, SearchPart& part) {
+void connectActions(const SearchActions& a, SearchPart& part) {
     SearchCommands* commands = part.commands;
     for (QAction* first : {a.findFirst, a.searchBarFindFirst})
         QObject::connect(first, &QAction::triggered, commands, &SearchCommands::findFirstMatch);
@@ -63,12 +63,13 @@ void followSettings(ShellEvents& events, SearchCommands* commands) {
 
 } // namespace
 
-void attachSearch(CommandHost& host, FolderTreeModel& navigator, QComboBox& searchBox, QComboBox& searchScope) {
+void attachSearch(CommandHost& host, const SearchActions& actions, FolderTreeModel& navigator, QComboBox& searchBox,
+                  QComboBox& searchScope) {
     auto* list = qobject_cast<ContactListView*>(host.pane(CommandHost::Pane::ContactList));
     if (!list)
         return;
-    auto* part = new SearchPart(host, navigator, *list, searchBox, searchScope);
-    connectActions(host.actions(), *part);
+    auto* part = new SearchPart(host, actions, navigator, *list, searchBox, searchScope);
+    connectActions(actions, *part);
     followFolders(host, navigator, part->commands);
     followSettings(host.events(), part->commands);
 }

@@ -11,6 +11,7 @@
 #include "ui/common/MessagePresenter.h"
 #include "ui/search/ListSearchSite.h"
 #include "ui/search/SearchBar.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int kSelectedFolderScope = 0;
 constexpr int kAllFoldersScope = 1;
-
-// The hourglass while a search walks the folders, gone again however the search ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -52,7 +47,7 @@ void SearchCommands::run(bool first) {
     const FolderFinder finder = finderFor(text);
     SearchRun::Outcome outcome;
     {
-        const BusyCursor busy;
+        const WaitCursor busy;
         const QScopedValueRollback<bool> moving(m_movingFocus, true);
         outcome = first ? SearchRun::findFirstMatch(m_site, finder) : SearchRun::findNextMatch(m_site, finder);
     }

@@ -32,7 +32,7 @@ public:
 
     // CommandHost
     QWidget* window() override { return this; }
-    MainActions& actions() override { return m_actions; }
+    MainActions& actions() { return m_actions; }
     ContactDocument& document() override { return m_document; }
     SettingsStore& settings() override { return m_settings; }
     MessagePresenter& messages() override { return *m_messages; }

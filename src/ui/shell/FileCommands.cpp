@@ -9,7 +9,8 @@
 #include "ui/common/MessagePresenter.h"
 #include "ui/common/ShellEvents.h"
 #include "ui/shell/AutoSaveTicker.h"
-#include "ui/shell/MainActions.h"
+#include "ui/shell/FileActions.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,15 +18,15 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-FileCommands::FileCommands(CommandHost& host, QObject* parent)
-    : QObject(parent), m_host(host), m_dialogs(FileDialogs::standard(host.window())),
+FileCommands::FileCommands(CommandHost& host, const FileActions& actions, QObject* parent)
+    : QObject(parent), m_host(host), m_actions(actions), m_dialogs(FileDialogs::standard(host.window())),
       m_autoSave(new AutoSaveTicker(host, [this] { return save(); }, this)),
       m_watch(new OpenFileWatch(host.document(), this)) {
     connect(m_watch, &OpenFileWatch::changedOnDisk, this, &FileCommands::fileChangedOnDisk);
 }
 
 void FileCommands::connectToHost() {
-    MainActions& actions = m_host.actions();
+    const FileActions& actions = m_actions;
     connect(actions.newFile, &QAction::triggered, this, &FileCommands::newFile);
     connect(actions.openFile, &QAction::triggered, this, &FileCommands::open);
     connect(actions.save, &QAction::triggered, this, &FileCommands::save);
@@ -190,12 +191,11 @@ bool FileCommands::writeTo(const QString& path) {
 
 // One write with the hourglass; the auto-save waits meanwhile and counts again from now.
 ContactDocument::SaveResult FileCommands::write(const QString& path, ContactDocument::SaveConsent consent) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     m_autoSave->setSaving(true);
     m_autoSave->restart();
     const ContactDocument::SaveResult result = m_host.document().saveAs(path, m_host.settings().makeBakFile, consent);
     m_autoSave->setSaving(false);
-    QGuiApplication::restoreOverrideCursor();
     return result;
 }
 
@@ -239,7 +239,7 @@ void FileCommands::fileChangedOnDisk(ContactDocument::DiskState state) {
 void FileCommands::fillReopenMenus() {
     const SettingsStore& settings = m_host.settings();
     const RecentFiles& recent = settings.recentFiles;
-    MainActions& actions = m_host.actions();
+    const FileActions& actions = m_actions;
     QMenu* dropDown = actions.reopen->menu();
     actions.reopenMenu->clear();
     dropDown->clear();

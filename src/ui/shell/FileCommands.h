@@ -10,6 +10,7 @@
 
 class AutoSaveTicker;
 class OpenFileWatch;
+struct FileActions;
 
 // The File commands: New, Open, Reopen, Save, Save As, the password command, the auto-save, the
 // last file at start and the unsaved-changes question before closing. They work on the open
@@ -17,7 +18,7 @@ class OpenFileWatch;
 class FileCommands final : public QObject, public CommandHost::CloseGuard {
     Q_OBJECT
 public:
-    explicit FileCommands(CommandHost& host, QObject* parent = nullptr);
+    FileCommands(CommandHost& host, const FileActions& actions, QObject* parent = nullptr);
 
     void setDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
     AutoSaveTicker* autoSave() const { return m_autoSave; }
@@ -54,6 +55,7 @@ private:
     QString saveStartFolder();
 
     CommandHost& m_host;
+    const FileActions& m_actions;
     FileDialogs m_dialogs;
     AutoSaveTicker* m_autoSave = nullptr;
     OpenFileWatch* m_watch = nullptr;

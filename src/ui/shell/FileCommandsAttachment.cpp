@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-FileCommands* attachFileCommands(CommandHost& host) {
-    auto* commands = new FileCommands(host, host.window());
+FileCommands* attachFileCommands(CommandHost& host, const FileActions& actions) {
+    auto* commands = new FileCommands(host, actions, host.window());
     commands->connectToHost();
     return commands;
 }

@@ -3,7 +3,7 @@
 #include "core/shell/HelpTopics.h"
 #include "core/util/AddressLauncher.h"
 #include "ui/common/HelpWindow.h"
-#include "ui/shell/MainActions.h"
+#include "ui/common/MakerAddresses.h"
 
 void HelpMenu::run(int tag, const std::function<void()>& showAbout) {
     switch (tag) {

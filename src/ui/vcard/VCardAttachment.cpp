@@ -6,14 +6,14 @@
 #include "core/vcard/VCardExport.h"
 #include "core/vcard/VCardImport.h"
 #include "ui/common/CommandHost.h"
+#include "ui/common/FileChooser.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/common/MessagePresenter.h"
-#include "ui/shell/MainActions.h"
 #include "ui/vcard/VCardExportForm.h"
 #include "ui/vcard/VCardImportForm.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTreeView>
@@ -31,22 +31,12 @@ QString& startFolder() {
 }
 
 // The chosen file, or an empty text when the user cancelled.
-QString chooseFile(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, title, startFolder(), kFilter);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("vcf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    startFolder() = QFileInfo(chosen).absolutePath();
+QString chooseFile(const FileChooser& chooser, const QString& title, FileChooser::Purpose purpose) {
+    const QString chosen = chooser.choose({title, kFilter, QStringLiteral("vcf"), purpose, startFolder()});
+    if (!chosen.isEmpty())
+        startFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
 }
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 std::vector<const Folder*> foldersOf(const ContactDocument& document, VCardExportForm::Scope scope) {
     std::vector<const Folder*> folders;
@@ -60,16 +50,16 @@ std::vector<const Folder*> foldersOf(const ContactDocument& document, VCardExpor
     return folders;
 }
 
-void exportCommand(CommandHost& host) {
+void exportCommand(CommandHost& host, const FileChooser& chooser) {
     ContactDocument& document = host.document();
     // The contact list packs the focused folder, so its block and selection marks are current.
-    emit document.aboutToSave();
+    document.collectHeldContacts();
     const Folder* focused = document.tree().focused();
     const bool inFolder = focused && !focused->record.isHome();
     VCardExportForm form(inFolder, inFolder ? focused->record.name() : QString(), host.window());
     if (form.exec() != QDialog::Accepted)
         return;
-    const QString path = chooseFile(host.window(), QStringLiteral("Export to vCard"), QFileDialog::AcceptSave);
+    const QString path = chooseFile(chooser, QStringLiteral("Export to vCard"), FileChooser::Purpose::Write);
     if (path.isEmpty())
         return;
     QByteArray out;
@@ -116,13 +106,13 @@ VCardImport::Result runImport(CommandHost& host, Folder& folder, const QByteArra
                                    AppPaths::imagesFolder());
 }
 
-void importCommand(CommandHost& host) {
+void importCommand(CommandHost& host, const FileChooser& chooser) {
     Folder* folder = host.document().tree().focused();
     if (!folder || folder->record.isHome()) {
         host.messages().notice(MessageKind::Information, QStringLiteral("Choose the folder the contacts go into first."));
         return;
     }
-    const QString path = chooseFile(host.window(), QStringLiteral("Import from vCard"), QFileDialog::AcceptOpen);
+    const QString path = chooseFile(chooser, QStringLiteral("Import from vCard"), FileChooser::Purpose::Read);
     if (path.isEmpty())
         return;
     QString why;
@@ -147,7 +137,7 @@ void importCommand(CommandHost& host) {
 
 } // namespace
 
-void attachVCard(CommandHost& host) {
-    QObject::connect(host.actions().exportVCard, &QAction::triggered, host.window(), [&host] { exportCommand(host); });
-    QObject::connect(host.actions().importVCard, &QAction::triggered, host.window(), [&host] { importCommand(host); });
+void attachVCard(CommandHost& host, QAction& exportVCard, QAction& importVCard, const FileChooser& chooser) {
+    QObject::connect(&exportVCard, &QAction::triggered, host.window(), [&host, chooser] { exportCommand(host, chooser); });
+    QObject::connect(&importVCard, &QAction::triggered, host.window(), [&host, chooser] { importCommand(host, chooser); });
 }

@@ -1,10 +1,8 @@
-#include "ui/pictures/ImagePaneAttachment.h"
+#include "ui/contacts/ImagePaneAttachment.h"
 
 #include "core/document/ContactDocument.h"
 #include "core/model/ContactRecord.h"
-#include "core/contacts/PictureStaging.h"
 #include "core/model/ListSlot.h"
-#include "core/pictures/ImageEntries.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/card/RecordCardController.h"
@@ -14,56 +12,22 @@
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/SharedPictures.h"
 #include "ui/pictures/PictureCommands.h"
-#include "ui/pictures/PictureList.h"
-#include "ui/shell/MainActions.h"
+#include "core/pictures/ContactPictureList.h"
+#include "ui/pictures/ImageActions.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <functional>
-
 namespace {
-
-// The focused contact's image stream, written back at once after every change. A removed picture's
-// file goes only when no other contact names it.
-class ContactPictureList final : public PictureList {
-public:
-    using NamedElsewhere = std::function<bool(const QString& pictureName, const ContactRecord* except)>;
-    ContactPictureList(ContactRecord& record, NamedElsewhere namedElsewhere)
-        : m_record(record), m_namedElsewhere(std::move(namedElsewhere)) {}
-    std::vector<ListEntry> entries() const override { return m_record.entries(ListSlot::Images); }
-    void store(const std::vector<ListEntry>& entries) override {
-        m_record.rewriteList(ListSlot::Images, entries);
-        m_record.setInteger(listSlotInfo(ListSlot::Images).countField, static_cast<qint32>(entries.size()));
-    }
-    void removed(const ListEntry& entry) override {
-        const QString name = ImageEntries::storedName(entry);
-        if (name.isEmpty() || m_namedElsewhere(name, &m_record))
-            return;
-        const QDir images(folder());
-        for (const QString& file : {name, PictureStaging::thumbnailName(name)})
-            if (!name.isEmpty() && QFile::exists(images.filePath(file)))
-                QFile::remove(images.filePath(file));
-    }
-    QString folder() const override { return AppPaths::imagesFolder(); }
-    QString contactName() const override { return m_record.text("Name"); }
-    ContactRecord& record() const { return m_record; }
-
-private:
-    ContactRecord& m_record;
-    NamedElsewhere m_namedElsewhere;
-};
 
 // The pane: follows the card's contact, clicks on the picture open the viewer, and tells the
 // command-state refresh the list's focus and the pictures.
 class ImagePane final : public QObject, public CommandHost::ContactStateSource {
 public:
-    ImagePane(CommandHost& host, QLabel& area, ContactListView& list)
-        : QObject(&area), m_host(host), m_list(list),
+    ImagePane(CommandHost& host, const ImageActions& actions, QLabel& area, ContactListView& list)
+        : QObject(&area), m_host(host), m_showImage(*actions.showImage), m_list(list),
           m_commands(area, host.messages(), PictureCommands::standardSeams(host.window()), this) {
         area.installEventFilter(this);
     }
@@ -73,7 +37,7 @@ public:
         const bool same = m_pictures && &m_pictures->record() == record && record->entries(ListSlot::Images) == m_shown;
         if (same)
             return;
-        m_pictures = record ? std::make_unique<ContactPictureList>(*record, [this](const QString& name, const ContactRecord* except) {
+        m_pictures = record ? std::make_unique<ContactPictureList>(*record, AppPaths::imagesFolder(), [this](const QString& name, const ContactRecord* except) {
             const FolderTree& tree = m_host.document().tree();
             return pictureNamedByAnother(*m_list.contacts(), tree.focused(), tree, name, except);
         })
@@ -111,22 +75,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A click does what the Show image command does, only while that command may run.
         if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-            m_pictures && m_host.actions().showImage->isEnabled())
+            m_pictures && m_showImage.isEnabled())
             m_commands.showInViewer();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     CommandHost& m_host;
+    const QAction& m_showImage;
     ContactListView& m_list;
     PictureCommands m_commands;
     std::unique_ptr<ContactPictureList> m_pictures;
     std::vector<ListEntry> m_shown;
 };
 
-void connectActions(CommandHost& host, ImagePane& pane) {
+void connectActions(const ImageActions& a, ImagePane& pane) {
     PictureCommands& commands = pane.commands();
-    const MainActions& a = host.actions();
     QObject::connect(a.firstImage, &QAction::triggered, &commands, &PictureCommands::first);
     QObject::connect(a.lastImage, &QAction::triggered, &commands, &PictureCommands::last);
     QObject::connect(a.previousImage, &QAction::triggered, &commands, &PictureCommands::previous);
@@ -138,14 +102,14 @@ void connectActions(CommandHost& host, ImagePane& pane) {
 
 } // namespace
 
-void attachImagePane(CommandHost& host) {
+void attachImagePane(CommandHost& host, const ImageActions& actions) {
     auto* area = host.window()->findChild<QLabel*>(QStringLiteral("imageArea"));
     auto* list = qobject_cast<ContactListView*>(host.pane(CommandHost::Pane::ContactList));
     auto* card = host.window()->findChild<RecordCardController*>();
     if (!area || !list || !card)
         return;
-    auto* pane = new ImagePane(host, *area, *list);
-    connectActions(host, *pane);
+    auto* pane = new ImagePane(host, actions, *area, *list);
+    connectActions(actions, *pane);
     QObject::connect(card, &RecordCardController::contactShown, pane, [pane](ContactRecord* r) { pane->contactShown(r); });
     QObject::connect(card, &RecordCardController::emptyCardShown, pane, [pane] { pane->contactShown(nullptr); });
     // The pane never keeps a contact the list has let go of: a folder left, a file opened, rows deleted.

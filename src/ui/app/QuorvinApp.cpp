@@ -1,4 +1,4 @@
-#include "ui/shell/QuorvinApp.h"
+#include "ui/app/QuorvinApp.h"
 
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"

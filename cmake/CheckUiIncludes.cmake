@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source of the windows' folder FOLDER (at DIR) includes a header of a folder outside
+# ALLOWED, a space-separated list of the folder itself and those below it. Run by the build for every
+# folder (src/ui/CMakeLists.txt).
+separate_arguments(ALLOWED)
+file(GLOB_RECURSE SOURCES ${DIR}/*.cpp ${DIR}/*.h)
+set(wrong "")
+foreach(source ${SOURCES})
+    file(STRINGS ${source} includes REGEX "^#include \"ui/[a-z_]+/")
+    foreach(line ${includes})
+        string(REGEX REPLACE "^#include \"ui/([a-z_]+)/.*" "\\1" used "${line}")
+        if(NOT used IN_LIST ALLOWED)
+            string(APPEND wrong "\n  ${source}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(wrong)
+    string(REPLACE ";" ", " allowed "${ALLOWED}")
+    message(FATAL_ERROR "src/ui/${FOLDER} may include only the folders ${allowed}; these includes reach further:${wrong}")
+endif()
+file(TOUCH ${STAMP})
