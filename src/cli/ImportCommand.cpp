@@ -6,6 +6,7 @@
 #include "core/import/ColumnMatch.h"
 #include "core/import/CsvImport.h"
 #include "core/import/CsvPreview.h"
+#include "core/import/CsvSeparator.h"
 #include "core/util/DayNumber.h"
 
 #include <QFileInfo>
@@ -22,6 +23,7 @@ struct Request {
     std::optional<qint32> folderId;
     std::optional<QList<int>> tags;
     bool match = false;
+    char separator = 0; // the one the first line uses
 };
 
 using CliSupport::fail;
@@ -39,13 +41,16 @@ QString parse(const QStringList& words, Request& request) {
             request.match = true;
             continue;
         }
-        if (option != QLatin1String("--folder") && option != QLatin1String("--columns"))
+        if (option != QLatin1String("--folder") && option != QLatin1String("--columns") &&
+            option != QLatin1String("--separator"))
             return QStringLiteral("unknown option \"%1\" for import (see --help)").arg(option);
         if (++i >= words.size())
             return QStringLiteral("%1 needs a value").arg(option);
         bool ok = true;
         if (option == QLatin1String("--folder"))
             request.folderId = words[i].toInt(&ok);
+        else if (option == QLatin1String("--separator"))
+            ok = (request.separator = CsvSeparator::fromName(words[i])) != 0;
         else
             ok = (request.tags = ImportTarget::parseTags(words[i])).has_value();
         haveColumns = haveColumns || option == QLatin1String("--columns");
@@ -61,12 +66,12 @@ QString parse(const QStringList& words, Request& request) {
 std::optional<QList<int>> columnTags(const Request& request, QString* why) {
     if (!request.match)
         return request.tags;
-    const CsvPreview preview = CsvPreview::load(request.csv);
+    const CsvPreview preview = CsvPreview::load(request.csv, request.separator);
     if (!preview.error.isEmpty() || !QFileInfo::exists(request.csv)) {
         *why = preview.error.isEmpty() ? QStringLiteral("no such file") : preview.error;
         return std::nullopt;
     }
-    return ColumnMatch::match(preview.header);
+    return ColumnMatch::match(preview.header, preview.rows);
 }
 
 int importInto(ContactDocument& document, const Request& request) {
@@ -78,7 +83,7 @@ int importInto(ContactDocument& document, const Request& request) {
     if (!tags)
         return fail(CliCommands::Unreadable, QStringLiteral("%1 cannot be read: %2").arg(request.csv, why));
     const CsvImport::Result result = CsvImport::importFile(document, *folder, request.csv, *tags,
-                                                           DayNumber::fromDate(QDate::currentDate()));
+                                                           DayNumber::fromDate(QDate::currentDate()), {}, request.separator);
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));

@@ -71,6 +71,18 @@ f = next(f for f in json.load(sys.stdin)['folders'] if f['folderId'] == 9)
 c = f['contacts'][0]
 assert (c['Name'], c['DefEMailAddress']) == ('Zoë Ærøskøbing', 'z@example.org'), c['Name']"
 
+# A semicolon file with a note over two lines and an empty better-named phone column: one contact,
+# its phone from the filled column; the separator may also be named.
+printf 'Name;Home Phone;Business Phone\r\n"Semi, Colon\r\nSecond line";;555 7\r\n' > "$work/semi.csv"
+"$cli" import "$work/f.qrv" "$work/semi.csv" --folder 9 --match | grep -qx "imported 1 contacts"
+"$cli" import "$work/f.qrv" "$work/semi.csv" --folder 9 --match --separator semicolon | grep -qx "imported 1 contacts"
+"$cli" dump "$work/f.qrv" | python3 -c "
+import json, sys
+f = next(f for f in json.load(sys.stdin)['folders'] if f['folderId'] == 9)
+for c in f['contacts'][1:3]:
+    assert c['Name'] == 'Semi, Colon\r\nSecond line', repr(c['Name'])
+    assert c['DefTelephoneNumber'] == '555 7', c"
+
 expect_exit() {
     local want=$1; shift
     set +e; "$@" >/dev/null 2>"$work/err"; local got=$?; set -e
@@ -83,6 +95,7 @@ expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7 --columns 1,
 expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7
 expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7 --columns 1 --match
 expect_exit 2 "$cli" import "$work/f.qrv" --folder 7 --columns 1
+expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7 --columns 1 --separator pipe
 expect_exit 1 "$cli" import "$work/f.qrv" "$work/missing.csv" --folder 7 --columns 1
 head -c 3000 /dev/urandom > "$work/junk.csv"; printf '\0' >> "$work/junk.csv"
 expect_exit 1 "$cli" import "$work/f.qrv" "$work/junk.csv" --folder 7 --columns 1

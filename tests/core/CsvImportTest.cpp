@@ -6,6 +6,7 @@
 #include "core/import/CsvFields.h"
 #include "core/import/CsvImport.h"
 #include "core/import/CsvPreview.h"
+#include "core/import/CsvSeparator.h"
 #include "core/import/ImportedContact.h"
 #include "core/text/Cp1252.h"
 
@@ -45,10 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"quotedCommas", R"("Smith, Ann",42,"Main St, 5")", bytesList({"Smith, Ann", "42", "Main St, 5"})},
         SplitCase{"endingComma", "a,b,", bytesList({"a", "b"})}, SplitCase{"empty", "", {}},
         SplitCase{"emptyQuoted", R"(a,"",b)", bytesList({"a", "", "b"})},
-        SplitCase{"doubledQuote", R"("say ""hi""")", bytesList({"say hi"})},
+        SplitCase{"doubledQuote", R"("say ""hi""")", bytesList({"say \"hi\""})},
         SplitCase{"emptyFirst", ",,x", bytesList({"", "", "x"})}, SplitCase{"loneComma", ",", bytesList({""})},
         SplitCase{"unterminated", R"(a,"open, to the end)", bytesList({"a", "open, to the end"})},
-        SplitCase{"quoteInside", R"(in"side"quote,z)", bytesList({"insidequote", "z"})}),
+        SplitCase{"quoteInside", R"(in"side"quote,z)", bytesList({"in\"side\"quote", "z"})},
+        SplitCase{"textAfterClosingQuote", R"("a"b,c)", bytesList({"ab", "c"})},
+        SplitCase{"lineEndInQuotes", "\"one\r\ntwo\",x", bytesList({"one\r\ntwo", "x"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 ContactRecord contactOf(const char* line, const QList<int>& tags) {
@@ -324,6 +327,80 @@ TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
     for (const char* wrong : {"1,,2", "16", "-1", "a", ""})
         EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
+}
+
+// Records as RFC 4180 has them: a quoted value holds line ends, so a note or an address over several
+// lines is one contact, and the record after it is read as its own.
+TEST(CsvImport, AQuotedValueOverSeveralLinesIsOneRecord) {
+    ImportRig rig;
+    const QString path = rig.write("Name,City\r\n\"Ann\r\nSmith\",\"Oslo\"\r\nBob,\"Bergen, \"\"Old\"\" town\"\r\nCid,x\r\n");
+    const CsvPreview preview = CsvPreview::load(path);
+    ASSERT_EQ(preview.rows.size(), 3);
+    EXPECT_EQ(preview.rows[0], QStringList({"Ann\r\nSmith", "Oslo"}));
+    EXPECT_EQ(preview.rows[1], QStringList({"Bob", "Bergen, \"Old\" town"}));
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName, City}, kToday);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.imported, 3);
+    EXPECT_EQ(rig.contacts().at(2).text("Name"), QStringLiteral("Cid"));
+}
+
+// A quoted line end found only after the reader's piece ends is still part of the record.
+TEST(CsvImport, AQuotedValueAcrossTheReadersPiecesStaysWhole) {
+    ImportRig rig;
+    QByteArray csv = "Name\n";
+    for (int i = 0; i < 40000; ++i)
+        csv += "P" + QByteArray::number(i) + "\n";
+    csv += "\"" + QByteArray(200, 'a') + "\n" + QByteArray(200, 'b') + "\"\nLast\n";
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, rig.write(csv), {FullName}, kToday);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.imported, 40002);
+    EXPECT_EQ(rig.contacts().back().text("Name"), QStringLiteral("Last"));
+}
+
+struct SeparatorCase {
+    const char* name;
+    QByteArray firstLine;
+    char separator;
+};
+
+class CsvSeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(CsvSeparatorTest, TheFirstLineTellsTheSeparator) {
+    EXPECT_EQ(CsvSeparator::detect(GetParam().firstLine), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CsvSeparatorTest,
+    ::testing::Values(SeparatorCase{"comma", "Name,Phone,Mail", ','},
+                      SeparatorCase{"semicolon", "Vorname;Nachname;\"Firma, GmbH\";E-Mail", ';'},
+                      SeparatorCase{"tab", "First Name\tLast Name\tE-mail Address", '\t'},
+                      SeparatorCase{"quotedCommasDoNotCount", "\"a,b,c\";\"d\"", ';'},
+                      SeparatorCase{"oneColumn", "Name", ','}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files separated by semicolons or tabs import whole, as the first line says, or as the user says.
+TEST(CsvImport, SemicolonAndTabFilesImportTheirColumns) {
+    ImportRig rig;
+    const QString semicolons = rig.write("Name;City\r\n\"Smith; Ann\";Oslo\r\n", QStringLiteral("s.csv"));
+    CsvPreview preview = CsvPreview::load(semicolons);
+    EXPECT_EQ(preview.separator, ';');
+    EXPECT_EQ(preview.rows.value(0), QStringList({"Smith; Ann", "Oslo"}));
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, semicolons, {FullName, City}, kToday).ok());
+    EXPECT_EQ(rig.contacts().at(0).entries(ListSlot::Home).at(0).text("City"), QStringLiteral("Oslo"));
+
+    const QString tabs = rig.write("Name\tCity\nAnn\tBergen\n", QStringLiteral("t.csv"));
+    EXPECT_EQ(CsvPreview::load(tabs).separator, '\t');
+    preview = CsvPreview::load(tabs, ',');
+    EXPECT_EQ(preview.separator, ',');
+    EXPECT_EQ(preview.rows.value(0), QStringList({"Ann\tBergen"}));
+}
+
+TEST(ColumnMatch, AColumnWithValuesBeatsAnEmptyOneOfABetterName) {
+    const QStringList header = {"Name", "Home Phone", "Business Phone", "E-mail Address"};
+    const QList<QStringList> rows = {{"Ann", "", "555 1", "a@x.org"}, {"Bob", " ", "555 2", ""}};
+    EXPECT_EQ(ColumnMatch::match(header, rows), QList<int>({FullName, Unused, Telephone, EMail}));
+    // With no values anywhere, the better name wins as before.
+    EXPECT_EQ(ColumnMatch::match(header, {}), QList<int>({FullName, Telephone, Unused, EMail}));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/shell/MainPanes.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +46,7 @@ private slots:
     void showsTheEncodingAndRemembersItsPlace();
     void theContactListShowsTheImportedContacts();
     void previewModelKeepsTheModelContract();
+    void separatorIsShownAndTheUsersChoiceReloadsThePreview();
 
 private:
     QString write(const QByteArray& bytes);
@@ -267,6 +269,22 @@ void TestImportForm::previewModelKeepsTheModelContract() {
     QCOMPARE(model.columnCount(), 1);
     model.setPreview({}, 0);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestImportForm::separatorIsShownAndTheUsersChoiceReloadsThePreview() {
+    ImportForm form(*m_document, g_messages);
+    form.loadCsvPreview(write("Name;City\r\nAnn;Oslo\r\n"));
+    auto* separator = form.findChild<QComboBox*>(QStringLiteral("separator"));
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("sgImport"));
+    QCOMPARE(separator->currentText(), QStringLiteral("Semicolon"));
+    QCOMPARE(grid->model()->columnCount(), 2);
+    separator->setCurrentIndex(separator->findText(QStringLiteral("Comma")));
+    emit separator->activated(separator->currentIndex());
+    QCOMPARE(grid->model()->columnCount(), 1);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Ann;Oslo"));
+    form.setColumnTarget(0, FullName);
+    form.importCsvFile();
+    QCOMPARE(folderContacts().at(0).text("Name"), QStringLiteral("Ann;Oslo"));
 }
 
 QTEST_MAIN(TestImportForm)

@@ -2,6 +2,7 @@
 
 #include "core/import/ImportTarget.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ColumnMatch {
@@ -43,16 +44,31 @@ int columnNamed(const QStringList& headerNames, const char* name) {
     return -1;
 }
 
+bool hasValues(const QList<QStringList>& rows, int column) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [column](const QStringList& row) { return !row.value(column).trimmed().isEmpty(); });
+}
+
 } // namespace
 
-QList<int> match(const QStringList& headerNames) {
+QList<int> match(const QStringList& headerNames, const QList<QStringList>& rows) {
     QList<int> tags(headerNames.size(), Unused);
-    for (const auto& [tag, names] : kNames)
-        for (const char* name : names)
-            if (const int column = name ? columnNamed(headerNames, name) : -1; column >= 0 && tags[column] == Unused) {
-                tags[column] = tag;
+    for (const auto& [tag, names] : kNames) {
+        int chosen = -1; // the best-known free name, unless a later one has values and it has none
+        for (const char* name : names) {
+            const int column = name ? columnNamed(headerNames, name) : -1;
+            if (column < 0 || tags[column] != Unused)
+                continue;
+            if (chosen < 0)
+                chosen = column;
+            if (hasValues(rows, column)) {
+                chosen = column;
                 break;
             }
+        }
+        if (chosen >= 0)
+            tags[chosen] = tag;
+    }
     return tags;
 }
 

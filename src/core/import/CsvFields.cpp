@@ -1,18 +1,26 @@
 #include "core/import/CsvFields.h"
 
-void CsvFields::split(QByteArrayView line, char separator) {
-    m_text.resize(line.size()); // values never grow: quotes are only dropped
+void CsvFields::split(QByteArrayView record, char separator) {
+    using CsvQuoting::State;
+    m_text.resize(record.size()); // values never grow: quotes are only dropped
     m_ends.clear();
     char* out = m_text.data();
     const char* const start = out;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == separator && !quoted)
-            m_ends.push_back(out - start);
-        else
+    State state = State::FieldStart;
+    for (const char c : record) {
+        // Most bytes only go on inside a value.
+        if ((state == State::Plain && c != separator) || (state == State::Quoted && c != '"')) {
             *out++ = c;
+            continue;
+        }
+        const State after = CsvQuoting::next(state, c, separator);
+        if (after == State::FieldStart)
+            m_ends.push_back(out - start);
+        else if (state == State::QuoteSeen && after == State::Quoted)
+            *out++ = '"'; // a doubled quote
+        else if (after != State::QuoteSeen && !(state == State::FieldStart && after == State::Quoted))
+            *out++ = c;
+        state = after;
     }
     const qsizetype lastStart = m_ends.empty() ? 0 : m_ends.back();
     if (out - start > lastStart)
@@ -34,8 +42,8 @@ QList<QByteArray> CsvFields::values() const {
     return list;
 }
 
-QList<QByteArray> SplitCsvLine(QByteArrayView line, char separator) {
+QList<QByteArray> SplitCsvLine(QByteArrayView record, char separator) {
     CsvFields fields;
-    fields.split(line, separator);
+    fields.split(record, separator);
     return fields.values();
 }

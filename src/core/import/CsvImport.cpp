@@ -40,7 +40,7 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
     for (qint64 count = 1; reader.next(line); ++count) {
         if (block.capacity() - block.size() < kMostPerContact)
             reserveAhead(room, block, startSize, reader);
-        values.split(line);
+        values.split(line, reader.separator());
         ImportedContact::append(block, values, columns, today);
         ++result.imported;
         if (count % kProgressStep == 0 && progress && !progress(count, reader.position())) {
@@ -53,14 +53,14 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
 }
 
 Result importFile(ContactDocument& document, Folder& folder, const QString& path, const QList<int>& columnTags,
-                  double today, const Progress& progress) {
+                  double today, const Progress& progress, char separator) {
     Result result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
         return result;
     }
-    CsvLineReader reader(file);
+    CsvLineReader reader(file, separator);
     const TargetColumns columns = TargetColumns::fromColumnTags(columnTags);
     const OperationResult added = document.addContacts(folder, [&](QByteArray& block) {
         result = appendContacts(reader, columns, today, block, progress);

@@ -12,7 +12,7 @@
 class ContactDocument;
 class Folder;
 
-// Turns every line of a CSV file after its header into a contact at the end of a folder's stored
+// Turns every record of a CSV file after its header into a contact at the end of a folder's stored
 // contacts, the file streamed in pieces.
 namespace CsvImport {
 
@@ -33,8 +33,9 @@ constexpr int kProgressStep = 50;
 Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, double today, QByteArray& block,
                       const Progress& progress = {});
 // Imports a file into a folder of the open document, as the import window's OK does. `columnTags`
-// holds the target of each column from the first; `today` is a whole day number.
+// holds the target of each column from the first; `today` is a whole day number. Without a
+// separator, the one the first line uses is taken.
 Result importFile(ContactDocument& document, Folder& folder, const QString& path, const QList<int>& columnTags,
-                  double today, const Progress& progress = {});
+                  double today, const Progress& progress = {}, char separator = 0);
 
 } // namespace CsvImport

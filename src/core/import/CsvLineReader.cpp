@@ -1,6 +1,9 @@
 #include "core/import/CsvLineReader.h"
 
+#include "core/import/CsvSeparator.h"
 #include "core/text/Cp1252.h"
+
+#include <cstring>
 
 namespace {
 
@@ -8,7 +11,7 @@ constexpr qsizetype kPiece = 1 << 20;
 
 } // namespace
 
-CsvLineReader::CsvLineReader(QIODevice& device) : m_device(device) {
+CsvLineReader::CsvLineReader(QIODevice& device, char separator) : m_device(device), m_separator(separator) {
     const CsvEncoding::Detected detected = CsvEncoding::detect(device);
     m_encoding = detected.kind;
     if (!detected.error.isEmpty()) {
@@ -57,11 +60,48 @@ bool CsvLineReader::fill() {
     return true;
 }
 
+// Where the record from m_start ends (its LF), or -1 when the buffer ends first. Lines are found by
+// memchr; only the part of a line up to its last quote goes through the quoting rules byte by byte.
+qsizetype CsvLineReader::recordEnd() {
+    using CsvQuoting::State;
+    const char* data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    for (qsizetype at = m_start + m_scanned; at < size;) {
+        const auto* lf = static_cast<const char*>(std::memchr(data + at, '\n', static_cast<std::size_t>(size - at)));
+        const qsizetype lineEnd = lf ? lf - data : size;
+        // Past the line's last quote only whether a value starts next counts, unless a quoted value
+        // is still open there.
+        const auto* lastQuote =
+            static_cast<const char*>(memrchr(data + at, '"', static_cast<std::size_t>(lineEnd - at)));
+        const qsizetype quotedUpTo = lastQuote ? lastQuote - data + 1 : at;
+        for (qsizetype i = at; i < quotedUpTo; ++i)
+            m_state = CsvQuoting::next(m_state, data[i], m_separator);
+        if (m_state != State::Quoted && lineEnd > quotedUpTo)
+            m_state = data[lineEnd - 1] == m_separator ? State::FieldStart : State::Plain;
+        if (lf && m_state != State::Quoted)
+            return lineEnd;
+        at = lineEnd + 1; // a line end inside a quoted value belongs to it
+    }
+    m_scanned = size - m_start;
+    return -1;
+}
+
+// The separator of the first line, read as far as its line end (or the longest line).
+void CsvLineReader::detectSeparator() {
+    while (m_buffer.indexOf('\n', m_start) < 0 && m_buffer.size() - m_start <= kLongestLine && fill()) {
+    }
+    const qsizetype lf = m_buffer.indexOf('\n', m_start);
+    const qsizetype end = lf >= 0 ? lf : m_buffer.size();
+    m_separator = CsvSeparator::detect(QByteArrayView(m_buffer.constData() + m_start, end - m_start));
+}
+
 bool CsvLineReader::next(QByteArrayView& line) {
     if (!m_error.isEmpty())
         return false;
+    if (m_separator == 0)
+        detectSeparator();
     for (;;) {
-        const qsizetype end = m_buffer.indexOf('\n', m_start);
+        const qsizetype end = recordEnd();
         if (end >= 0) {
             line = QByteArrayView(m_buffer.constData() + m_start, end - m_start);
             m_start = end + 1;
@@ -78,6 +118,8 @@ bool CsvLineReader::next(QByteArrayView& line) {
             break;
         }
     }
+    m_scanned = 0;
+    m_state = CsvQuoting::State::FieldStart;
     if (line.endsWith('\r'))
         line.chop(1);
     ++m_lines;

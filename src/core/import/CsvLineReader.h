@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/import/CsvEncoding.h"
+#include "core/import/CsvFields.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -8,18 +9,22 @@
 #include <QString>
 #include <QStringDecoder>
 
-// Reads a CSV file line by line in pieces, never the whole file at once, and gives each line as
-// text in the contact file's code page (characters outside it become "?"). A line ends with CR LF
-// or LF. Binary data and endless lines are refused with a reason.
+// Reads a CSV file record by record in pieces, never the whole file at once, and gives each record
+// as text in the contact file's code page (characters outside it become "?"). A record ends with CR
+// LF or LF outside a quoted value (see CsvQuoting): a quoted value may hold line ends. Binary data
+// and endless records are refused with a reason.
 class CsvLineReader {
 public:
     static constexpr qsizetype kLongestLine = 1 << 20;
 
-    // `device` is open for reading and stands at the file's start.
-    explicit CsvLineReader(QIODevice& device);
+    // `device` is open for reading and stands at the file's start. Without a separator, the one the
+    // first line uses is taken (CsvSeparator::detect).
+    explicit CsvLineReader(QIODevice& device, char separator = 0);
 
     CsvEncoding::Kind encoding() const { return m_encoding; }
-    // The next line, valid until the next call; false at the end or on failure.
+    // The separator in use; known once the first record was read.
+    char separator() const { return m_separator; }
+    // The next record, valid until the next call; false at the end or on failure.
     bool next(QByteArrayView& line);
     // Why reading stopped early; empty at the file's end.
     QString error() const { return m_error; }
@@ -34,6 +39,8 @@ private:
     bool fill();
     bool fail(const QString& why);
     bool transcoded() const;
+    qsizetype recordEnd();
+    void detectSeparator();
 
     QIODevice& m_device;
     CsvEncoding::Kind m_encoding = CsvEncoding::Kind::CodePage;
@@ -43,6 +50,9 @@ private:
     QStringDecoder m_decoder; // UTF-16 files
     QByteArray m_line;     // a converted line
     qint64 m_lines = 0;
+    char m_separator = 0;
+    CsvQuoting::State m_state = CsvQuoting::State::FieldStart; // at m_start + m_scanned
+    qsizetype m_scanned = 0;  // bytes from m_start already looked at for the record's end
     bool m_atEnd = false;
     QString m_error;
 };

@@ -20,7 +20,7 @@ QStringList previewValues(const CsvFields& values) {
 
 } // namespace
 
-CsvPreview CsvPreview::load(const QString& path) {
+CsvPreview CsvPreview::load(const QString& path, char separator) {
     CsvPreview preview;
     QFile file(path);
     if (!file.exists())
@@ -29,7 +29,7 @@ CsvPreview CsvPreview::load(const QString& path) {
         preview.error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
         return preview;
     }
-    CsvLineReader reader(file);
+    CsvLineReader reader(file, separator);
     preview.encoding = reader.encoding();
     CsvFields values;
     QByteArrayView line;
@@ -37,13 +37,14 @@ CsvPreview CsvPreview::load(const QString& path) {
         preview.error = reader.error().isEmpty() ? QStringLiteral("The file is empty.") : reader.error();
         return preview;
     }
-    values.split(line);
+    preview.separator = reader.separator();
+    values.split(line, preview.separator);
     for (int i = 0; i < values.count(); ++i)
         preview.header << Cp1252::toUnicode(values.value(i).data(), values.value(i).size());
     // A short last line (a trailing empty value is not counted) must not hide the columns after it.
     preview.columnCount = std::min(values.count(), kValues);
     while (preview.rows.size() < kRows && reader.next(line)) {
-        values.split(line);
+        values.split(line, preview.separator);
         preview.rows << previewValues(values);
         preview.columnCount = std::max(preview.columnCount, static_cast<int>(preview.rows.last().size()));
     }

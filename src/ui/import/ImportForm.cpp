@@ -3,6 +3,7 @@
 #include "core/document/ContactDocument.h"
 #include "core/import/ColumnMatch.h"
 #include "core/import/CsvImport.h"
+#include "core/import/CsvSeparator.h"
 #include "core/import/ImportTarget.h"
 #include "core/shell/HelpTopics.h"
 #include "core/util/DayNumber.h"
@@ -12,9 +13,11 @@
 #include "ui/import/ImportPreviewModel.h"
 #include "ui/common/WaitCursor.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -32,7 +35,8 @@ const QString kPlacementGroup = QStringLiteral("ImportForm");
 
 ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QWidget* parent)
     : QDialog(parent), m_document(document), m_messages(messages), m_model(new ImportPreviewModel(this)),
-      m_grid(new QTableView(this)), m_encoding(new QLabel(this)), m_problem(new QLabel(this)),
+      m_grid(new QTableView(this)), m_encoding(new QLabel(this)),
+      m_separator(new QComboBox(this)), m_problem(new QLabel(this)),
       m_targetMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("ImportForm"));
     setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
@@ -60,13 +64,30 @@ ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QW
     hint->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
-    layout->addWidget(m_encoding);
+    layout->addLayout(buildFileLine());
     layout->addWidget(m_problem);
     layout->addWidget(m_grid, 1);
     layout->addWidget(buildButtons());
     buildTargetMenu();
     resize(640, 420);
     WindowPlacement::restore(*this, kPlacementGroup);
+}
+
+// The file's encoding, and its separator, which the user may change: the preview follows at once.
+QLayout* ImportForm::buildFileLine() {
+    m_separator->setObjectName(QStringLiteral("separator"));
+    for (const char c : CsvSeparator::kChoices)
+        m_separator->addItem(CsvSeparator::name(c), QVariant::fromValue(static_cast<int>(c)));
+    connect(m_separator, &QComboBox::activated, this, [this](int index) {
+        loadCsvPreview(m_fileName, static_cast<char>(m_separator->itemData(index).toInt()));
+    });
+    auto* label = new QLabel(QStringLiteral("&Separator:"), this);
+    label->setBuddy(m_separator);
+    auto* line = new QHBoxLayout;
+    line->addWidget(m_encoding, 1);
+    line->addWidget(label);
+    line->addWidget(m_separator);
+    return line;
 }
 
 QWidget* ImportForm::buildButtons() {
@@ -97,8 +118,9 @@ void ImportForm::buildTargetMenu() {
     }
 }
 
-const CsvPreview& ImportForm::loadCsvPreview(const QString& fileName) {
-    m_preview = CsvPreview::load(fileName);
+const CsvPreview& ImportForm::loadCsvPreview(const QString& fileName, char separator) {
+    m_preview = CsvPreview::load(fileName, separator);
+    m_separator->setCurrentIndex(m_separator->findData(static_cast<int>(m_preview.separator)));
     m_fileName = fileName;
     m_model->setPreview(m_preview.rows, m_preview.columnCount);
     for (int column = 0; column < m_preview.columnCount; ++column)
@@ -117,7 +139,7 @@ void ImportForm::setColumnTarget(int column, int tag) {
 }
 
 void ImportForm::matchColumns() {
-    const QList<int> matched = ColumnMatch::match(m_preview.header);
+    const QList<int> matched = ColumnMatch::match(m_preview.header, m_preview.rows);
     for (int column = 0; column < m_model->columnCount(); ++column)
         setColumnTarget(column, matched.value(column, ImportTarget::Unused));
 }
@@ -189,14 +211,15 @@ bool ImportForm::runImport() {
                                            progress.setValue(static_cast<int>(position * 1000 / size));
                                            QCoreApplication::processEvents();
                                            return !progress.wasCanceled();
-                                       });
+                                       },
+                                       m_preview.separator);
     }
     progress.reset();
     if (result.ok())
         return true;
     m_messages.notice(MessageKind::Error, result.error);
     setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
-    loadCsvPreview(m_fileName);
+    loadCsvPreview(m_fileName, m_preview.separator);
     return false;
 }
 

@@ -7,6 +7,7 @@
 class ContactDocument;
 class ImportPreviewModel;
 class MessagePresenter;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -21,7 +22,8 @@ public:
     ImportForm(ContactDocument& document, MessagePresenter& messages, QWidget* parent = nullptr);
 
     // Fills the grid and remembers the file for the import; the preview says what went wrong.
-    const CsvPreview& loadCsvPreview(const QString& fileName);
+    // Without a separator, the one the file's first line uses is taken and shown.
+    const CsvPreview& loadCsvPreview(const QString& fileName, char separator = 0);
     // The target of each grid column.
     QList<int> columnTargets() const;
     void setColumnTarget(int column, int tag);
@@ -39,6 +41,7 @@ protected:
 
 private:
     QWidget* buildButtons();
+    QLayout* buildFileLine();
     void buildTargetMenu();
     void openMenuOfCurrentColumn();
     bool runImport();
@@ -48,6 +51,7 @@ private:
     ImportPreviewModel* m_model;
     QTableView* m_grid;
     QLabel* m_encoding;
+    QComboBox* m_separator;
     QLabel* m_problem;
     QMenu* m_targetMenu;
     QString m_fileName;
