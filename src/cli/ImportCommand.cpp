@@ -62,16 +62,24 @@ QString parse(const QStringList& words, Request& request) {
     return {};
 }
 
-// The column targets asked for; an empty text with the reason when the CSV file cannot say them.
-std::optional<QList<int>> columnTags(const Request& request, QString* why) {
+// The column targets asked for; nothing, with the exit code and the reason, when the CSV file cannot
+// say them.
+std::optional<QList<int>> columnTags(const Request& request, int* code, QString* why) {
     if (!request.match)
         return request.tags;
     const CsvPreview preview = CsvPreview::load(request.csv, request.separator);
+    *code = CliCommands::Unreadable;
     if (!preview.error.isEmpty() || !QFileInfo::exists(request.csv)) {
         *why = preview.error.isEmpty() ? QStringLiteral("no such file") : preview.error;
         return std::nullopt;
     }
-    return ColumnMatch::match(preview.header, preview.rows);
+    QList<int> tags = ColumnMatch::match(preview.header, preview.rows);
+    if (!TargetColumns::fromColumnTags(tags).any()) {
+        *code = CliCommands::Usage;
+        *why = QStringLiteral("no column of its header names a field Quorvin knows; give --columns");
+        return std::nullopt;
+    }
+    return tags;
 }
 
 int importInto(ContactDocument& document, const Request& request) {
@@ -79,15 +87,21 @@ int importInto(ContactDocument& document, const Request& request) {
     if (!folder)
         return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.folderId));
     QString why;
-    const std::optional<QList<int>> tags = columnTags(request, &why);
+    int code = CliCommands::Ok;
+    const std::optional<QList<int>> tags = columnTags(request, &code, &why);
     if (!tags)
-        return fail(CliCommands::Unreadable, QStringLiteral("%1 cannot be read: %2").arg(request.csv, why));
+        return fail(code, QStringLiteral("%1 cannot be read: %2").arg(request.csv, why));
     const CsvImport::Result result = CsvImport::importFile(document, *folder, request.csv, *tags,
                                                            DayNumber::fromDate(QDate::currentDate()), {}, request.separator);
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));
-    return CliSupport::saveImported(document, result.imported);
+    if (result.imported == 0) // a file of a header alone, or of empty lines, changes nothing
+        return fail(CliCommands::Unreadable, QStringLiteral("%1 holds no contacts: %2").arg(request.csv, result.summary()));
+    code = CliSupport::saveImported(document, result.imported);
+    if (code == CliCommands::Ok && (result.valuesCut > 0 || result.emptySkipped > 0))
+        std::printf("%s\n", qPrintable(result.summary()));
+    return code;
 }
 
 } // namespace

@@ -96,6 +96,12 @@ expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7
 expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7 --columns 1 --match
 expect_exit 2 "$cli" import "$work/f.qrv" --folder 7 --columns 1
 expect_exit 2 "$cli" import "$work/f.qrv" "$work/in.csv" --folder 7 --columns 1 --separator pipe
+printf 'Colour,Size\r\nred,1\r\n' > "$work/unknown.csv"
+expect_exit 2 "$cli" import "$work/f.qrv" "$work/unknown.csv" --folder 7 --match
+printf 'Name,Phone\r\n\r\n' > "$work/header-only.csv"
+expect_exit 1 "$cli" import "$work/f.qrv" "$work/header-only.csv" --folder 7 --columns 1
+: > "$work/empty.csv"
+expect_exit 1 "$cli" import "$work/f.qrv" "$work/empty.csv" --folder 7 --columns 1
 expect_exit 1 "$cli" import "$work/f.qrv" "$work/missing.csv" --folder 7 --columns 1
 head -c 3000 /dev/urandom > "$work/junk.csv"; printf '\0' >> "$work/junk.csv"
 expect_exit 1 "$cli" import "$work/f.qrv" "$work/junk.csv" --folder 7 --columns 1

@@ -294,7 +294,7 @@ TEST_P(DamagedCsvTest, GivesAClearMessageAndNoCrash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedCsvTest,
-    ::testing::Values(DamageCase{"empty", "", "empty", 0, false}, DamageCase{"headerOnly", "Name\r\n", "", 0, false},
+    ::testing::Values(DamageCase{"empty", "", "empty", 0, true}, DamageCase{"headerOnly", "Name\r\n", "", 0, false},
                       DamageCase{"binary", QByteArray("PK\x03\x04\x00\x00\xff\xfe\x01", 9), "binary", 0, true},
                       DamageCase{"openQuoteAtEnd", "Name\nAnn\n\"Bob, and", "", 2, false},
                       DamageCase{"noLineEnd", "Name\nAnn", "", 1, false},
@@ -401,6 +401,22 @@ TEST(ColumnMatch, AColumnWithValuesBeatsAnEmptyOneOfABetterName) {
     EXPECT_EQ(ColumnMatch::match(header, rows), QList<int>({FullName, Unused, Telephone, EMail}));
     // With no values anywhere, the better name wins as before.
     EXPECT_EQ(ColumnMatch::match(header, {}), QList<int>({FullName, Telephone, Unused, EMail}));
+}
+
+// What an import did is told: lines of nothing but blanks make no contact, and values longer than
+// their fields are counted as they are cut.
+TEST(CsvImport, TheSummaryCountsCutValuesAndSkippedEmptyLines) {
+    ImportRig rig;
+    const QByteArray longName(150, 'n');
+    const QString path = rig.write("Name,City\r\n" + longName + ",Oslo\r\n\r\n , \r\nBob,Bergen\r\n");
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName, City}, kToday);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(result.valuesCut, 1);
+    EXPECT_EQ(result.emptySkipped, 2);
+    EXPECT_EQ(result.summary(),
+              QStringLiteral("Imported 2 contacts. 1 value was cut to fit its field. 2 empty lines made no contact."));
+    EXPECT_EQ(rig.contacts().at(0).text("Name").size(), ImportTarget::maxLength(FullName));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
     Result result;
     QByteArrayView line;
     if (!reader.next(line)) { // the header
-        result.error = reader.error();
+        result.error = reader.error().isEmpty() ? QStringLiteral("The file is empty.") : reader.error();
         return result;
     }
     CsvFields values;
@@ -41,8 +41,12 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
         if (block.capacity() - block.size() < kMostPerContact)
             reserveAhead(room, block, startSize, reader);
         values.split(line, reader.separator());
-        ImportedContact::append(block, values, columns, today);
-        ++result.imported;
+        if (ImportedContact::isEmpty(values)) {
+            ++result.emptySkipped;
+        } else {
+            result.valuesCut += ImportedContact::append(block, values, columns, today);
+            ++result.imported;
+        }
         if (count % kProgressStep == 0 && progress && !progress(count, reader.position())) {
             result.cancelled = true;
             return result;
@@ -69,6 +73,17 @@ Result importFile(ContactDocument& document, Folder& folder, const QString& path
     if (!added.ok())
         result.error = added.why();
     return result;
+}
+
+QString Result::summary() const {
+    QString text = imported == 1 ? QStringLiteral("Imported 1 contact.") : QStringLiteral("Imported %1 contacts.").arg(imported);
+    if (valuesCut > 0)
+        text += valuesCut == 1 ? QStringLiteral(" 1 value was cut to fit its field.")
+                               : QStringLiteral(" %1 values were cut to fit their fields.").arg(valuesCut);
+    if (emptySkipped > 0)
+        text += emptySkipped == 1 ? QStringLiteral(" 1 empty line made no contact.")
+                                  : QStringLiteral(" %1 empty lines made no contact.").arg(emptySkipped);
+    return text;
 }
 
 } // namespace CsvImport

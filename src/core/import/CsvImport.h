@@ -22,14 +22,19 @@ using Progress = std::function<bool(qint64 line, qint64 position)>;
 
 struct Result {
     int imported = 0;
+    int valuesCut = 0;    // longer than their fields keep
+    int emptySkipped = 0; // records of nothing but blanks, which make no contact
     bool cancelled = false;
     QString error; // the file or the folder could not be read: why
     bool ok() const { return error.isEmpty(); }
+    // "Imported 2 contacts." with what was cut or skipped, for the user.
+    QString summary() const;
 };
 
 constexpr int kProgressStep = 50;
 
-// Appends one contact per line after the header to a folder's packed block.
+// Appends one contact per record after the header to a folder's packed block. A file without even
+// a header line is an error.
 Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, double today, QByteArray& block,
                       const Progress& progress = {});
 // Imports a file into a folder of the open document, as the import window's OK does. `columnTags`

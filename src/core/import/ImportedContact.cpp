@@ -50,9 +50,11 @@ const Fields& fields() {
 // The values of one line by target, each cut to what its field keeps.
 struct TargetValues {
     std::array<QByteArrayView, kCount> value;
+    int cut = 0; // values longer than their fields
     TargetValues(const CsvFields& values, const TargetColumns& columns) {
         for (int tag = Unused + 1; tag < kCount; ++tag) {
             const QByteArrayView whole = values.value(columns.column(tag));
+            cut += whole.size() > maxLength(tag);
             value[static_cast<std::size_t>(tag)] = whole.first(std::min<qsizetype>(whole.size(), maxLength(tag)));
         }
     }
@@ -140,7 +142,7 @@ void putRecord(char* image, const TargetValues& v, const Shape& shape, double to
 
 } // namespace
 
-void append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
+int append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
     const Fields& f = fields();
     const TargetValues v(values, columns);
     const Shape shape(v);
@@ -166,6 +168,14 @@ void append(QByteArray& block, const CsvFields& values, const TargetColumns& col
         putText(entry, f.urlLabel, "URL");
         putText(entry, f.urlValue, v[Url]);
     }); // Dates to Images stay empty
+    return v.cut;
+}
+
+bool isEmpty(const CsvFields& values) {
+    for (int i = 0; i < values.count(); ++i)
+        if (!isBlank(values.value(i)))
+            return false;
+    return true;
 }
 
 ContactRecord build(const CsvFields& values, const TargetColumns& columns, double today) {

@@ -13,7 +13,10 @@
 namespace ImportedContact {
 
 // Writes the contact packed at the end of a folder's block, without building a record first.
-void append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today);
+// Returns how many of its values were longer than their fields keep and were cut.
+int append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today);
+// Whether a record holds nothing but blanks: it makes no contact.
+bool isEmpty(const CsvFields& values);
 // The same contact as a record.
 ContactRecord build(const CsvFields& values, const TargetColumns& columns, double today);
 

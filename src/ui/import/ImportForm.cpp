@@ -215,8 +215,10 @@ bool ImportForm::runImport() {
                                        m_preview.separator);
     }
     progress.reset();
-    if (result.ok())
+    if (result.ok()) {
+        m_messages.notice(MessageKind::Information, result.summary());
         return true;
+    }
     m_messages.notice(MessageKind::Error, result.error);
     setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
     loadCsvPreview(m_fileName, m_preview.separator);
