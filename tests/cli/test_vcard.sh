@@ -94,6 +94,9 @@ fi
 cp "$work/f.qrv" "$work/kept.qrv"
 if "$cli" import-vcard "$work/f.qrv" "$work/other.vcf" --folder 42 2>/dev/null; then echo "unknown folder taken"; exit 1; fi
 if "$cli" import-vcard "$work/f.qrv" "$work/missing.vcf" --folder 9 2>/dev/null; then echo "missing file taken"; exit 1; fi
+printf 'Name,Phone\r\nAnn,555\r\n' > "$work/not-a-card.vcf"
+set +e; "$cli" import-vcard "$work/f.qrv" "$work/not-a-card.vcf" --folder 9 2>"$work/err"; code=$?; set -e
+[ "$code" -eq 1 ] && grep -q "no vCard" "$work/err" || { echo "a file without a card was taken ($code)"; exit 1; }
 if "$cli" export-vcard "$work/f.qrv" --folder 2>/dev/null; then echo "bad option taken"; exit 1; fi
 cmp "$work/f.qrv" "$work/kept.qrv"
 echo ok

@@ -74,15 +74,20 @@ TEST(VCardImport, CancelKeepsTheContactsFromTheStartOfTheFileOnly) {
 namespace {
 
 // A card with a small PNG photo of its own colour.
-QByteArray photoCard(int n) {
+// A picture of its own for each n, as base64 PNG.
+QByteArray pngBase64(int n) {
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(QColor::fromRgb(static_cast<QRgb>(0xff000000u | static_cast<unsigned>(n) * 2654435761u)));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return png.toBase64();
+}
+
+QByteArray photoCard(int n) {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Photo " + QByteArray::number(n) + "\r\nPHOTO;ENCODING=b;TYPE=PNG:" +
-           png.toBase64() + "\r\nEND:VCARD\r\n";
+           pngBase64(n) + "\r\nEND:VCARD\r\n";
 }
 
 // The pictures in the folder (thumbnails left out) and the picture names the folder's contacts give.
@@ -137,4 +142,35 @@ TEST(VCardImport, EveryPhotoKeepsAPictureOfItsOwnAndDroppedCardsLeaveNone) {
     QStringList added = result.addedPictures;
     added.sort();
     EXPECT_EQ(added, storedPictures(pictures));
+}
+
+// Photos arrive whatever the spelling of their type: a MIME type, a data: address whose comma a 3.0
+// writer escaped; their files get the extension of what they are.
+TEST(VCardImport, PhotosOfEveryTypeSpellingBecomePictures) {
+    TestHome home;
+    const QString pictures = home.path(QStringLiteral("Images"));
+    ContactDocument document;
+    document.newFile();
+    Folder& folder = *document.tree().first();
+    const QByteArray data = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Mime\r\nPHOTO;ENCODING=b;TYPE=image/png:" + pngBase64(1) +
+                            "\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Uri\r\nPHOTO:data:image/png;base64\\," +
+                            pngBase64(2) + "\r\nEND:VCARD\r\n";
+    const VCardImport::Result result = VCardImport::importInto(document, folder, data, kToday, {}, pictures);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(storedPictures(pictures).size(), 2);
+    EXPECT_EQ(namedPictures(folder), storedPictures(pictures));
+}
+
+TEST(VCardImport, DataWithoutACardIsNoSuccess) {
+    ContactDocument document;
+    document.newFile();
+    Folder& folder = *document.tree().first();
+    document.setModified(false);
+    for (const QByteArray& data : {QByteArray("Name,Phone\r\nAnn,555\r\n"), QByteArray()}) {
+        const VCardImport::Result result = VCardImport::importInto(document, folder, data, kToday);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(QLatin1String("no vCard"))) << qPrintable(result.error);
+    }
+    EXPECT_FALSE(document.isModified());
 }

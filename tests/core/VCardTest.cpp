@@ -8,6 +8,8 @@
 #include "core/vcard/VCardToContact.h"
 #include "core/vcard/VCardValue.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -124,6 +126,11 @@ TEST(VCardWriter, LinesAreFoldedAt75OctetsWithoutCuttingACharacter) {
     EXPECT_EQ(importOne(bytes).record.text("Likes"), r.text("Likes"));
 }
 
+QByteArray utf16(const char* utf8, QStringEncoder::Encoding encoding, bool mark) {
+    QStringEncoder encoder(encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
 struct ParserCase {
     const char* name;
     QByteArray data;
@@ -180,7 +187,27 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Lee"), QStringLiteral("notes~X-FAVOURITE-TEA:Earl Grey")},
         ParserCase{"junkAroundACardCutShort", "garbage\n:::\nBEGIN:VCARD\n;;;\nFN:Cut\nNAME WITH SPACE:x\n", 1,
                    QStringLiteral("Cut"), QString()},
-        ParserCase{"nothingButJunk", "\x00\xff\r\r\n==\n", 0, QString(), QString()}),
+        ParserCase{"nothingButJunk", "\x00\xff\r\r\n==\n", 0, QString(), QString()},
+        ParserCase{"crCrLfLineEndsKeepFoldedLines",
+                   "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nFN:Anna\r\r\n  Lisa Berg\r\r\nEND:VCARD\r\r\n", 1,
+                   QStringLiteral("Anna Lisa Berg"), QString()},
+        ParserCase{"utf16WithMark", utf16("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Æbelø\r\nEND:VCARD\r\n",
+                                          QStringEncoder::Utf16LE, true),
+                   1, QStringLiteral("Zoë Æbelø"), QString()},
+        ParserCase{"utf16BigEndianWithoutMark",
+                   utf16("BEGIN:VCARD\nVERSION:3.0\nFN:Zoë\nEND:VCARD\n", QStringEncoder::Utf16BE, false), 1,
+                   QStringLiteral("Zoë"), QString()},
+        ParserCase{"v21BackslashesAreCharacters",
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Back\\slash\r\nTITLE:A\\;B\r\nEND:VCARD\r\n", 1,
+                   QStringLiteral("Back\\slash"), QString()},
+        ParserCase{"quotedPrintableSoftBreakBeforeTheEnd",
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Qp\r\nNOTE;ENCODING=QUOTED-PRINTABLE:Main St=\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Second\r\nEND:VCARD\r\n",
+                   2, QStringLiteral("Qp"), QStringLiteral("notes~Main St")},
+        ParserCase{"v21Base64WithoutIndentedLines",
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Pic\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\r\nSkZJRg==\r\n\r\n"
+                   "TEL:555\r\nEND:VCARD\r\n",
+                   1, QStringLiteral("Pic"), QStringLiteral("notes~/9j/4AAQSkZJRg==")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VCardReader, AnyBytesEndWithoutACrash) {

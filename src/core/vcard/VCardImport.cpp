@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,10 +51,30 @@ Preview preview(const QByteArray& data, int names) {
 
 namespace {
 
+// The file name extension of a photo: what its first bytes say it is, else its TYPE in any of the
+// spellings in use ("JPEG", "image/png", "x-png"), else a JPEG.
+QString photoSuffix(const QByteArray& bytes, const QString& type) {
+    if (bytes.startsWith("\xFF\xD8"))
+        return QStringLiteral("jpg");
+    if (bytes.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    if (bytes.startsWith("GIF8"))
+        return QStringLiteral("gif");
+    if (bytes.startsWith("BM"))
+        return QStringLiteral("bmp");
+    QString word = type.section(u'/', -1).trimmed().toLower();
+    if (word.startsWith(QLatin1String("x-")))
+        word = word.mid(2);
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,5}$"));
+    if (word == u"jpeg" || !plain.match(word).hasMatch())
+        return QStringLiteral("jpg");
+    return word;
+}
+
 // Writes the photo to a file of its own and adds it as a picture with its thumbnail.
 // Each photo is named after its bytes, so photos never queue for one name.
 QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& picturesFolder) {
-    const QString suffix = type.isEmpty() ? QStringLiteral("jpg") : type.toLower() == u"jpeg" ? QStringLiteral("jpg") : type.toLower();
+    const QString suffix = photoSuffix(bytes, type);
     QTemporaryDir staging;
     const QString name = QStringLiteral("photo-%1.").arg(ContentHash::of(bytes), 16, 16, QLatin1Char('0'));
     const QString path = staging.filePath(name + suffix);
@@ -194,6 +215,8 @@ Result importInto(ContactDocument& document, Folder& folder, const QByteArray& d
         return result.imported;
     });
     result.error = added.why();
+    if (added.ok() && result.imported == 0 && !result.cancelled) // no card is no success
+        result.error = QStringLiteral("The file holds no vCard: no BEGIN:VCARD ... END:VCARD was found in it.");
     // Photos of cards a cancel or a second reading dropped belong to no contact.
     const std::optional<QByteArray> block = folder.readContacts();
     QStringList unused;

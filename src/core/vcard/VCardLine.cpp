@@ -321,6 +321,37 @@ bool parse(QByteArrayView line, VCardProperty& property) {
     return true;
 }
 
+bool isBase64(QByteArrayView line) {
+    const qsizetype colon = colonOutsideQuotes(line);
+    const QByteArrayView head = colon < 0 ? line : line.first(colon);
+    if (head.indexOf(';') < 0) // most lines have no parameters at all
+        return false;
+    for (qsizetype start = pieceEnd(head, 0, ';'); start < head.size();) {
+        const qsizetype end = pieceEnd(head, start + 1, ';');
+        QByteArrayView piece = head.sliced(start + 1, end - start - 1).trimmed();
+        if (const qsizetype eq = piece.indexOf('='); eq >= 0 &&
+                                                     piece.first(eq).trimmed().compare("ENCODING", Qt::CaseInsensitive) == 0)
+            piece = piece.sliced(eq + 1).trimmed();
+        if (piece.compare("BASE64", Qt::CaseInsensitive) == 0 || piece.compare("B", Qt::CaseInsensitive) == 0)
+            return true;
+        start = end;
+    }
+    return false;
+}
+
+bool continuesBase64(const char* at, qsizetype size) {
+    qsizetype letters = 0;
+    for (qsizetype i = 0; i < size && at[i] != '\r' && at[i] != '\n'; ++i) {
+        const char c = at[i];
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                            c == '/' || c == '=';
+        if (!letter && c != ' ' && c != '\t')
+            return false;
+        letters += letter;
+    }
+    return letters > 0;
+}
+
 bool isQuotedPrintable(QByteArrayView line) {
     const qsizetype colon = colonOutsideQuotes(line);
     const QByteArrayView head = colon < 0 ? line : line.first(colon);

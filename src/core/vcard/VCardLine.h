@@ -14,5 +14,10 @@ bool parse(QByteArrayView line, VCardProperty& property);
 // ENCODING=), so that a value ending in '=' goes on on the next line. The word inside another
 // parameter's value (a quoted label, say) does not count.
 bool isQuotedPrintable(QByteArrayView line);
+// Whether the line's parameters make its value base64 (ENCODING=B, ENCODING=BASE64 or bare BASE64).
+bool isBase64(QByteArrayView line);
+// Whether the physical line at `at` (of `size` bytes to the data's end) goes on a base64 value, as
+// 2.1 writes it without a blank in front: nothing but base64 letters and blanks, so no property.
+bool continuesBase64(const char* at, qsizetype size);
 
 } // namespace VCardLine

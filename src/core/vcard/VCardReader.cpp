@@ -1,6 +1,11 @@
 #include "core/vcard/VCardReader.h"
 
 #include "core/vcard/VCardLine.h"
+#include "core/vcard/VCardValue.h"
+
+#include <QStringDecoder>
+
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,7 +32,33 @@ qsizetype lineEnd(const char* d, qsizetype from, qsizetype size) {
 
 } // namespace
 
+namespace {
+
+// UTF-16 text (with a byte-order mark, or "BEGIN" with a zero byte beside each letter) as UTF-8,
+// which the rest of the reader reads; nothing for any other data.
+std::optional<QByteArray> fromUtf16(const QByteArray& data) {
+    std::optional<QStringDecoder::Encoding> encoding;
+    if (data.startsWith("\xFF\xFE") || data.startsWith(QByteArrayView("B\0E\0", 4)))
+        encoding = QStringDecoder::Utf16LE;
+    else if (data.startsWith("\xFE\xFF") || data.startsWith(QByteArrayView("\0B\0E", 4)))
+        encoding = QStringDecoder::Utf16BE;
+    if (!encoding)
+        return std::nullopt;
+    QStringDecoder decoder(*encoding); // skips the mark
+    return QString(decoder.decode(data)).toUtf8();
+}
+
+// Whether a line is a quoted-printable line's last one, "END:VCARD", which a soft line break just
+// before it must not take in.
+bool endsCard(QByteArrayView line) {
+    return line.trimmed().compare("END:VCARD", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 VCardReader::VCardReader(QByteArray data) : m_data(std::move(data)) {
+    if (std::optional<QByteArray> utf8 = fromUtf16(m_data))
+        m_data = std::move(*utf8);
     if (m_data.startsWith("\xEF\xBB\xBF"))
         m_pos = 3;
 }
@@ -38,7 +69,7 @@ QByteArrayView VCardReader::physicalLine() {
     const qsizetype n = m_data.size();
     const qsizetype end = lineEnd(d, start, n);
     m_pos = end;
-    if (m_pos < n && d[m_pos] == '\r')
+    while (m_pos < n && d[m_pos] == '\r') // CR CR LF, as some phones write, is one line end
         ++m_pos;
     if (m_pos < n && d[m_pos] == '\n')
         ++m_pos;
@@ -54,10 +85,13 @@ bool VCardReader::nextLine(QByteArrayView& line) {
         return false;
     const auto goesOn = [this](char first) { return m_pos < m_data.size() && m_data.constData()[m_pos] == first; };
     const bool folded = goesOn(' ') || goesOn('\t');
-    if (!folded && !line.endsWith('='))
+    // Only a next line of nothing but base64 letters makes the parameters worth a look.
+    const bool base64 = !folded && VCardLine::continuesBase64(m_data.constData() + m_pos, m_data.size() - m_pos) &&
+                        VCardLine::isBase64(line);
+    if (!folded && !line.endsWith('=') && !base64)
         return true;
-    const bool quotedPrintable = VCardLine::isQuotedPrintable(line);
-    if (!folded && !quotedPrintable)
+    const bool quotedPrintable = !base64 && VCardLine::isQuotedPrintable(line);
+    if (!folded && !quotedPrintable && !base64)
         return true;
     m_unfolded.resize(0);
     m_unfolded.append(line);
@@ -65,8 +99,16 @@ bool VCardReader::nextLine(QByteArrayView& line) {
         if (goesOn(' ') || goesOn('\t')) {
             m_unfolded.append(physicalLine().sliced(1));
         } else if (quotedPrintable && m_unfolded.endsWith('=')) {
+            const qsizetype before = m_pos;
+            const QByteArrayView next = physicalLine();
+            if (endsCard(next)) {
+                m_pos = before;
+                break;
+            }
             m_unfolded.chop(1);
-            m_unfolded.append(physicalLine());
+            m_unfolded.append(next);
+        } else if (base64 && VCardLine::continuesBase64(m_data.constData() + m_pos, m_data.size() - m_pos)) {
+            m_unfolded.append(physicalLine()); // 2.1 writes base64 lines without a blank in front
         } else {
             break;
         }
@@ -104,8 +146,12 @@ bool VCardReader::next(VCardCard& card) {
             nested += inCard ? 1 : 0;
             inCard = true;
         } else if (sameName(property.name, "END") && inCard && aboutCard()) {
-            if (nested == 0)
+            if (nested == 0) {
+                if (card.version == "2.1")
+                    for (VCardProperty& p : card.properties)
+                        VCardValue::keepVersion21Backslashes(p.value);
                 return done(true);
+            }
             --nested;
         } else if (!inCard || nested > 0) {
             ++m_skipped;

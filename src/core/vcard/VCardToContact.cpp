@@ -209,12 +209,13 @@ bool Builder::takePhoto(const VCardProperty& p) {
     QByteArray bytes = p.binary;
     QString type = p.parameter("TYPE");
     if (!p.isBinary) {
-        const qsizetype comma = p.value.indexOf(u',');
-        if (!p.value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive) || comma < 0 ||
-            !p.value.first(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+        const QString value = VCardValue::unescape(p.value); // "data:image/jpeg;base64\,..." in 3.0 text
+        const qsizetype comma = value.indexOf(u',');
+        if (!value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive) || comma < 0 ||
+            !value.first(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
             return false;
-        type = p.value.mid(5, comma - 5).section(u';', 0, 0).section(u'/', 1);
-        bytes = QByteArray::fromBase64(p.value.mid(comma + 1).toLatin1());
+        type = value.mid(5, comma - 5).section(u';', 0, 0);
+        bytes = QByteArray::fromBase64(value.mid(comma + 1).toLatin1());
     }
     const QString stored = bytes.isEmpty() ? QString() : keepPhoto(bytes, type);
     if (stored.isEmpty())

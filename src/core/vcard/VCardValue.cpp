@@ -42,6 +42,19 @@ QString unescape(QStringView raw) {
     return out;
 }
 
+void keepVersion21Backslashes(QString& value) {
+    if (backslashFrom(value, 0) < 0)
+        return;
+    QString kept;
+    kept.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        kept += value[i];
+        if (value[i] == u'\\' && (i + 1 >= value.size() || value[i + 1] != u';'))
+            kept += u'\\';
+    }
+    value = kept;
+}
+
 QString escape(QStringView text) {
     QString out;
     out.reserve(text.size() + 8);

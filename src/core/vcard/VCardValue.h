@@ -9,6 +9,9 @@ namespace VCardValue {
 
 // "\n" and "\N" become a line break; "\\", "\;", "\," and "\:" the character itself.
 QString unescape(QStringView raw);
+// A 2.1 value as the later versions escape it: 2.1 escapes only the semicolon, so every other
+// backslash is a character of the value and is doubled for unescape().
+void keepVersion21Backslashes(QString& value);
 // The same without a copy when there is nothing to undo: `raw` itself, or the text kept in `room`.
 QStringView unescaped(QStringView raw, QString& room);
 // Splits on every `separator` not escaped by a backslash, then unescapes each piece.

@@ -122,6 +122,11 @@ void importCommand(CommandHost& host, const FileChooser& chooser) {
         return;
     }
     const VCardImport::Preview preview = VCardImport::preview(data, VCardImportForm::kShownNames);
+    if (preview.count == 0) {
+        host.messages().notice(MessageKind::Error,
+                               QStringLiteral("%1 holds no vCard, so there is nothing to import.").arg(QFileInfo(path).fileName()));
+        return;
+    }
     VCardImportForm form(path, preview, folder->record.name(), host.window());
     if (form.exec() != QDialog::Accepted)
         return;
