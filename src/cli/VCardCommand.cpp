@@ -38,7 +38,8 @@ int exportFrom(const ContactDocument& document, const QString& file, qint32 fold
     if (folders.empty())
         return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(file).arg(folderId));
     QByteArray out;
-    const VCardExport::Result result = VCardExport::appendFolders(out, folderId < 0 ? folders : std::vector{folders.front()});
+    const VCardExport::Result result = VCardExport::appendFolders(out, folderId < 0 ? folders : std::vector{folders.front()},
+                                                                  false, AppPaths::imagesFolder());
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(file, result.error));
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);

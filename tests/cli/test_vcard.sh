@@ -88,6 +88,29 @@ assert red["Name"] == "Red" and len(red["Images"]) == 1 and red["NumOfImages"] =
 print(red["Images"][0]["FileName"])' > "$work/stored"
     [ -s "$QUORVIN_HOME/Data/Images/$(cat "$work/stored")" ] || { echo "the photo was not kept"; exit 1; }
     ls "$QUORVIN_HOME/Data/Images/" | grep -q '^jThumb_' || { echo "no thumbnail"; exit 1; }
+
+    # The picture goes out inline for other programs, and comes back to a machine without it.
+    "$cli" export-vcard "$work/f.qrv" --folder 9 > "$work/pictures.vcf"
+    /usr/bin/python3 - "$work/pictures.vcf" "$work/red.jpg" <<'PY'
+import base64, sys, vobject
+text = open(sys.argv[1], encoding="utf-8", newline="").read()
+cards = list(vobject.readComponents(text))
+assert [c for c in cards if c.fn.value == "Red"][0].contents.get("photo"), "no PHOTO for other programs"
+# vobject reads a PHOTO as 3.0 text, to its first comma; the 4.0 data: address is read here whole.
+lines = text.replace("\r\n ", "").split("\r\n")
+uri = [l.split(":", 1)[1] for l in lines if l.startswith("PHOTO")][-1]
+assert uri.startswith("data:image/jpeg;base64,"), uri[:40]
+assert base64.b64decode(uri.split(",", 1)[1]) == open(sys.argv[2], "rb").read(), "the photo's bytes changed"
+PY
+    other=$work/other-home
+    QUORVIN_HOME=$other "$cli" new "$work/g.qrv" > /dev/null
+    QUORVIN_HOME=$other "$cli" import-vcard "$work/g.qrv" "$work/pictures.vcf" --folder 101 > /dev/null # "Folder 1"
+    QUORVIN_HOME=$other "$cli" dump "$work/g.qrv" | python3 -c '
+import json, sys
+red = [c for f in json.load(sys.stdin)["folders"] for c in f["contacts"] if c["Name"] == "Red"][0]
+assert len(red["Images"]) == 1, red["Images"]
+print(red["Images"][0]["FileName"])' > "$work/stored-elsewhere"
+    cmp "$other/Data/Images/$(cat "$work/stored-elsewhere")" "$work/red.jpg"
 fi
 
 # Refusals change nothing.

@@ -3,6 +3,7 @@
 
 #include "core/document/ContactDocument.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/pictures/ImageEntries.h"
 #include "core/vcard/VCardCardRun.h"
 #include "core/vcard/VCardExport.h"
 #include "core/vcard/VCardImport.h"
@@ -173,4 +174,35 @@ TEST(VCardImport, DataWithoutACardIsNoSuccess) {
         EXPECT_TRUE(result.error.contains(QLatin1String("no vCard"))) << qPrintable(result.error);
     }
     EXPECT_FALSE(document.isModified());
+}
+
+// A contact's pictures go out inline and come back to the same entries: on this machine the entry
+// keeps naming its file, which is not copied again; on another the picture is stored anew.
+TEST(VCardImport, PicturesTravelInlineAndComeBackToTheirEntries) {
+    TestHome home;
+    const QString here = home.path(QStringLiteral("Here")), elsewhere = home.path(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(here) && QDir().mkpath(elsewhere));
+    const QByteArray png = QByteArray::fromBase64(pngBase64(7));
+    writeFile(QDir(here).filePath(QStringLiteral("face.png")), png);
+    ContactRecord contact = fullContact(0);
+    contact.rewriteList(ListSlot::Images, {ImageEntries::make(0, QStringLiteral("face.png"))});
+    contact.setInteger("NumOfImages", 1);
+    QByteArray card;
+    VCardExport::appendContact(card, contact, QStringLiteral("Friends"), here);
+    ASSERT_TRUE(card.contains("PHOTO;X-QUORVIN-IMAGE=0:data:image/png;base64,"));
+
+    for (const QString& pictures : {here, elsewhere}) {
+        ContactDocument document;
+        document.newFile();
+        Folder& folder = *document.tree().first();
+        const VCardImport::Result result = VCardImport::importInto(document, folder, card, kToday, {}, pictures);
+        ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+        const QStringList named = namedPictures(folder);
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_EQ(readFile(QDir(pictures).filePath(named[0])), png);
+        if (pictures == here) {
+            EXPECT_EQ(named[0], QStringLiteral("face.png"));
+            EXPECT_TRUE(result.addedPictures.isEmpty());
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "core/vcard/ContactToVCard.h"
 
+#include "core/pictures/ImageEntries.h"
 #include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardEntries.h"
 #include "core/vcard/VCardFieldText.h"
@@ -107,9 +108,36 @@ void addExactForms(VCardCard& card, const ContactRecord& r, const std::vector<En
     }
 }
 
+QString mimeType(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG"))
+        return QStringLiteral("image/png");
+    if (bytes.startsWith("GIF8"))
+        return QStringLiteral("image/gif");
+    if (bytes.startsWith("BM"))
+        return QStringLiteral("image/bmp");
+    return QStringLiteral("image/jpeg");
+}
+
+// Each readable picture inline as a 4.0 data: address, with the place of its entry, so this program
+// pairs it with the entry again and other programs see the photo.
+void addPhotos(VCardCard& card, const ContactRecord& r, const PictureReader& readPicture) {
+    const std::vector<ListEntry> images = r.entries(ListSlot::Images);
+    for (int i = 0; i < int(images.size()); ++i) {
+        const std::optional<QByteArray> bytes = readPicture(ImageEntries::storedName(images[i]));
+        if (!bytes || bytes->isEmpty())
+            continue;
+        VCardProperty photo = VCardProperty::make(
+            "PHOTO", QStringLiteral("data:%1;base64,%2").arg(mimeType(*bytes), QString::fromLatin1(bytes->toBase64())));
+        photo.addParameter(kImageParameter, QString::number(i));
+        card.properties.append(std::move(photo));
+    }
+}
+
 } // namespace
 
-VCardCard convert(const ContactRecord& record, const QString& folderPath) {
+const QByteArray kImageParameter = "X-QUORVIN-IMAGE";
+
+VCardCard convert(const ContactRecord& record, const QString& folderPath, const PictureReader& readPicture) {
     VCardCard card;
     card.version = "4.0";
     add(card, VCardToContact::kMarker, QStringLiteral("1"));
@@ -118,6 +146,8 @@ VCardCard convert(const ContactRecord& record, const QString& folderPath) {
     const std::vector<EntryPlace> places = addEntries(card, record);
     addNotes(card, record, folderPath);
     addExactForms(card, record, places);
+    if (readPicture) // after the exact forms: the entries themselves travel in their own property
+        addPhotos(card, record, readPicture);
     return card;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // One contact as a vCard 4.0 card: the standard properties other programs read (FN, N, NICKNAME,
 // ORG, TITLE, ROLE, GENDER, BDAY, ANNIVERSARY, ADR, TEL, EMAIL, URL, IMPP, NOTE, CATEGORIES, REV)
 // and X-QUORVIN- properties for the rest. The card is read back before it is handed out, and every
@@ -12,7 +15,14 @@
 // gives the same record and lists byte for byte (bytes that no field names in the record aside).
 namespace ContactToVCard {
 
-// `folderPath` is the folder the contact lies in, its names joined by "/"; empty for none.
-VCardCard convert(const ContactRecord& record, const QString& folderPath);
+// The bytes of a stored picture; nothing when it cannot be read.
+using PictureReader = std::function<std::optional<QByteArray>(const QString& storedName)>;
+
+// The name of the PHOTO parameter that says which of the contact's pictures a photo is.
+extern const QByteArray kImageParameter; // "X-QUORVIN-IMAGE"
+
+// `folderPath` is the folder the contact lies in, its names joined by "/"; empty for none. With a
+// reader, each picture that can be read goes out as a PHOTO too, inline, for other programs.
+VCardCard convert(const ContactRecord& record, const QString& folderPath, const PictureReader& readPicture = {});
 
 } // namespace ContactToVCard

@@ -5,6 +5,8 @@
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardWriter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -17,14 +19,23 @@ QString folderPath(const Folder& folder) {
     return names.join(u'/');
 }
 
-void appendContact(QByteArray& out, const ContactRecord& record, const QString& path) {
+void appendContact(QByteArray& out, const ContactRecord& record, const QString& path, const QString& picturesFolder) {
+    ContactToVCard::PictureReader read;
+    if (!picturesFolder.isEmpty())
+        read = [&picturesFolder](const QString& storedName) -> std::optional<QByteArray> {
+            QFile file(QDir(picturesFolder).filePath(storedName));
+            if (storedName.isEmpty() || !file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            return file.readAll();
+        };
     VCardWriter writer;
     writer.bytes().swap(out);
-    writer.writeCard(ContactToVCard::convert(record, path));
+    writer.writeCard(ContactToVCard::convert(record, path, read));
     writer.bytes().swap(out);
 }
 
-Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly) {
+Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly,
+                     const QString& picturesFolder) {
     Result result;
     for (const Folder* folder : folders) {
         const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
@@ -36,7 +47,7 @@ Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders,
         const QString path = folderPath(*folder);
         for (const ContactRecord& record : unpacked.contacts)
             if (!selectedOnly || record.selected()) {
-                appendContact(out, record, path);
+                appendContact(out, record, path, picturesFolder);
                 ++result.exported;
             }
     }

@@ -20,11 +20,14 @@ struct Result {
 
 // The folder's name and those of the folders above it, joined by "/".
 QString folderPath(const Folder& folder);
-void appendContact(QByteArray& out, const ContactRecord& record, const QString& folderPath);
+// With a pictures folder, the contacts' pictures go out inline as PHOTO properties too.
+void appendContact(QByteArray& out, const ContactRecord& record, const QString& folderPath,
+                   const QString& picturesFolder = {});
 // Every stored contact of these folders in turn; refused at the first folder whose contacts cannot
 // all be read, so a file that leaves contacts out is never taken for a whole one.
 // With `selectedOnly`, only the contacts marked selected when their folder was last packed.
-Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly = false);
+Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly = false,
+                     const QString& picturesFolder = {});
 // Writes the bytes to a file, all of them or nothing.
 QString writeFile(const QString& path, const QByteArray& bytes);
 

@@ -71,6 +71,14 @@ QString photoSuffix(const QByteArray& bytes, const QString& type) {
     return word;
 }
 
+// Whether the pictures folder holds exactly these bytes under that name.
+bool isStoredAs(const QByteArray& bytes, const QString& name, const QString& picturesFolder) {
+    if (name.isEmpty())
+        return false;
+    QFile file(QDir(picturesFolder).filePath(name));
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 // Writes the photo to a file of its own and adds it as a picture with its thumbnail.
 // Each photo is named after its bytes, so photos never queue for one name.
 QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& picturesFolder) {
@@ -127,9 +135,9 @@ Result appendInTwoHalves(const QByteArray& data, qsizetype half, double today, Q
     std::mutex keeping; // pictures are added one at a time
     VCardToContact::PhotoKeeper lockedKeeper;
     if (keeper)
-        lockedKeeper = [&](const QByteArray& bytes, const QString& type) {
+        lockedKeeper = [&](const QByteArray& bytes, const QString& type, const QString& sameAs) {
             std::lock_guard lock(keeping);
-            return keeper(bytes, type);
+            return keeper(bytes, type, sameAs);
         };
     const QByteArray first = QByteArray::fromRawData(data.constData(), half);
     const QByteArray second = QByteArray::fromRawData(data.constData() + half, data.size() - half);
@@ -187,7 +195,9 @@ Result appendCards(const QByteArray& data, double today, QByteArray& block, cons
     VCardToContact::PhotoKeeper keeper;
     QStringList kept;
     if (!picturesFolder.isEmpty())
-        keeper = [&picturesFolder, &kept](const QByteArray& bytes, const QString& type) {
+        keeper = [&picturesFolder, &kept](const QByteArray& bytes, const QString& type, const QString& sameAs) {
+            if (isStoredAs(bytes, sameAs, picturesFolder))
+                return sameAs;
             const QString name = keepPhoto(bytes, type, picturesFolder);
             if (!name.isEmpty())
                 kept << name;

@@ -1,6 +1,7 @@
 #include "core/vcard/VCardToContact.h"
 
 #include "core/pictures/ImageEntries.h"
+#include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardEntries.h"
 #include "core/vcard/VCardFieldText.h"
@@ -59,6 +60,13 @@ struct Builder {
     QString nameFromN;
     QStringList unplaced;
     std::vector<std::pair<const VCardProperty*, const FieldDef*>> exactFields; // applied last
+    // Photos this program wrote beside its own picture entries: the entry's place, the bytes, the type.
+    struct OwnPhoto {
+        int entry;
+        QByteArray bytes;
+        QString type;
+    };
+    std::vector<OwnPhoto> ownPhotos;
 
     void add(ListSlot slot, ListEntry entry, bool isPreferred) {
         entries[slotIndex(slot)].push_back(std::move(entry));
@@ -71,6 +79,7 @@ struct Builder {
     bool takeOwn(const VCardProperty& p);
     bool takePhoto(const VCardProperty& p);
     void take(const VCardProperty& p);
+    void pairOwnPhotos();
     void finishLists();
     void finishDefaults();
     void finishNotes();
@@ -204,7 +213,7 @@ void Builder::take(const VCardProperty& p) {
 
 // An inline photo (base64, or a data: address in 4.0) becomes one of the contact's pictures.
 bool Builder::takePhoto(const VCardProperty& p) {
-    if (!sameName(p.name, "PHOTO") || !keepPhoto)
+    if (!sameName(p.name, "PHOTO") || (!keepPhoto && !(own && p.hasParameter(ContactToVCard::kImageParameter))))
         return false;
     QByteArray bytes = p.binary;
     QString type = p.parameter("TYPE");
@@ -217,7 +226,12 @@ bool Builder::takePhoto(const VCardProperty& p) {
         type = value.mid(5, comma - 5).section(u';', 0, 0);
         bytes = QByteArray::fromBase64(value.mid(comma + 1).toLatin1());
     }
-    const QString stored = bytes.isEmpty() ? QString() : keepPhoto(bytes, type);
+    if (own && p.hasParameter(ContactToVCard::kImageParameter)) {
+        // The entry itself comes in its own property; the photo gives it its bytes where they are missing.
+        ownPhotos.push_back({p.parameter(ContactToVCard::kImageParameter).toInt(), std::move(bytes), type});
+        return true;
+    }
+    const QString stored = bytes.isEmpty() ? QString() : keepPhoto(bytes, type, {});
     if (stored.isEmpty())
         return false;
     add(ListSlot::Images, ImageEntries::make(int(entries[slotIndex(ListSlot::Images)].size()), stored), false);
@@ -236,6 +250,20 @@ void Builder::finishLists() {
     for (const auto& [slot, countField] : lists) {
         record.rewriteList(slot, entries[slotIndex(slot)]);
         FieldAccess::setInteger(record.image(), *countField, int(entries[slotIndex(slot)].size()));
+    }
+}
+
+// Each photo of this program goes to the entry it came from: the picture the entry names, when it is
+// here with the same bytes, else a stored copy under a name of its own.
+void Builder::pairOwnPhotos() {
+    std::vector<ListEntry>& images = entries[slotIndex(ListSlot::Images)];
+    for (const OwnPhoto& photo : ownPhotos) {
+        if (photo.entry < 0 || photo.entry >= int(images.size()) || photo.bytes.isEmpty())
+            continue;
+        const QString stored = keepPhoto ? keepPhoto(photo.bytes, photo.type, ImageEntries::storedName(images[photo.entry]))
+                                         : QString();
+        if (!stored.isEmpty())
+            images[photo.entry].setText("FileName", stored);
     }
 }
 
@@ -307,6 +335,7 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
         b.take(p);
     if (b.record.text("Name").isEmpty())
         b.record.setText("Name", b.nameFromN);
+    b.pairOwnPhotos();
     b.finishLists();
     b.finishDefaults();
     b.finishNotes();

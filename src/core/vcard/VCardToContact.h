@@ -18,8 +18,9 @@ struct Result {
 };
 
 // Keeps a photo's bytes as one of the contact's pictures: its stored name, or an empty text when it
-// cannot be kept (the photo then stays in the notes as text).
-using PhotoKeeper = std::function<QString(const QByteArray& bytes, const QString& type)>;
+// cannot be kept (the photo then stays in the notes as text). A picture already stored as `sameAs`
+// with these very bytes is taken as it is.
+using PhotoKeeper = std::function<QString(const QByteArray& bytes, const QString& type, const QString& sameAs)>;
 
 // `today` (a whole day number) is the date entered of a card that does not carry one. Without a
 // keeper, photos stay in the notes as text.

@@ -67,7 +67,8 @@ void exportCommand(CommandHost& host, const FileChooser& chooser) {
     {
         WaitCursor wait;
         result = VCardExport::appendFolders(out, foldersOf(document, form.scope()),
-                                            form.scope() == VCardExportForm::Scope::SelectedContacts);
+                                            form.scope() == VCardExportForm::Scope::SelectedContacts,
+                                            AppPaths::imagesFolder());
         if (result.ok() && result.exported > 0)
             result.error = VCardExport::writeFile(path, out);
     }
