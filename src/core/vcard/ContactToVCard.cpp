@@ -1,6 +1,7 @@
 #include "core/vcard/ContactToVCard.h"
 
 #include "core/pictures/ImageEntries.h"
+#include "core/pictures/PictureFormat.h"
 #include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardEntries.h"
 #include "core/vcard/VCardFieldText.h"
@@ -109,13 +110,8 @@ void addExactForms(VCardCard& card, const ContactRecord& r, const std::vector<En
 }
 
 QString mimeType(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG"))
-        return QStringLiteral("image/png");
-    if (bytes.startsWith("GIF8"))
-        return QStringLiteral("image/gif");
-    if (bytes.startsWith("BM"))
-        return QStringLiteral("image/bmp");
-    return QStringLiteral("image/jpeg");
+    const std::optional<PictureFormat::Format> format = PictureFormat::sniff(bytes);
+    return QLatin1String(format ? format->mimeType : "image/jpeg");
 }
 
 // Each readable picture inline as a 4.0 data: address, with the place of its entry, so this program

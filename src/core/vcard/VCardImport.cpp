@@ -3,6 +3,7 @@
 #include "core/document/ContactDocument.h"
 #include "core/contacts/PictureStaging.h"
 #include "core/pictures/PictureAdding.h"
+#include "core/pictures/PictureFormat.h"
 #include "core/pictures/PictureUse.h"
 #include "core/storage/ContentHash.h"
 #include "core/system/LargeBuffer.h"
@@ -54,14 +55,8 @@ namespace {
 // The file name extension of a photo: what its first bytes say it is, else its TYPE in any of the
 // spellings in use ("JPEG", "image/png", "x-png"), else a JPEG.
 QString photoSuffix(const QByteArray& bytes, const QString& type) {
-    if (bytes.startsWith("\xFF\xD8"))
-        return QStringLiteral("jpg");
-    if (bytes.startsWith("\x89PNG"))
-        return QStringLiteral("png");
-    if (bytes.startsWith("GIF8"))
-        return QStringLiteral("gif");
-    if (bytes.startsWith("BM"))
-        return QStringLiteral("bmp");
+    if (const std::optional<PictureFormat::Format> format = PictureFormat::sniff(bytes))
+        return QLatin1String(format->suffix);
     QString word = type.section(u'/', -1).trimmed().toLower();
     if (word.startsWith(QLatin1String("x-")))
         word = word.mid(2);
