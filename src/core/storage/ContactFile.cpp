@@ -47,7 +47,24 @@ void restoreViewState(FolderTree& tree, qint32 focusedId) {
 
 ReadResult damaged(QString message) { return {ReadStatus::Damaged, std::move(message), {}, {}}; }
 
-ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
+// Asks until an entry matches the stored hash, the user cancels or the tries run out.
+ReadResult askPassword(const QByteArray& stored, const QString& fileName, const PasswordPrompt& prompt) {
+    for (int wrong = 0; wrong < kPasswordTries; ++wrong) {
+        const std::optional<QString> entered = prompt ? prompt({fileName, wrong}) : std::nullopt;
+        if (!entered) {
+            ReadResult cancelled{ReadStatus::Cancelled, {}, {}, {}};
+            cancelled.wrongPasswords = wrong;
+            return cancelled;
+        }
+        if (PasswordHash::verify(stored, *entered))
+            return {ReadStatus::Ok, {}, {}, {}};
+    }
+    ReadResult refused{ReadStatus::WrongPassword, wrongPasswordText(), {}, {}};
+    refused.wrongPasswords = kPasswordTries;
+    return refused;
+}
+
+ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName,
                     const std::shared_ptr<const BlockSource>& blocksInFile);
 
 } // namespace
@@ -68,20 +85,20 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
     QBuffer device;
     device.setData(*snapshot->bytes); // shared, not copied
     device.open(QIODevice::ReadOnly);
-    ReadResult result = readFrom(device, tree, prompt, blocks);
+    ReadResult result = readFrom(device, tree, prompt, QFileInfo(path).absoluteFilePath(), blocks);
     result.fingerprint = snapshot->fingerprint;
     return result;
 }
 
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt) {
-    return readFrom(device, tree, prompt, nullptr);
+    return readFrom(device, tree, prompt, {}, nullptr);
 }
 
 namespace {
 
 // Reads the header and every folder record. Blocks are read into memory, or with `blocksInFile`
 // only located and left in the open file.
-ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
+ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName,
                     const std::shared_ptr<const BlockSource>& blocksInFile) {
     tree.setLastFolderId(1);
     char header[kHeaderSize];
@@ -92,11 +109,8 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     const int passwordLength = std::min<int>(static_cast<unsigned char>(header[kMagicSize]), 127);
     const QByteArray stored(header + kMagicSize + 1, passwordLength);
     if (!stored.isEmpty()) {
-        const std::optional<QString> entered = prompt ? prompt() : std::nullopt;
-        if (!entered)
-            return {ReadStatus::Cancelled, {}, {}, {}};
-        if (!PasswordHash::verify(stored, *entered))
-            return {ReadStatus::WrongPassword, QStringLiteral("The password you entered was incorrect."), {}, {}};
+        if (ReadResult refused = askPassword(stored, fileName, prompt); !refused.ok())
+            return refused;
     }
     const qint32 focusedId = qFromLittleEndian<qint32>(header + kMagicSize + kPasswordFieldSize);
 
@@ -186,6 +200,8 @@ QString checkLimits(const FolderTree& tree) {
                 .arg(kMaxBlockSize / 1000000);
     return {};
 }
+
+QString wrongPasswordText() { return QStringLiteral("The password you entered was incorrect."); }
 
 const char* statusName(ReadStatus status) {
     switch (status) {
