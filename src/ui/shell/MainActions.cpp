@@ -126,8 +126,10 @@ void MainActions::create(QWidget* o) {
     printSelected = makePlain(o, "actionPrintSelected", QStringLiteral("Print se&lected contacts"));
     printPreview = makePlain(o, "actionPrintPreview", QStringLiteral("Print preview Contact Record Card"));
     printPreview->setVisible(false);
-    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact R&ecord Card"), Name::Print, {},
-                     QKeySequence::Print);
+    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact R&ecord Card"), Name::Print,
+                     QStringLiteral("Print this page of the card"), QKeySequence::Print);
+    printAllPages = makePlain(o, "actionPrintAllPages", QStringLiteral("Print all pa&ges of the card"),
+                              QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     exit = make(o, "actionExit", QStringLiteral("E&xit"), Name::Exit, {}, QKeySequence(QStringLiteral("Ctrl+Q")));
     // Edit
     cut = make(o, "actionCut", QStringLiteral("Cu&t"), Name::Cut, QStringLiteral("Cut"),
@@ -259,8 +261,8 @@ void MainActions::create(QWidget* o) {
     showKeyOnly(deleteFolder, QKeySequence(Qt::Key_Delete));
     showKeyOnly(deleteContacts, QKeySequence(Qt::Key_Delete));
 
-    contactActions = {printFolder, printSelected,  printPreview, printCard, editContact,
-                      deleteContacts, composeMail, addImage,    moveUp,    moveDown};
+    contactActions = {printFolder,    printSelected, printPreview, printCard, printAllPages,
+                      editContact,    deleteContacts, composeMail, addImage,  moveUp, moveDown};
     folderActions = {showSearchBar, showDetails, details,     cut,           copy,      renameFolder, deleteFolder,
                      addContact,    selectAll,   deselectAll, searchForText, findFirst, findNext};
 }

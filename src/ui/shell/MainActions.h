@@ -28,7 +28,8 @@ struct MainActions {
     QAction* printFolder = nullptr;       // "Print all Contacts in selected folder"
     QAction* printSelected = nullptr;     // "Print selected contacts"
     QAction* printPreview = nullptr;      // "Print preview Contact Record Card" (hidden)
-    QAction* printCard = nullptr;         // "Print Contact Record Card"
+    QAction* printCard = nullptr;         // "Print Contact Record Card": the page shown
+    QAction* printAllPages = nullptr;     // "Print all pages of the card" Ctrl+Shift+P
     QAction* exit = nullptr;              // "E&xit"
     // Edit
     QAction* cut = nullptr;   // "Cu&t" Ctrl+X
