@@ -61,7 +61,16 @@ QString parse(const QStringList& words, Request& request) {
     return {};
 }
 
+// The data root made ready as the program makes it at start: a root it never started in gets the
+// shipped themes.
+void prepareDataRoot() {
+    const AppPaths::InstallResult prepared = AppPaths::prepareDataRoot();
+    for (const QString& missing : prepared.failed)
+        std::fprintf(stderr, "quorvin-cli: %s could not be made\n", qPrintable(missing));
+}
+
 int render(const Request& request, ContactRecord& record) {
+    prepareDataRoot();
     SettingsStore store;
     if (!store.read())
         std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(store.errorString()));
@@ -70,9 +79,7 @@ int render(const Request& request, ContactRecord& record) {
         record.setInteger("NumOfNotes", *notes);
     FocusedContactDetails details;
     details.load(record);
-    CardSettings settings;
-    settings.useCustomCurrencySymbol = store.useCustomCurrencySymbol;
-    settings.imagesFolder = AppPaths::imagesFolder() + QLatin1Char('/');
+    const CardSettings settings = CardSettings::of(store);
     const QString theme = request.theme.value_or(store.themeName);
     const RenderedCardPage page =
         CardPageRenderer::render(AppPaths::themesFolder(), theme, request.page, {record, details, settings});

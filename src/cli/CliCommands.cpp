@@ -38,7 +38,8 @@ const char kHelp[] =
     "  card FILE --folder ID --contact N --page PAGE [--theme NAME]\n"
     "                    print a contact's record card page as HTML: the first folder with that\n"
     "                    id, the contact's place in it from 1, the page 0..10 or its file name\n"
-    "                    without .htm (Home, WorkAddress, ...), the theme (default: the setting)\n"
+    "                    without .htm (Home, WorkAddress, ...), the theme (default: the setting);\n"
+    "                    dates in the date style setting; a new data root gets the shipped themes\n"
     "  import FILE CSV --folder ID (--columns TAGS | --match) [--separator comma|semicolon|tab]\n"
     "                    add a contact per CSV record after the header to the folder with that id and\n"
     "                    save; TAGS are the targets of the columns from the first (1,0,4: Full Name,\n"
@@ -80,9 +81,10 @@ struct Options {
     QStringList words;
 };
 
+// Standard input gives one password: a wrong one is not asked again.
 ContactFile::PasswordPrompt promptFor(const Options& options) {
-    return [fromStdin = options.passwordFromStdin]() -> std::optional<QString> {
-        if (!fromStdin)
+    return [fromStdin = options.passwordFromStdin](const ContactFile::PasswordRequest& request) -> std::optional<QString> {
+        if (!fromStdin || request.wrongTries > 0)
             return std::nullopt;
         std::string line;
         std::getline(std::cin, line);
@@ -103,6 +105,10 @@ bool load(const QString& path, ContactDocument& document, const Options& options
         *code = fail(WrongPassword, result.message);
         return false;
     case ContactFile::ReadStatus::Cancelled:
+        if (result.wrongPasswords > 0) {
+            *code = fail(WrongPassword, ContactFile::wrongPasswordText());
+            return false;
+        }
         *code = fail(WrongPassword, QStringLiteral("%1 is password protected; give the password with --password-stdin").arg(path));
         return false;
     case ContactFile::ReadStatus::NotContactFile:

@@ -3,7 +3,6 @@
 # settings the program would use.
 set -euo pipefail
 cli=$1 tests=$2
-shipped="$tests/../data/Data/Record Card Themes"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QUORVIN_HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
@@ -45,7 +44,10 @@ def contact(fields, lists):
 # Notes in the program's own format: "  Hello " and "world" measure 5 + 5.
 html = b"<html><body><p style='font-family:Verdana; font-size:14pt'>  Hello <b>world</b> </p><p> </p></body></html>"
 notes = b"QRVNOTES" + struct.pack("<III", 1, 0xFFFFEECC, len(html)) + html
+import datetime
+born = float((datetime.date(1985, 3, 7) - datetime.date(1899, 12, 30)).days)
 ann = contact([(12, text("Ann <b>&", 100)), (113, text("a|~Field=Name|", 60)), (235, text("€", 20)),
+               (2216, struct.pack("<d", born)),
                (256, text("44", 20)), (277, text("20", 20)), (298, text("7946 0000", 60)),
                (3752, money(1234.5))],
               {3: phone("Home", "44", "20", "7946 0000") + phone("Work", "44", "21", "7946 0000"), 11: notes})
@@ -65,6 +67,12 @@ data += folder(0, "Quorvin", 0, 0) + struct.pack("<i", 0)
 data += folder(7, "Friends", 1, 2) + struct.pack("<i", len(block)) + block
 open(sys.argv[1], "wb").write(data)
 PY
+
+# A data root the program never started in: the command makes it ready as the program does, the
+# shipped themes included, and renders in the "Default" theme.
+card "$work/f.qrv" --folder 7 --contact 1 --page Home > "$work/fresh.html"
+[ -f "$themes/Default/Theme.def" ] && [ -f "$themes/Slate/Theme.def" ] && [ -d "$QUORVIN_HOME/Data/Contacts" ]
+grep -q "Ann &lt;b&gt;&amp;" "$work/fresh.html"
 
 # A theme of its own for exact checks; its page is Windows-1252 text.
 mkdir -p "$themes/Check" "$themes/Other"
@@ -87,8 +95,14 @@ card "$work/f.qrv" --folder 7 --contact 2 --page 4 --theme Other | grep -q "othe
 # The notes are measured again, as when the program shows the contact (the record says 0).
 [ "$(card "$work/f.qrv" --folder 7 --contact 1 --page Home)" = $'10\r' ]
 
+# Dates follow the "DateTimeStyle" setting, as on the program's card ("/" is the locale's separator).
+printf '|~Field=DateOfBirth|' > "$themes/Check/ProfileDetails.htm"
+printf '[General]\nThemeName=Check\nDateTimeStyle=11\n' > "$XDG_CONFIG_HOME/Quorvin/Quorvin 1.70.ini"
+[ "$(card "$work/f.qrv" --folder 7 --contact 1 --page ProfileDetails)" = $'85.03.07\r' ]
+printf '[General]\nThemeName=Check\nDateTimeStyle=9\n' > "$XDG_CONFIG_HOME/Quorvin/Quorvin 1.70.ini"
+[ "$(card "$work/f.qrv" --folder 7 --contact 1 --page ProfileDetails)" = $'07.03.85\r' ]
+
 # Every page of every shipped theme renders, with no marker left over.
-cp -r "$shipped/." "$themes/"
 for theme in Default Slate; do
     [ -f "$themes/$theme/Theme.def" ]
     for page in Home WorkAddress WorkJob WorkCompany ContactTel ContactEMail ProfileMain ProfileDetails \

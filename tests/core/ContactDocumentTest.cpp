@@ -122,7 +122,9 @@ const std::vector<DiskChange>& diskChanges() {
 }
 
 ContactFile::PasswordPrompt answer(const char* password) {
-    return [password] { return password ? std::optional<QString>(QString::fromLatin1(password)) : std::nullopt; };
+    return [password](const ContactFile::PasswordRequest&) {
+        return password ? std::optional<QString>(QString::fromLatin1(password)) : std::nullopt;
+    };
 }
 
 // The sample written to a temporary home and opened.

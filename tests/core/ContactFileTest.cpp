@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -164,17 +165,72 @@ TEST(ContactFile, PasswordIsStoredAsAHashAndChecked) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[23]), hash.size());
     EXPECT_LE(hash.size(), 127);
 
-    const auto answer = [](const char* text) { return [=] { return std::optional<QString>(QString::fromLatin1(text)); }; };
+    const auto answer = [](const char* text) {
+        return [=](const ContactFile::PasswordRequest&) { return std::optional<QString>(QString::fromLatin1(text)); };
+    };
     FolderTree a, b, c;
     const auto ok = readBytes(bytes, a, answer("s3cret"));
     EXPECT_TRUE(ok.ok());
     EXPECT_EQ(ok.passwordHash, hash);
     EXPECT_EQ(readBytes(bytes, b, answer("S3cret")).status, ContactFile::ReadStatus::WrongPassword);
-    EXPECT_EQ(readBytes(bytes, c, [] { return std::optional<QString>(); }).status, ContactFile::ReadStatus::Cancelled);
+    EXPECT_EQ(readBytes(bytes, c, [](const ContactFile::PasswordRequest&) { return std::optional<QString>(); }).status, ContactFile::ReadStatus::Cancelled);
     EXPECT_TRUE(b.isEmpty());
     EXPECT_TRUE(c.isEmpty());
     EXPECT_TRUE(PasswordHash::hash(QString()).value().isEmpty());
 }
+
+// A wrong password is asked again, naming the file and how many entries were wrong, until the
+// right one, a cancel, or the last try.
+struct PasswordTriesCase {
+    const char* name;
+    std::vector<std::optional<QString>> answers; // what the prompt answers, in turn
+    ContactFile::ReadStatus status;
+    int prompts;
+    int wrongPasswords;
+};
+
+class PasswordTriesTest : public ::testing::TestWithParam<PasswordTriesCase> {};
+
+TEST_P(PasswordTriesTest, WrongPasswordsAreAskedAgain) {
+    const PasswordTriesCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    TestHome home;
+    const QString path = home.path(QStringLiteral("Family.qrv"));
+    FolderTree tree;
+    tree.buildNewFile();
+    writeFile(path, fileBytes(tree, PasswordHash::hash(QStringLiteral("right")).value()));
+
+    std::vector<ContactFile::PasswordRequest> asked;
+    FolderTree opened;
+    const ContactFile::ReadResult result =
+        ContactFile::read(path, opened, [&](const ContactFile::PasswordRequest& request) {
+            asked.push_back(request);
+            return asked.size() <= c.answers.size() ? c.answers[asked.size() - 1] : std::nullopt;
+        });
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.wrongPasswords, c.wrongPasswords);
+    ASSERT_EQ(int(asked.size()), c.prompts);
+    for (int k = 0; k < c.prompts; ++k) {
+        EXPECT_EQ(asked[k].fileName, QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(asked[k].wrongTries, k);
+    }
+    EXPECT_EQ(opened.isEmpty(), !result.ok());
+    if (c.status == ContactFile::ReadStatus::WrongPassword) {
+        EXPECT_EQ(result.message, ContactFile::wrongPasswordText());
+    }
+}
+
+const QString kRight = QStringLiteral("right");
+const QString kWrong = QStringLiteral("Right");
+const PasswordTriesCase kPasswordTriesCases[] = {
+    {"right at once", {kRight}, ContactFile::ReadStatus::Ok, 1, 0},
+    {"right at the second try", {kWrong, kRight}, ContactFile::ReadStatus::Ok, 2, 0},
+    {"right at the last try", {kWrong, kWrong, kRight}, ContactFile::ReadStatus::Ok, 3, 0},
+    {"cancelled at once", {std::nullopt}, ContactFile::ReadStatus::Cancelled, 1, 0},
+    {"cancelled after a wrong one", {kWrong, std::nullopt}, ContactFile::ReadStatus::Cancelled, 2, 1},
+    {"wrong every time", {kWrong, kWrong, kWrong, kRight}, ContactFile::ReadStatus::WrongPassword, 3, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Entries, PasswordTriesTest, ::testing::ValuesIn(kPasswordTriesCases));
 
 TEST(ContactFileSaving, KeepsTheBackupOnlyOnceTheNewFileIsComplete) {
     TestHome home;

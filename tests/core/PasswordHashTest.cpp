@@ -55,7 +55,7 @@ const VerifyCase kVerifyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Scripts, PasswordVerifyTest, ::testing::ValuesIn(kVerifyCases));
 
 ContactFile::PasswordPrompt answer(const QString& text) {
-    return [text] { return std::optional<QString>(text); };
+    return [text](const ContactFile::PasswordRequest&) { return std::optional<QString>(text); };
 }
 
 TEST(PasswordHash, CyrillicPasswordOpensItsFileAndQuestionMarksDoNot) {
@@ -110,7 +110,7 @@ TEST(PasswordHash, HashesBeyondTheProgramsOwnCostsAreRefusedUnrun) {
     file.open(QIODevice::ReadOnly);
     bool asked = false;
     FolderTree opened;
-    const ContactFile::ReadResult read = ContactFile::read(file, opened, [&asked] {
+    const ContactFile::ReadResult read = ContactFile::read(file, opened, [&asked](const ContactFile::PasswordRequest&) {
         asked = true;
         return std::optional<QString>(QStringLiteral("café"));
     });

@@ -72,6 +72,22 @@ QStringList pdfPages(const QString& path) {
     return pages;
 }
 
+// The picture names of a document's image fragments, in document order.
+QStringList imageSources(const QTextDocument& document) {
+    QStringList sources;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                sources << it.fragment().charFormat().toImageFormat().name();
+    return sources;
+}
+
+// The colour of a picture the document holds; invalid for none or a placeholder.
+QColor pictureColour(const QTextDocument& document, const QString& source) {
+    const QImage picture = document.resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
+    return picture.isNull() || picture.width() < 2 ? QColor() : picture.pixelColor(1, 1);
+}
+
 std::vector<const ContactRecord*> pointersTo(const std::vector<ContactRecord>& contacts) {
     std::vector<const ContactRecord*> pointers;
     for (const ContactRecord& contact : contacts)
@@ -100,6 +116,7 @@ private slots:
     void printsADarkThemeInTheLightTheme();
     void cardDocumentKeepsThePictures();
     void eachPrintedCardShowsItsContactsOwnPictures();
+    void printsAllPagesOfTheCardWithThePictures();
     void offersAFileNamedAfterWhatIsPrinted();
     void namesTheDocumentForAPrinterWithoutAFile();
     void saysWhereThePrintoutWent();
@@ -375,19 +392,47 @@ void TestCardPrinter::eachPrintedCardShowsItsContactsOwnPictures() {
     m_controller->showContact(&contacts[0]);
 
     const std::unique_ptr<QTextDocument> document = CardPrinter::cardsDocument(*m_controller, pointersTo(contacts));
-    QStringList sources;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                sources << it.fragment().charFormat().toImageFormat().name();
+    const QStringList sources = imageSources(*document);
     QVERIFY2(sources.size() == 3, qPrintable(sources.join(u' '))); // Bob, without pictures, has the single pass
-    const auto colourOf = [&](const QString& source) {
-        const QImage picture = document->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
-        return picture.isNull() || picture.width() < 2 ? QColor() : picture.pixelColor(1, 1);
-    };
-    QCOMPARE(colourOf(sources[0]), QColor(Qt::red));
-    QVERIFY2(colourOf(sources[1]) == QColor(), qPrintable(sources.join(u' '))); // nothing for Bob
-    QCOMPARE(colourOf(sources[2]), QColor(Qt::blue));
+    QCOMPARE(pictureColour(*document, sources[0]), QColor(Qt::red));
+    QVERIFY2(pictureColour(*document, sources[1]) == QColor(), qPrintable(sources.join(u' '))); // nothing for Bob
+    QCOMPARE(pictureColour(*document, sources[2]), QColor(Qt::blue));
+}
+
+// "All pages of the card": the twelve pages of one contact in the page list's order, each on paper of
+// its own and each with the contact's picture.
+void TestCardPrinter::printsAllPagesOfTheCardWithThePictures() {
+    QList<QPair<QString, QByteArray>> pages;
+    for (const CardPage& page : CardPages::all())
+        if (page.index != CardPages::kNotesPage)
+            pages.append({CardPages::fileName(page.index),
+                          "<body><p>Page " + QByteArray::number(page.index + 1) +
+                              " of |~Field=Name|</p>\r\n<img src=\"contact-picture:\" width=\"16\" height=\"16\">\r\n"
+                              "</body>"});
+    m_home->addTheme(QStringLiteral("Default"), pages);
+    CardTestHome::writePicture(AppPaths::imagesFolder() + QStringLiteral("/red.png"), Qt::red);
+    m_contact.appendEntry(ListSlot::Images, ImageEntries::make(0, QStringLiteral("red.png")));
+    QTextDocument notes;
+    notes.setHtml(QStringLiteral("<p>Page 12: the notes</p>"));
+    m_contact.list(ListSlot::Notes) = NotesDocument::save(notes);
+    m_controller->showContact(&m_contact);
+
+    const std::unique_ptr<QTextDocument> document = CardPrinter::allPagesDocument(*m_controller, m_contact);
+    const QStringList sources = imageSources(*document);
+    QCOMPARE(sources.size(), CardPages::kCount - 1); // the notes page shows no thumbnails
+    for (const QString& source : sources)
+        QCOMPARE(pictureColour(*document, source), QColor(Qt::red));
+
+    QVERIFY(m_printer->printAllPages(*m_controller, m_contact));
+    QCOMPARE(m_script.pageCount, CardPages::kCount);
+    QCOMPARE(pdfPageCount(pdfPath()), CardPages::kCount);
+    QCOMPARE(QFileInfo(m_script.offeredFile).fileName(), QStringLiteral("Grace Hopper.pdf"));
+    const QStringList printed = pdfPages(pdfPath());
+    if (printed.isEmpty())
+        return;
+    QCOMPARE(printed.size(), CardPages::kCount);
+    for (int page = 1; page <= CardPages::kCount; ++page)
+        QVERIFY2(printed[page - 1].contains(QStringLiteral("Page %1").arg(page)), qPrintable(printed[page - 1]));
 }
 
 void TestCardPrinter::offersAFileNamedAfterWhatIsPrinted() {

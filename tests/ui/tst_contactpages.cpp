@@ -173,6 +173,21 @@ private slots:
         QCOMPARE(urls->state().row(0).text("URLAddress"), QStringLiteral("http://www.lorq.com"));
     }
 
+    // A new address starts as "http://www." with the cursor after it: typing goes on from there.
+    void newUrlIsTypedAfterItsStart() {
+        auto page = open<ContactEMailForm>();
+        ListGrid* urls = page->urls();
+        urls->add();
+        QCoreApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(delegateOf(urls)->activeEditor());
+        QVERIFY(editor);
+        QVERIFY(!editor->hasSelectedText());
+        QCOMPARE(editor->cursorPosition(), int(QStringLiteral("http://www.").size()));
+        QTest::keyClicks(editor, QStringLiteral("lorq.org"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(urls->state().row(0).text("URLAddress"), QStringLiteral("http://www.lorq.org"));
+    }
+
     void untouchedPagesGiveEveryListBackByteForByte() {
         m_copy.entries(ListSlot::Telephone) = {worn(Layouts::phoneEntry, "TelephoneNumber", "555")};
         m_copy.entries(ListSlot::ICQs) = {worn(Layouts::icqEntry, "Description", "12345")};

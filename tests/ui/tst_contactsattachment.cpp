@@ -235,6 +235,18 @@ void ContactsAttachmentTest::theImagePaneLetsGoOfAContactTheListLetsGoOf() {
     QVERIFY(!area->pixmap().isNull());
     QVERIFY(m_form->actions().showImage->isEnabled());
 
+    // A file opened on a contact with pictures shows them at once, without a click.
+    ContactRecord* eve = list().contacts()->contact(0);
+    eve->appendEntry(ListSlot::Images, ImageEntries::make(0, QStringLiteral("dan.png")));
+    eve->setInteger("NumOfImages", 1);
+    const QString withPicture = m_home->path(QStringLiteral("with-picture.qrv"));
+    QVERIFY(m_form->document().saveAs(withPicture, false).ok());
+    QVERIFY(m_form->document().open(withPicture, {}).ok());
+    m_form->refreshCommandState();
+    QCOMPARE(focusedName(), QStringLiteral("Eve"));
+    QVERIFY(!area->pixmap().isNull());
+    QVERIFY(m_form->actions().showImage->isEnabled());
+
     // The home folder, another file: the list frees its contacts, and the pane shows none of them.
     for (const bool openAnother : {false, true}) {
         if (openAnother)

@@ -8,14 +8,19 @@
 #include "UiTestHome.h"
 #include "ui/shell/FileCommands.h"
 #include "ui/assembly/AttachedParts.h"
+#include "ui/shell/InputForm.h"
+#include "ui/shell/SplashForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -34,8 +39,13 @@ private slots:
     void refusedReadKeepsTheOpenFile();
     void failedSaveShowsTheErrorAndKeepsTheModifiedFlag();
     void passwordIsSetAskedForAndRemoved();
+    void wrongPasswordIsAskedAgainNamingTheFile();
+    void startUpPromptIsNeverHiddenAndRetries();
+    void startUpWithoutTheLastFileSaysSo();
 
 private:
+    // Makes `path` the last file of the next start, protected or not.
+    void makeLastFile(const QString& path);
     void startForm();
     QString writeFile(const QString& name, const QString& folderName, const QString& password = {});
     QString secondFolderName() const;
@@ -49,6 +59,7 @@ private:
     QStringList m_saveStartFolders;
     QList<std::optional<QString>> m_passwordAnswers;
     int m_passwordPrompts = 0;
+    QList<ContactFile::PasswordRequest> m_passwordRequests;
     QList<std::optional<QByteArray>> m_changeAnswers;
     QList<bool> m_changeInForce;
 };
@@ -63,6 +74,7 @@ void FileCommandsTest::init() {
     m_saveStartFolders.clear();
     m_passwordAnswers.clear();
     m_passwordPrompts = 0;
+    m_passwordRequests.clear();
     m_changeAnswers.clear();
     m_changeInForce.clear();
     startForm();
@@ -89,8 +101,9 @@ void FileCommandsTest::startForm() {
         m_changeInForce << inForce;
         return m_changeAnswers.takeFirst();
     };
-    dialogs.askPassword = [this] {
+    dialogs.askPassword = [this](const ContactFile::PasswordRequest& request) {
         ++m_passwordPrompts;
+        m_passwordRequests << request;
         return m_passwordAnswers.isEmpty() ? std::nullopt : m_passwordAnswers.takeFirst();
     };
     m_commands->setDialogs(dialogs);
@@ -357,6 +370,83 @@ void FileCommandsTest::passwordIsSetAskedForAndRemoved() {
     m_form->actions().openFile->trigger();
     QCOMPARE(m_passwordPrompts, 1); // no longer asked
     QCOMPARE(m_form->document().fileName(), path);
+}
+
+void FileCommandsTest::wrongPasswordIsAskedAgainNamingTheFile() {
+    const QString path = writeFile(QStringLiteral("delta.qrv"), QStringLiteral("Delta"), QStringLiteral("delta"));
+    m_passwordAnswers << QStringLiteral("Delta") << QStringLiteral("delta");
+    m_openAnswers << path;
+    m_form->actions().openFile->trigger();
+
+    QCOMPARE(m_form->document().fileName(), path);
+    QCOMPARE(secondFolderName(), QStringLiteral("Delta"));
+    QCOMPARE(m_passwordRequests.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(m_passwordRequests[k].fileName, path);
+        QCOMPARE(m_passwordRequests[k].wrongTries, k);
+    }
+    // The wrong entry is told before the second try.
+    QCOMPARE(g_messages.asked().size(), 1);
+    QCOMPARE(g_messages.asked().first().text, ContactFile::wrongPasswordText());
+    QCOMPARE(g_messages.asked().first().helpTopic, HelpTopics::incorrectPassword());
+}
+
+void FileCommandsTest::makeLastFile(const QString& path) {
+    m_form->settings().openLastFile = true;
+    m_form->settings().lastOpenFileName = path;
+    QVERIFY(m_form->settings().write());
+}
+
+// The program's own password prompt at start, with the splash up as the program shows it: the
+// splash is gone before the prompt shows, and a wrong password gets another try.
+void FileCommandsTest::startUpPromptIsNeverHiddenAndRetries() {
+    const QString path = writeFile(QStringLiteral("Family.qrv"), QStringLiteral("Family"), QStringLiteral("right"));
+    makeLastFile(path);
+    SplashForm splash{QString()};
+    splash.showNow();
+    QVERIFY(splash.isVisible());
+
+    QStringList answers{QStringLiteral("wrong"), QStringLiteral("right")};
+    QStringList headings;
+    QList<bool> splashShown;
+    QTimer answering;
+    answering.setInterval(10);
+    connect(&answering, &QTimer::timeout, this, [&] {
+        auto* prompt = qobject_cast<InputForm*>(QApplication::activeModalWidget());
+        if (!prompt || answers.isEmpty() || prompt->property("answered").toBool())
+            return;
+        prompt->setProperty("answered", true);
+        headings << prompt->headingText();
+        splashShown << splash.isVisible();
+        prompt->valueEdit()->setText(answers.takeFirst());
+        prompt->accept();
+    });
+    answering.start();
+    AddressBookForm form(&g_messages);
+    AttachedParts::fileCommands(form); // the program's own dialogs
+    form.startUp();
+    splash.finish();
+
+    QCOMPARE(form.document().fileName(), path);
+    QCOMPARE(headings.size(), 2);
+    QCOMPARE(headings[0], QStringLiteral("Please enter the required password to access \"Family.qrv\"."));
+    QVERIFY2(headings[1].endsWith(QStringLiteral("Try 2 of 3.")), qPrintable(headings[1]));
+    QCOMPARE(splashShown, (QList<bool>{false, false}));
+    QCOMPARE(g_messages.asked().size(), 1);
+    QCOMPARE(g_messages.asked().first().text, ContactFile::wrongPasswordText());
+}
+
+// Cancelled at start, the window is a new, empty one, and says why.
+void FileCommandsTest::startUpWithoutTheLastFileSaysSo() {
+    const QString path = writeFile(QStringLiteral("Family.qrv"), QStringLiteral("Family"), QStringLiteral("right"));
+    makeLastFile(path);
+    m_form.reset();
+    startForm(); // the prompt is cancelled
+    QCOMPARE(m_passwordPrompts, 1);
+    QVERIFY(m_form->document().isUntitled());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(messagePanel(), QStringLiteral(" \"Family.qrv\" was not opened; File > Reopen opens it"));
 }
 
 QTEST_MAIN(FileCommandsTest)

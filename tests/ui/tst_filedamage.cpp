@@ -88,7 +88,9 @@ void FileDamageTest::startForm() {
     dialogs.chooseFileToSave = [this](const QString&) {
         return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
     };
-    dialogs.askPassword = [this] { return m_passwordAnswers.isEmpty() ? std::nullopt : m_passwordAnswers.takeFirst(); };
+    dialogs.askPassword = [this](const ContactFile::PasswordRequest&) {
+        return m_passwordAnswers.isEmpty() ? std::nullopt : m_passwordAnswers.takeFirst();
+    };
     dialogs.changePassword = [](bool, bool) { return std::optional<QByteArray>(); };
     m_commands->setDialogs(dialogs);
     m_form->startUp();

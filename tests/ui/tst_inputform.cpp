@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvin - Change Password"));
         QVERIFY(!form.reEnterEdit()->isHidden());
         QVERIFY(!form.findChild<QLabel*>(QStringLiteral("WarningPanel"))->isHidden());
-        QCOMPARE(form.headingText(), QStringLiteral("Please enter the required password to access this Quorvin File."));
+        QVERIFY(form.findChild<QCheckBox*>(QStringLiteral("RemovePassword"))->isHidden()); // nothing to remove
+        QCOMPARE(form.headingText(), PasswordChange::heading(PasswordChange::Kind::Set));
         QTest::keyClicks(form.valueEdit(), QStringLiteral("Secret"));
         QTest::keyClicks(form.reEnterEdit(), QStringLiteral("secret"));
         g_messages.queueAnswer(MessageResult::Yes);
@@ -126,8 +127,7 @@ private slots:
         form.setUpChangePassword(true, true);
         QVERIFY(form.value().isEmpty());
         QVERIFY(form.reEnterEdit()->text().isEmpty());
-        QVERIFY(form.headingText().contains(QStringLiteral("A password is set")));
-        QVERIFY(form.headingText().contains(QStringLiteral("leave both boxes empty to remove it")));
+        QCOMPARE(form.headingText(), PasswordChange::heading(PasswordChange::Kind::Change));
         QVERIFY(!form.valueEdit()->toolTip().isEmpty());
         form.setUpChangePassword(true, false);
         QVERIFY(form.valueEdit()->toolTip().isEmpty());
@@ -157,7 +157,12 @@ private slots:
         QVERIFY(PasswordHash::verify(*hash, QStringLiteral("open sesame")));
         QVERIFY(!hash->contains("open sesame"));
 
-        whenShown([](InputForm& form) { clickOk(form); });
+        whenShown([](InputForm& form) {
+            form.setMessages(g_messages);
+            form.findChild<QCheckBox*>(QStringLiteral("RemovePassword"))->setChecked(true);
+            g_messages.queueAnswer(MessageResult::Yes);
+            clickOk(form);
+        });
         const std::optional<QByteArray> removed = InputForm::changePassword(nullptr, true, true);
         QVERIFY(removed.has_value());
         QVERIFY(removed->isEmpty());
@@ -167,14 +172,71 @@ private slots:
     }
 
     void askPasswordReturnsTheEntryOrNothing() {
+        const ContactFile::PasswordRequest request{QStringLiteral("/home/ann/Contacts/Family.qrv"), 0};
         whenShown([](InputForm& form) {
             QCOMPARE(form.windowTitle(), QStringLiteral("Lorq Quorvin - Enter Password"));
             QTest::keyClicks(form.valueEdit(), QStringLiteral("pw"));
             clickOk(form);
         });
-        QCOMPARE(InputForm::askPassword(nullptr), std::optional<QString>(QStringLiteral("pw")));
+        QCOMPARE(InputForm::askPassword(nullptr, request), std::optional<QString>(QStringLiteral("pw")));
         whenShown([](InputForm& form) { form.reject(); });
-        QCOMPARE(InputForm::askPassword(nullptr), std::optional<QString>());
+        QCOMPARE(InputForm::askPassword(nullptr, request), std::optional<QString>());
+    }
+
+    // The prompt names the file it opens, and a retry says which try it is.
+    void filePromptNamesTheFileAndTheTry() {
+        InputForm form;
+        form.setUpFilePrompt({QStringLiteral("/home/ann/Contacts/Family.qrv"), 0});
+        QCOMPARE(form.headingText(), QStringLiteral("Please enter the required password to access \"Family.qrv\"."));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("HeadingLabel"))->toolTip(),
+                 QStringLiteral("/home/ann/Contacts/Family.qrv"));
+        form.setUpFilePrompt({QStringLiteral("/home/ann/Contacts/Family.qrv"), 1});
+        QCOMPARE(form.headingText(),
+                 QStringLiteral("Please enter the required password to access \"Family.qrv\". Try 2 of 3."));
+        QVERIFY(form.valueEdit()->text().isEmpty());
+    }
+
+    // Enter on the dialog as it opens (both boxes empty) keeps the password in force.
+    void emptyBoxesNeverRemoveThePassword() {
+        InputForm form;
+        form.setMessages(g_messages);
+        form.setUpChangePassword(true, false);
+        QSignalSpy finished(&form, &QDialog::finished);
+        form.show();
+        QTest::keyClick(form.valueEdit(), Qt::Key_Return);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(form.isVisible());
+        QCOMPARE(g_messages.asked().size(), 1);
+        QCOMPARE(g_messages.asked().first().text, PasswordChange::emptyText(PasswordChange::Kind::Change));
+    }
+
+    void removingIsTickedAndConfirmed_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("confirmed") << int(MessageResult::Yes) << true;
+        QTest::newRow("declined") << int(MessageResult::No) << false;
+    }
+    void removingIsTickedAndConfirmed() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        InputForm form;
+        form.setMessages(g_messages);
+        form.setUpChangePassword(true, false);
+        form.show();
+        auto* remove = form.findChild<QCheckBox*>(QStringLiteral("RemovePassword"));
+        QVERIFY(remove->isVisible());
+        remove->setChecked(true);
+        QCOMPARE(form.headingText(), PasswordChange::heading(PasswordChange::Kind::Remove));
+        QVERIFY(!form.valueEdit()->isEnabled());
+        QVERIFY(form.removalChosen());
+        g_messages.queueAnswer(MessageResult(answer));
+        clickOk(form);
+        QCOMPARE(g_messages.asked().size(), 1);
+        QCOMPARE(g_messages.asked().first().text, PasswordChange::removalQuestion());
+        QCOMPARE(form.isVisible(), !closed);
+        remove->setChecked(false); // back to changing it
+        QCOMPARE(form.headingText(), PasswordChange::heading(PasswordChange::Kind::Change));
+        QVERIFY(form.valueEdit()->isEnabled());
     }
 
     void helpButtonOpensThePasswordTopic() {

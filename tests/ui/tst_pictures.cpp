@@ -154,6 +154,10 @@ void PicturesTest::viewerOpensOnTheChosenPictureAndSteps() {
     QCOMPARE(viewer.zoomView()->scale(), 1.1);
     viewer.fitPicture();
     QVERIFY(viewer.zoomView()->scale() > 1.1);
+    viewer.zoomView()->setScale(0.05); // small in the middle: the view around it shows
+    const QImage shown = viewer.zoomView()->viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
     QTest::keyClick(&viewer, Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
 }

@@ -156,19 +156,34 @@ private slots:
                  DayNumber::fromDate(expected));
     }
 
-    // The 1950 birthday is a starting point: it is the contact's only once a birthday field changes.
-    void contactWithoutBirthdayStartsFrom1950() {
+    // A contact without a birthday shows no date; the first change starts from a day in 1950 and
+    // makes the birthday the contact's.
+    void contactWithoutBirthdayShowsNoDate() {
         ProfileDetailsForm page(context(), nullptr, marchMorning);
         QCOMPARE(page.firstField()->objectName(), QStringLiteral("RzMultiEdit49"));
-        QCOMPARE(field<QComboBox>(page, "RzComboBox14")->currentText(), QStringLiteral("March"));
-        QCOMPARE(field<QComboBox>(page, "RzComboBox15")->currentText(), QStringLiteral("10"));
+        auto* month = field<QComboBox>(page, "RzComboBox14");
+        QCOMPARE(month->currentIndex(), -1);
+        QCOMPARE(month->placeholderText(), QStringLiteral("(no date)"));
+        QCOMPARE(field<QComboBox>(page, "RzComboBox15")->currentText(), QString());
         QCOMPARE(field<QComboBox>(page, "RzComboBox15")->count(), 31);
-        QCOMPARE(field<QComboBox>(page, "RzComboBox16")->currentText(), QStringLiteral("1950"));
-        QCOMPARE(field<MultiEdit>(page, "RzMultiEdit49")->text(), QStringLiteral("76"));
+        QCOMPARE(field<QComboBox>(page, "RzComboBox16")->currentText(), QString());
+        QCOMPARE(field<MultiEdit>(page, "RzMultiEdit49")->text(), QString());
         page.store();
         QCOMPARE(birthday(), 0.0); // only looked at: no birthday is made up
-        field<QComboBox>(page, "RzComboBox14")->setCurrentIndex(4);
+        month->setCurrentIndex(4);
         QCOMPARE(birthday(), DayNumber::fromDateTime(QDateTime(QDate(1950, 5, 1), QTime(9, 30))));
+        QCOMPARE(field<QComboBox>(page, "RzComboBox15")->currentText(), QStringLiteral("1"));
+        QCOMPARE(field<QComboBox>(page, "RzComboBox16")->currentText(), QStringLiteral("1950"));
+        QCOMPARE(field<MultiEdit>(page, "RzMultiEdit49")->text(), QStringLiteral("75"));
+    }
+
+    // Typing the year first, digit by digit, ends in that year on today's day.
+    void yearTypedIntoNoDateGivesThatYear() {
+        ProfileDetailsForm page(context(), nullptr, marchMorning);
+        QTest::keyClicks(field<QComboBox>(page, "RzComboBox16")->lineEdit(), QStringLiteral("1985"));
+        QCOMPARE(shownDay(birthday()), QStringLiteral("1985-03-10"));
+        QCOMPARE(field<QComboBox>(page, "RzComboBox14")->currentText(), QStringLiteral("March"));
+        QCOMPARE(field<QComboBox>(page, "RzComboBox15")->currentText(), QStringLiteral("10"));
     }
 
     void monthChangeStartsFromTheFirstDay() {

@@ -163,4 +163,11 @@ InstallResult installSharedResources(const QString& sharedFolder, const QString&
     return result;
 }
 
+InstallResult prepareDataRoot() {
+    InstallResult result = installSharedResources();
+    if (!createDataFolders())
+        result.failed << contactsFolder();
+    return result;
+}
+
 } // namespace AppPaths

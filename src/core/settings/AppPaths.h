@@ -56,4 +56,8 @@ struct InstallResult {
 InstallResult installSharedResources();
 InstallResult installSharedResources(const QString& sharedFolder, const QString& root);
 
+// What the program and the command line both do before they use the data root: the shipped
+// resources copied where missing, then "Data" and "Data/Contacts" made.
+InstallResult prepareDataRoot();
+
 } // namespace AppPaths

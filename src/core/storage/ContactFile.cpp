@@ -47,7 +47,31 @@ void restoreViewState(FolderTree& tree, qint32 focusedId) {
 
 ReadResult damaged(QString message) { return {ReadStatus::Damaged, std::move(message), {}, {}}; }
 
-ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
+// Asks until an entry matches the stored hash, the user cancels or the tries run out.
+ReadResult askPassword(const QByteArray& stored, const QString& fileName, const PasswordPrompt& prompt) {
+    for (int wrong = 0; wrong < kPasswordTries; ++wrong) {
+        const std::optional<QString> entered = prompt ? prompt({fileName, wrong}) : std::nullopt;
+        if (!entered) {
+            ReadResult cancelled{ReadStatus::Cancelled, {}, {}, {}};
+            cancelled.wrongPasswords = wrong;
+            return cancelled;
+        }
+        switch (PasswordHash::check(stored, *entered)) {
+        case PasswordHash::Check::Matches:
+            return {ReadStatus::Ok, {}, {}, {}};
+        case PasswordHash::Check::Wrong:
+            continue;
+        case PasswordHash::Check::Refused:
+        case PasswordHash::Check::Failed:
+            return {ReadStatus::Unreadable, QStringLiteral("The password could not be checked: not enough memory."), {}, {}};
+        }
+    }
+    ReadResult refused{ReadStatus::WrongPassword, wrongPasswordText(), {}, {}};
+    refused.wrongPasswords = kPasswordTries;
+    return refused;
+}
+
+ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName,
                     const std::shared_ptr<const BlockSource>& blocksInFile);
 
 } // namespace
@@ -68,20 +92,20 @@ ReadResult read(const QString& path, FolderTree& tree, const PasswordPrompt& pro
     QBuffer device;
     device.setData(*snapshot->bytes); // shared, not copied
     device.open(QIODevice::ReadOnly);
-    ReadResult result = readFrom(device, tree, prompt, blocks);
+    ReadResult result = readFrom(device, tree, prompt, QFileInfo(path).absoluteFilePath(), blocks);
     result.fingerprint = snapshot->fingerprint;
     return result;
 }
 
 ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt) {
-    return readFrom(device, tree, prompt, nullptr);
+    return readFrom(device, tree, prompt, {}, nullptr);
 }
 
 namespace {
 
 // Reads the header and every folder record. Blocks are read into memory, or with `blocksInFile`
 // only located and left in the open file.
-ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt,
+ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName,
                     const std::shared_ptr<const BlockSource>& blocksInFile) {
     tree.setLastFolderId(1);
     char header[kHeaderSize];
@@ -94,18 +118,8 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     if (!stored.isEmpty()) {
         if (!PasswordHash::isAcceptable(stored)) // no use asking for a password that cannot be checked
             return damaged(QStringLiteral("Its stored password is not one Quorvin writes, so it cannot be checked."));
-        const std::optional<QString> entered = prompt ? prompt() : std::nullopt;
-        if (!entered)
-            return {ReadStatus::Cancelled, {}, {}, {}};
-        switch (PasswordHash::check(stored, *entered)) {
-        case PasswordHash::Check::Matches:
-            break;
-        case PasswordHash::Check::Wrong:
-            return {ReadStatus::WrongPassword, QStringLiteral("The password you entered was incorrect."), {}, {}};
-        case PasswordHash::Check::Refused:
-        case PasswordHash::Check::Failed:
-            return {ReadStatus::Unreadable, QStringLiteral("The password could not be checked: not enough memory."), {}, {}};
-        }
+        if (ReadResult refused = askPassword(stored, fileName, prompt); !refused.ok())
+            return refused;
     }
     const qint32 focusedId = qFromLittleEndian<qint32>(header + kMagicSize + kPasswordFieldSize);
 
@@ -195,6 +209,8 @@ QString checkLimits(const FolderTree& tree) {
                 .arg(kMaxBlockSize / 1000000);
     return {};
 }
+
+QString wrongPasswordText() { return QStringLiteral("The password you entered was incorrect."); }
 
 const char* statusName(ReadStatus status) {
     switch (status) {

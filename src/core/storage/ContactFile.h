@@ -32,11 +32,25 @@ struct ReadResult {
     QString message;         // what is wrong, for Damaged and Unreadable
     QByteArray passwordHash; // the password in force after a successful read
     FileFingerprint fingerprint; // what the file held when it was read (reads from a path)
+    int wrongPasswords = 0;      // wrong entries before the read ended (a cancel after them, too)
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
+// A protected file is given kPasswordTries entries of its password before the read is refused, so
+// a mistyped password costs a retry rather than the file.
+constexpr int kPasswordTries = 3;
+
+// What the password prompt is asked: which file, and how many entries were wrong before this one.
+struct PasswordRequest {
+    QString fileName; // the full path; empty when read from a device
+    int wrongTries = 0;
+};
+
 // Asks the user for the password of a protected file; nullopt when cancelled.
-using PasswordPrompt = std::function<std::optional<QString>()>;
+using PasswordPrompt = std::function<std::optional<QString>(const PasswordRequest& request)>;
+
+// The notice of a wrong password.
+QString wrongPasswordText();
 
 // Reads into `tree`, which should be a fresh tree: the caller swaps it in only on success, so a
 // refused or damaged file never touches what is open. The focused folder is restored without

@@ -58,7 +58,7 @@ int QuorvinApp::run(QApplication& app) {
             MessageKind::Error, QStringLiteral("Quorvin cannot be run directly from a read-only folder or disk."));
         return 1;
     }
-    AppPaths::installSharedResources();
+    AppPaths::prepareDataRoot();
     std::unique_ptr<SplashForm> splash;
     if (splashWanted(options)) {
         splash = std::make_unique<SplashForm>(AppPaths::splashPicture());

@@ -15,8 +15,10 @@ void CardActions::create(QWidget* o) {
     printSelected = makePlain(o, "actionPrintSelected", QStringLiteral("Print se&lected contacts"));
     printPreview = makePlain(o, "actionPrintPreview", QStringLiteral("Print preview Contact Record Card"));
     printPreview->setVisible(false);
-    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact R&ecord Card"), Name::Print, {},
-                     QKeySequence::Print);
+    printCard = make(o, "actionPrintCard", QStringLiteral("Print Contact R&ecord Card"), Name::Print,
+                     QStringLiteral("Print this page of the card"), QKeySequence::Print);
+    printAllPages = makePlain(o, "actionPrintAllPages", QStringLiteral("Print all pa&ges of the card"),
+                              QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     goToPageMenu = makeMenu(o, "goToPageMenu", QStringLiteral("Go to Contact Page"), Name::Page);
     const char* pages[] = {"Home",           "Work - Address",          "Work - Job",
                            "Work - Company", "Contact - Phone and ICQ", "Contact - E-mail and URLs",

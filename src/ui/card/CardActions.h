@@ -12,7 +12,8 @@ struct CardActions {
     QAction* printFolder = nullptr;   // "Print all Contacts in selected folder"
     QAction* printSelected = nullptr; // "Print selected contacts"
     QAction* printPreview = nullptr;  // "Print preview Contact Record Card" (hidden)
-    QAction* printCard = nullptr;     // "Print Contact Record Card"
+    QAction* printCard = nullptr;     // "Print Contact Record Card": the page shown
+    QAction* printAllPages = nullptr; // "Print all pages of the card" Ctrl+Shift+P
     QMenu* goToPageMenu = nullptr;    // "Go to Contact Page": twelve items with their page index as data
     QList<QAction*> pageItems;
     QMenu* themeMenu = nullptr; // "Theme": rebuilt as it opens by the card view

@@ -10,13 +10,28 @@
 
 #include <QMenu>
 
-CardPopupMenu::CardPopupMenu(RecordCardPane& pane, CardPageList& pages, ThemeMenuBuilder& themes, QAction* copy,
-                             QObject* parent)
+namespace {
+
+// An item of the menu's own wording for a command of the main window, enabled as the command is.
+void addCommand(QMenu& menu, const QString& text, QAction* command) {
+    if (!command)
+        return;
+    QAction* item = menu.addAction(text, command, &QAction::trigger);
+    QObject::connect(&menu, &QMenu::aboutToShow, item, [item, command] { item->setEnabled(command->isEnabled()); });
+}
+
+} // namespace
+
+CardPopupMenu::CardPopupMenu(RecordCardPane& pane, CardPageList& pages, ThemeMenuBuilder& themes,
+                             const Commands& commands, QObject* parent)
     : QObject(parent), m_pane(pane), m_menu(new QMenu(&pane)) {
     m_menu->setObjectName(QStringLiteral("cardPopupMenu"));
-    if (copy)
-        m_menu->addAction(copy);
+    if (commands.copy)
+        m_menu->addAction(commands.copy);
     m_menu->addAction(QStringLiteral("Se&lect all text"), this, &CardPopupMenu::selectAllText);
+    m_menu->addSeparator();
+    addCommand(*m_menu, QStringLiteral("&Print this page"), commands.printPage);
+    addCommand(*m_menu, QStringLiteral("Print &all pages of the card"), commands.printAllPages);
     m_menu->addSeparator();
     QMenu* pageMenu = m_menu->addMenu(QStringLiteral("&Go to Contact Page..."));
     pages.fillPageMenu(*pageMenu);

@@ -11,12 +11,19 @@ class RecordCardPane;
 class ThemeMenuBuilder;
 
 // The pop-up menu of the card and notes views: "&Copy" (the main window's Copy command), "Se&lect all
-// text", "&Go to Contact Page...", "Change &Theme to...", "Help" and "Cancel".
+// text", "&Print this page", "Print &all pages of the card", "&Go to Contact Page...", "Change &Theme
+// to...", "Help" and "Cancel".
 class CardPopupMenu : public QObject {
     Q_OBJECT
 public:
-    // `copy` is the main window's Copy action; the menu opens on a right click in either view.
-    CardPopupMenu(RecordCardPane& pane, CardPageList& pages, ThemeMenuBuilder& themes, QAction* copy,
+    // The main window's commands the menu offers.
+    struct Commands {
+        QAction* copy = nullptr;
+        QAction* printPage = nullptr;
+        QAction* printAllPages = nullptr;
+    };
+    // The menu opens on a right click in either view.
+    CardPopupMenu(RecordCardPane& pane, CardPageList& pages, ThemeMenuBuilder& themes, const Commands& commands,
                   QObject* parent = nullptr);
 
     QMenu* menu() const { return m_menu; }

@@ -128,6 +128,10 @@ bool CardPrinter::printRecordCard(const RecordCardPane& pane, const RecordCardCo
     return printCardPages(card, {&contact}, contact.text("Name"));
 }
 
+bool CardPrinter::printAllPages(const RecordCardController& card, const ContactRecord& contact) {
+    return printDocument(*allPagesDocument(card, contact), contact.text("Name"));
+}
+
 bool CardPrinter::printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
                              const QString& title) {
     if (contacts.empty())
@@ -142,23 +146,38 @@ bool CardPrinter::printCardPages(const RecordCardController& card, const std::ve
 
 std::unique_ptr<QTextDocument> CardPrinter::cardsDocument(const RecordCardController& card,
                                                           const std::vector<const ContactRecord*>& contacts) {
+    std::vector<PrintedPage> run;
+    for (const ContactRecord* contact : contacts)
+        run.push_back({contact, card.currentPage()});
+    return runDocument(card, run);
+}
+
+std::unique_ptr<QTextDocument> CardPrinter::allPagesDocument(const RecordCardController& card,
+                                                             const ContactRecord& contact) {
+    std::vector<PrintedPage> run;
+    for (const CardPage& page : CardPages::all())
+        run.push_back({&contact, page.index});
+    return runDocument(card, run);
+}
+
+std::unique_ptr<QTextDocument> CardPrinter::runDocument(const RecordCardController& card,
+                                                        const std::vector<PrintedPage>& run) {
     const QString themesFolder = AppPaths::themesFolder();
     const QString theme = PrintStyle::themeFor(themesFolder, card.themeName());
     const CardSettings settings = card.cardSettings();
     QStringList pages;
     QString pageFile;
-    // Every contact's pictures in one list, each page's numbers moved past the contacts before it;
-    // a slot a page numbers beyond its contact's pictures stays empty and shows nothing.
+    // Every page's pictures in one list, each page's numbers moved past the pages before it; a slot a
+    // page numbers beyond its contact's pictures stays empty and shows nothing.
     QStringList pictures;
-    for (const ContactRecord* contact : contacts) {
-        if (card.currentPage() == CardPages::kNotesPage) {
+    for (const auto& [contact, index] : run) {
+        if (index == CardPages::kNotesPage) {
             pages << notesHtml(*contact);
             continue;
         }
         FocusedContactDetails details;
         details.load(*contact);
-        const RenderedCardPage page =
-            CardPageRenderer::render(themesFolder, theme, card.currentPage(), {*contact, details, settings});
+        const RenderedCardPage page = CardPageRenderer::render(themesFolder, theme, index, {*contact, details, settings});
         if (page.found)
             pageFile = page.pageFilePath;
         int usedNumbers = 0;

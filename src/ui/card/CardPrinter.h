@@ -19,6 +19,7 @@ class RecordCardPane;
 // the "Default" theme):
 // - "Print Contact Record Card": the focused contact's card on the page the view shows (on the notes
 //   page, the notes);
+// - "Print all pages of the card": the focused contact's twelve card pages, each on new paper;
 // - "Print selected contacts": the same page of every selected contact, each card on new paper;
 // - "Print all Contacts in selected folder": the folder's contacts as a list of names, e-mail
 //   addresses, telephone numbers and cities, its column captions on every paper page.
@@ -47,6 +48,7 @@ public:
     // Each returns false when nothing was printed (dialog cancelled, a range that is not a page
     // range, or the printer failed: see printingFailed).
     bool printRecordCard(const RecordCardPane& pane, const RecordCardController& card, const ContactRecord& contact);
+    bool printAllPages(const RecordCardController& card, const ContactRecord& contact);
     // One card is offered as a PDF under its contact's name, several under `title` (the folder's).
     bool printCards(const RecordCardController& card, const std::vector<const ContactRecord*>& contacts,
                     const QString& title);
@@ -65,6 +67,9 @@ public:
     // The card's current page of each contact, one after another, each with its own pictures.
     static std::unique_ptr<QTextDocument> cardsDocument(const RecordCardController& card,
                                                         const std::vector<const ContactRecord*>& contacts);
+    // Every page of one contact's card, in the order of the page list, each with the contact's pictures.
+    static std::unique_ptr<QTextDocument> allPagesDocument(const RecordCardController& card,
+                                                           const ContactRecord& contact);
 
 signals:
     // The printer or the printing system refused the job; the text says so, for the error display.
@@ -73,6 +78,13 @@ signals:
     void printed(const QString& statusText);
 
 private:
+    struct PrintedPage {
+        const ContactRecord* contact;
+        int page; // a card page's index (CardPages)
+    };
+    // The card pages of a run, one after another, each on new paper.
+    static std::unique_ptr<QTextDocument> runDocument(const RecordCardController& card,
+                                                      const std::vector<PrintedPage>& run);
     bool askPrintDialog(int pageCount);
     // Offers "<title>.pdf" in the folder last printed to as the dialog's file.
     void suggestOutputFile(const QString& title);

@@ -49,13 +49,7 @@ QString RecordCardController::currentPageFile() const {
 }
 
 CardSettings RecordCardController::cardSettings() const {
-    CardSettings settings;
-    settings.useCustomCurrencySymbol = m_settings.useCustomCurrencySymbol;
-    settings.locale = QLocale();
-    settings.dateStyle = m_settings.dateTimeStyle;
-    settings.today = QDate::currentDate();
-    settings.imagesFolder = AppPaths::imagesFolder();
-    return settings;
+    return CardSettings::of(m_settings);
 }
 
 void RecordCardController::showContact(ContactRecord* record) {

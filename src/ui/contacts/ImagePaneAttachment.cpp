@@ -113,11 +113,11 @@ void attachImagePane(CommandHost& host, const ImageActions& actions) {
     QObject::connect(card, &RecordCardController::contactShown, pane, [pane](ContactRecord* r) { pane->contactShown(r); });
     QObject::connect(card, &RecordCardController::emptyCardShown, pane, [pane] { pane->contactShown(nullptr); });
     // The pane never keeps a contact the list has let go of: a folder left, a file opened, rows deleted.
+    // (A file opened resets the list too; the card then shows the new file's contact, pictures and all.)
     ContactListModel* contacts = list->contacts();
     QObject::connect(contacts, &QAbstractItemModel::modelAboutToBeReset, pane, [pane] { pane->contactShown(nullptr); });
     QObject::connect(contacts, &QAbstractItemModel::rowsAboutToBeRemoved, pane,
                      [pane](const QModelIndex&, int first, int last) { pane->rowsGoing(first, last); });
-    QObject::connect(&host.document(), &ContactDocument::contentReplaced, pane, [pane] { pane->contactShown(nullptr); });
     QObject::connect(&pane->commands(), &PictureCommands::changed, host.window(), [&host] { host.refreshCommandState(); });
     QObject::connect(&pane->commands(), &PictureCommands::listStored, card, [pane, card] {
         pane->stored();

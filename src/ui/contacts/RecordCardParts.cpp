@@ -64,6 +64,10 @@ void connectPrinting(CommandHost& host, const CardActions& actions, const Record
         if (const ContactRecord* contact = list->hasSelectedContact() ? list->focusedContact() : nullptr)
             printer->printRecordCard(*pane, *card, *contact);
     });
+    QObject::connect(actions.printAllPages, &QAction::triggered, printer, [printer, card, list] {
+        if (const ContactRecord* contact = list->hasSelectedContact() ? list->focusedContact() : nullptr)
+            printer->printAllPages(*card, *contact);
+    });
     QObject::connect(actions.printSelected, &QAction::triggered, printer, [printer, card, list, &host] {
         printer->printCards(*card, listedContacts(*list, true), focusedFolderName(host));
     });
@@ -91,7 +95,8 @@ RecordCardParts RecordCardParts::build(CommandHost& host, const CardActions& act
     QObject::connect(parts.themes, &ThemeMenuBuilder::themeChosen, parts.controller,
                      &RecordCardController::setThemeName);
 
-    parts.popup = new CardPopupMenu(*parts.pane, *parts.pageList, *parts.themes, edit.copy, host.window());
+    parts.popup = new CardPopupMenu(*parts.pane, *parts.pageList, *parts.themes,
+                                    {edit.copy, actions.printCard, actions.printAllPages}, host.window());
     parts.printer = new CardPrinter(host.window(), host.window());
     connectPrinting(host, actions, parts);
     return parts;

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTreeView>
 
@@ -17,6 +18,17 @@ constexpr char kChangedProperty[] = "cellChanged";
 
 void markChanged(QWidget* editor, bool changed) {
     editor->setProperty(kChangedProperty, changed);
+}
+
+// The view selects a new editor's whole text once it has its value: the cursor is placed after that.
+void placeCursorAtEnd(QLineEdit* edit) {
+    QMetaObject::invokeMethod(
+        edit,
+        [edit] {
+            edit->deselect();
+            edit->end(false);
+        },
+        Qt::QueuedConnection);
 }
 
 bool dropDownOpen(const QWidget* editor) {
@@ -31,10 +43,11 @@ bool dropDownOpen(const QWidget* editor) {
 
 } // namespace
 
-CellColumn CellColumn::text(int maxLength) {
+CellColumn CellColumn::text(int maxLength, const QString& startText) {
     CellColumn editing;
     editing.kind = Kind::Text;
     editing.maxLength = maxLength;
+    editing.startText = startText;
     return editing;
 }
 
@@ -154,6 +167,9 @@ void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index
         number->setValue(value.toDouble());
     } else if (auto* edit = qobject_cast<MFEdit*>(editor)) {
         edit->setText(value.toString());
+        const QString startText = m_columns.value(index.column()).startText;
+        if (!startText.isEmpty() && edit->text() == startText)
+            placeCursorAtEnd(edit);
     } else if (auto* dates = qobject_cast<MFDateTimeEdit*>(editor)) {
         const QDate day = value.toDate();
         dates->setDayAndTime(day.isValid() ? day : QDate::currentDate(), QTime::currentTime());

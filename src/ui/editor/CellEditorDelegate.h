@@ -14,6 +14,9 @@ struct CellColumn {
 
     Kind kind = Kind::None;
     int maxLength = 0; // text: 0 for no limit beyond the line edit's own
+    // Text: what a new entry starts with ("http://www."); a cell holding just that opens with the
+    // cursor after it, so typing goes on from it instead of replacing it.
+    QString startText;
     // Combo: the choices, and whether only they can be chosen (a fixed drop-down list).
     QStringList choices;
     bool fixedList = false;
@@ -23,7 +26,7 @@ struct CellColumn {
     double increment = 1;
     int precision = 2;
 
-    static CellColumn text(int maxLength = 0);
+    static CellColumn text(int maxLength = 0, const QString& startText = {});
     static CellColumn combo(const QStringList& choices, bool fixedList);
     static CellColumn number(double minValue, double maxValue, double increment, int precision = 2);
     static CellColumn date();

@@ -51,14 +51,23 @@ struct CommandText {
     QKeySequence keys;
 };
 
-CellColumn editorOf(const ListColumn& column, const RecordLayout& layout, const QStringList& labels) {
+// The text a new entry of the list starts with in `field`; empty when none.
+QString startTextOf(const ListDescription& description, std::string_view field) {
+    for (const auto& [named, text] : description.newTexts)
+        if (named == field)
+            return text;
+    return {};
+}
+
+CellColumn editorOf(const ListColumn& column, const ListDescription& description, const QStringList& labels) {
     switch (column.kind) {
     case ListColumnKind::Label:
         return CellColumn::combo(labels, false);
     case ListColumnKind::FixedLabel:
         return CellColumn::combo(labels, true);
     case ListColumnKind::Text:
-        return CellColumn::text(layout.field(column.field).capacity());
+        return CellColumn::text(description.layout().field(column.field).capacity(),
+                                startTextOf(description, column.field));
     case ListColumnKind::Date:
         return CellColumn::date();
     case ListColumnKind::Number:
@@ -138,7 +147,7 @@ void ListGrid::setUpEditors() {
     for (int column = description.firstDataColumn(); column < description.columnCount(); ++column) {
         const ListColumn& data = *description.column(column);
         header->resizeSection(column, data.width);
-        m_delegate->setColumn(column, editorOf(data, description.layout(), m_state.labelChoices()));
+        m_delegate->setColumn(column, editorOf(data, description, m_state.labelChoices()));
     }
 }
 

@@ -51,12 +51,15 @@ ProfileDetailsForm::ProfileDetailsForm(EditorPageContext& context, QWidget* pare
     setObjectName(QStringLiteral("ProfileDetailsForm"));
     QWidget* birthdayGroup = buildBirthday();
 
-    // A contact without a birthday shows one in 1950 to start from; it becomes the contact's only when
-    // the user changes a birthday field, so that looking at the page never makes up a birthday.
+    // A contact without a birthday shows empty fields; the first change starts from a day in 1950, so
+    // that looking at the page never makes up a birthday and entering one takes a single field.
     m_filling = true;
-    if (context.copy.date(kBirthField) <= 1)
+    if (context.copy.date(kBirthField) <= 1) {
         m_startingPoint = Birthday::defaultFor(m_now());
-    showBirthday({true, true, true, true, true});
+        showNoBirthday();
+    } else {
+        showBirthday({true, true, true, true, true});
+    }
     m_filling = false;
     connectBirthday();
 
@@ -77,6 +80,7 @@ QWidget* ProfileDetailsForm::buildBirthday() {
     m_month->setObjectName(QStringLiteral("RzComboBox14"));
     m_month->addItems(ProfileChoices::months());
     m_month->setMaxVisibleItems(12);
+    m_month->setPlaceholderText(QStringLiteral("(no date)"));
     m_day = new ChoiceBox({});
     m_day->setObjectName(QStringLiteral("RzComboBox15"));
     m_day->setMaxVisibleItems(20);
@@ -172,13 +176,8 @@ void ProfileDetailsForm::apply(const Birthday::Change& change) {
 
 void ProfileDetailsForm::showBirthday(const Birthday::Refresh& refresh) {
     const Birthday::Shown shown = Birthday::shown(birthday(), now());
-    if (refresh.dayList) {
-        const QString typed = m_day->currentText();
-        m_day->clear();
-        for (int day = 1; day <= shown.daysInMonth; ++day)
-            m_day->addItem(QString::number(day));
-        m_day->setText(typed);
-    }
+    if (refresh.dayList)
+        fillDays(shown.daysInMonth);
     if (refresh.month)
         m_month->setCurrentIndex(shown.month - 1);
     if (refresh.day)
@@ -187,6 +186,24 @@ void ProfileDetailsForm::showBirthday(const Birthday::Refresh& refresh) {
         showText(m_year, QString::number(shown.year));
     if (refresh.age && m_age->integerValue() != shown.age)
         m_age->setIntegerValue(shown.age);
+}
+
+// The "no date" state: no month chosen (the month names it), every other field empty.
+void ProfileDetailsForm::showNoBirthday() {
+    fillDays(31);
+    m_month->setCurrentIndex(-1);
+    m_day->setText(QString());
+    m_year->setText(QString());
+    m_age->clear();
+}
+
+// Keeps what the day field shows.
+void ProfileDetailsForm::fillDays(int daysInMonth) {
+    const QString typed = m_day->currentText();
+    m_day->clear();
+    for (int day = 1; day <= daysInMonth; ++day)
+        m_day->addItem(QString::number(day));
+    m_day->setText(typed);
 }
 
 double ProfileDetailsForm::birthday() const {

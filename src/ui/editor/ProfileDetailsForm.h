@@ -39,11 +39,13 @@ private:
     // Writes a changed birthday into the contact and rewrites the other fields it names.
     void apply(const Birthday::Change& change);
     void showBirthday(const Birthday::Refresh& refresh);
+    void showNoBirthday();
+    void fillDays(int daysInMonth);
     double birthday() const;
     double now() const;
 
     PageClock m_now;
-    double m_startingPoint = 0; // the birthday shown while the contact has none
+    double m_startingPoint = 0; // what the first change starts from while the contact has no birthday
     // Set while the page itself writes the birthday fields, so their handlers leave them alone.
     bool m_filling = false;
     MultiEdit* m_age = nullptr;

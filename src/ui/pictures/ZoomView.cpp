@@ -10,9 +10,11 @@
 
 ZoomView::ZoomView(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("zoomView"));
+    // A scroll area's view fills with the Base colour, white in most styles.
     viewport()->setAutoFillBackground(true);
     QPalette black = viewport()->palette();
-    black.setColor(QPalette::Window, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        black.setColor(role, Qt::black);
     viewport()->setPalette(black);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);

@@ -65,8 +65,20 @@ void FileCommands::openLastFile() {
     const QString last = settings.lastOpenFileName;
     // A last file that is not read leaves the window untitled, so no save can write a new, empty
     // tree over it; the settings keep its name for the next start.
-    if (settings.openLastFile && !last.isEmpty() && !AutoSaveClock::isUntitled(last) && QFileInfo::exists(last))
-        openFile(last);
+    if (settings.openLastFile && !last.isEmpty() && !AutoSaveClock::isUntitled(last) && QFileInfo::exists(last) &&
+        !openFile(last))
+        tellNotOpened(last);
+}
+
+// The window would otherwise show a new, empty file as if the last one had never been there. Said
+// again once the window is up, as the start-up's own refresh empties the status bar.
+void FileCommands::tellNotOpened(const QString& path) {
+    const QString text =
+        QStringLiteral(" \"%1\" was not opened; File > Reopen opens it").arg(QFileInfo(path).fileName());
+    m_host.setStatusText(text);
+    connect(
+        &m_host.events(), &ShellEvents::firstShown, this, [this, text] { m_host.setStatusText(text); },
+        Qt::SingleShotConnection);
 }
 
 bool FileCommands::save() {
@@ -132,8 +144,7 @@ bool FileCommands::askToSaveChanges() {
 
 bool FileCommands::openFile(const QString& path) {
     ContactDocument& document = m_host.document();
-    const auto prompt = m_dialogs.askPassword ? m_dialogs.askPassword : ContactFile::PasswordPrompt();
-    const ContactFile::ReadResult result = document.open(path, prompt);
+    const ContactFile::ReadResult result = document.open(path, passwordPrompt());
     if (result.ok()) {
         m_host.settings().recentFiles.add(document.fileName());
         m_openFolder = QFileInfo(document.fileName()).absolutePath();
@@ -145,12 +156,25 @@ bool FileCommands::openFile(const QString& path) {
     return result.ok();
 }
 
+// Each wrong entry is told before the next try; the last one is told as the refusal.
+ContactFile::PasswordPrompt FileCommands::passwordPrompt() {
+    if (!m_dialogs.askPassword)
+        return {};
+    return [this](const ContactFile::PasswordRequest& request) {
+        if (request.wrongTries > 0)
+            showWrongPassword();
+        return m_dialogs.askPassword(request);
+    };
+}
+
+void FileCommands::showWrongPassword() {
+    m_host.messages().notice(MessageKind::Error, ContactFile::wrongPasswordText(), HelpTopics::incorrectPassword());
+}
+
 void FileCommands::showReadRefusal(const QString& path, const ContactFile::ReadResult& result) {
     const QString name = QFileInfo(path).fileName();
     switch (result.status) {
-    case ContactFile::ReadStatus::WrongPassword:
-        m_host.messages().notice(MessageKind::Error, result.message, HelpTopics::incorrectPassword());
-        break;
+    case ContactFile::ReadStatus::WrongPassword: showWrongPassword(); break;
     case ContactFile::ReadStatus::Damaged:
     case ContactFile::ReadStatus::Unreadable:
         m_host.messages().notice(MessageKind::Error,

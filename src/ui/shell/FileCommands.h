@@ -44,6 +44,9 @@ private:
     void showSaved();
     bool askToSaveChanges();
     bool openFile(const QString& path);
+    ContactFile::PasswordPrompt passwordPrompt();
+    void showWrongPassword();
+    void tellNotOpened(const QString& path);
     bool writeTo(const QString& path);
     ContactDocument::SaveResult write(const QString& path, ContactDocument::SaveConsent consent);
     enum class ChangedFileChoice { SaveAs, Overwrite, Cancel };

@@ -41,7 +41,9 @@ FileDialogs FileDialogs::standard(QWidget* parent) {
     dialogs.changePassword = [parent](bool passwordInForce, bool showHints) {
         return InputForm::changePassword(parent, passwordInForce, showHints);
     };
-    dialogs.askPassword = [parent] { return InputForm::askPassword(parent); };
+    dialogs.askPassword = [parent](const ContactFile::PasswordRequest& request) {
+        return InputForm::askPassword(parent, request);
+    };
     return dialogs;
 }
 

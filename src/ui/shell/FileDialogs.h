@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/ContactFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,7 +20,7 @@ struct FileDialogs {
     // nullopt when cancelled.
     std::function<std::optional<QByteArray>(bool passwordInForce, bool showHints)> changePassword;
     // The password of a protected file being opened; nullopt when cancelled.
-    std::function<std::optional<QString>()> askPassword;
+    ContactFile::PasswordPrompt askPassword;
 
     // The program's own dialogs, owned by `parent`.
     static FileDialogs standard(QWidget* parent);

@@ -6,8 +6,10 @@
 #include "ui/common/MessagePresenter.h"
 #include "ui/common/HelpWindow.h"
 
-#include <QGridLayout>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,12 +22,13 @@ namespace {
 QString designHeading() {
     return QStringLiteral("Please enter the required password to access this file.");
 }
-QString changeHeading() {
-    return QStringLiteral("Please enter the required password to access this Quorvin File.");
-}
-QString passwordSetHeading() {
-    return QStringLiteral("A password is set for this Quorvin File. Enter a new password in both boxes, or leave "
-                          "both boxes empty to remove it.");
+
+QString fileHeading(const ContactFile::PasswordRequest& request) {
+    const QString heading =
+        QStringLiteral("Please enter the required password to access \"%1\".").arg(QFileInfo(request.fileName).fileName());
+    if (request.wrongTries == 0)
+        return heading;
+    return heading + QStringLiteral(" Try %1 of %2.").arg(request.wrongTries + 1).arg(ContactFile::kPasswordTries);
 }
 
 QLineEdit* passwordField(QWidget* parent, const QString& name) {
@@ -62,6 +65,9 @@ void InputForm::build() {
         for (QLineEdit* field : {valueEdit_, reEnterEdit_})
             field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
+    removePassword_ = new QCheckBox(QStringLiteral("&Remove the password"), this);
+    removePassword_->setObjectName(QStringLiteral("RemovePassword"));
+    connect(removePassword_, &QCheckBox::toggled, this, &InputForm::showChangeKind);
     warningPanel_ = new QLabel(QStringLiteral("Please remember your password. It is impossible to get to your data "
                                               "without the correct password."),
                                this);
@@ -99,6 +105,7 @@ void InputForm::build() {
     form->addWidget(reEnterLabel_);
     form->addWidget(reEnterEdit_);
     form->addWidget(showPassword_);
+    form->addWidget(removePassword_);
     form->addWidget(warningPanel_);
     form->addLayout(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
@@ -117,13 +124,25 @@ void InputForm::setUpPrompt(const QString& caption, const QString& prompt, const
     reEnterLabel_->hide();
     reEnterEdit_->hide();
     reEnterEdit_->clear();
+    removePassword_->setChecked(false);
+    removePassword_->hide();
     warningPanel_->hide();
+    valueEdit_->setEnabled(true);
     valueEdit_->setFocus();
+}
+
+void InputForm::setUpFilePrompt(const ContactFile::PasswordRequest& request) {
+    setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"), QString(), true);
+    heading_->setText(fileHeading(request));
+    heading_->setToolTip(QDir::toNativeSeparators(request.fileName));
 }
 
 void InputForm::setUpChangePassword(bool passwordInForce, bool showHints) {
     setWindowTitle(QStringLiteral("Quorvin - Change Password"));
-    heading_->setText(passwordInForce ? passwordSetHeading() : changeHeading());
+    passwordInForce_ = passwordInForce;
+    removePassword_->setChecked(false);
+    removePassword_->setVisible(passwordInForce);
+    heading_->setToolTip(QString());
     promptLabel_->hide();
     valueEdit_->clear();
     showPassword_->setChecked(false);
@@ -135,7 +154,26 @@ void InputForm::setUpChangePassword(bool passwordInForce, bool showHints) {
     warningPanel_->show();
     valueEdit_->setToolTip(showHints ? QStringLiteral("Enter the password") : QString());
     reEnterEdit_->setToolTip(showHints ? QStringLiteral("Re-enter the password") : QString());
+    removePassword_->setToolTip(showHints ? QStringLiteral("Leave the file without a password") : QString());
+    showChangeKind();
     valueEdit_->setFocus();
+}
+
+bool InputForm::removalChosen() const {
+    return changeKind() == PasswordChange::Kind::Remove;
+}
+
+PasswordChange::Kind InputForm::changeKind() const {
+    return PasswordChange::kind(passwordInForce_, removePassword_->isChecked());
+}
+
+// Removing takes no password: the boxes rest while the box is ticked.
+void InputForm::showChangeKind() {
+    const PasswordChange::Kind kind = changeKind();
+    heading_->setText(PasswordChange::heading(kind));
+    const bool entries = kind != PasswordChange::Kind::Remove;
+    for (QWidget* entry : std::initializer_list<QWidget*>{valueEdit_, reEnterEdit_, showPassword_})
+        entry->setEnabled(entries);
 }
 
 QString InputForm::value() const {
@@ -147,10 +185,25 @@ QString InputForm::headingText() const {
 }
 
 void InputForm::accept() {
-    if (!reEnterEdit_->isHidden() && reEnterEdit_->text() != valueEdit_->text()) {
-        messages_->notice(MessageKind::Error, QStringLiteral("You must enter the same password in both boxes."),
-                         HelpTopics::passwordsDiffer());
+    if (reEnterEdit_->isHidden()) { // the prompt: one entry, taken as it is
+        QDialog::accept();
         return;
+    }
+    const PasswordChange::Kind kind = changeKind();
+    switch (PasswordChange::check(kind, valueEdit_->text(), reEnterEdit_->text())) {
+    case PasswordChange::Verdict::Mismatch:
+        messages_->notice(MessageKind::Error, QStringLiteral("You must enter the same password in both boxes."),
+                          HelpTopics::passwordsDiffer());
+        return;
+    case PasswordChange::Verdict::Empty:
+        messages_->notice(MessageKind::Warning, PasswordChange::emptyText(kind), HelpTopics::passwordProtection());
+        return;
+    case PasswordChange::Verdict::ConfirmRemoval:
+        if (messages_->askYesNo(MessageKind::Confirmation, PasswordChange::removalQuestion(),
+                                HelpTopics::passwordProtection()) != MessageResult::Yes)
+            return;
+        break;
+    case PasswordChange::Verdict::Accept: break;
     }
     QDialog::accept();
 }
@@ -173,10 +226,9 @@ bool InputForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<QString> InputForm::askPassword(QWidget* parent) {
+std::optional<QString> InputForm::askPassword(QWidget* parent, const ContactFile::PasswordRequest& request) {
     InputForm form(parent);
-    form.setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"), QString(),
-                     true);
+    form.setUpFilePrompt(request);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return form.value();
@@ -187,5 +239,5 @@ std::optional<QByteArray> InputForm::changePassword(QWidget* parent, bool passwo
     form.setUpChangePassword(passwordInForce, showHints);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PasswordHash::hash(form.value());
+    return form.removalChosen() ? QByteArray() : PasswordHash::hash(form.value());
 }

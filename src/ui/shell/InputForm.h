@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/shell/PasswordChange.h"
+#include "core/storage/ContactFile.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -14,7 +17,8 @@ class QPushButton;
 
 // The password dialog. In prompt mode it asks for one text (the password of a file being opened);
 // in change mode it asks for a new password twice. Passwords are kept only as hashes, so the change
-// dialog never shows the password in force: it opens empty, and says so when one is set.
+// dialog never shows the password in force: it opens empty, its heading says whether a password is
+// being set, changed or removed, and removing one is a box of its own, confirmed on OK.
 class InputForm : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +31,12 @@ public:
     // Prompt mode: the caller's caption and prompt text, the first field holding `initialText`,
     // masked on request; the second field and the warning stay hidden, so OK closes at once.
     void setUpPrompt(const QString& caption, const QString& prompt, const QString& initialText, bool masked);
-    // Change mode: both fields empty and masked, the second field and the warning shown.
+    // The prompt for a protected file being opened, naming it; a retry says which try it is.
+    void setUpFilePrompt(const ContactFile::PasswordRequest& request);
+    // Change mode: both fields empty and masked, the second field and the warning shown; with a
+    // password in force, the box that removes it.
     void setUpChangePassword(bool passwordInForce, bool showHints);
+    bool removalChosen() const;
 
     QString value() const;
     QLineEdit* valueEdit() const { return valueEdit_; }
@@ -36,7 +44,7 @@ public:
     QString headingText() const;
 
     // The prompt shown when a protected file is opened; nullopt when cancelled.
-    static std::optional<QString> askPassword(QWidget* parent);
+    static std::optional<QString> askPassword(QWidget* parent, const ContactFile::PasswordRequest& request);
     // "Set or change password for this file": the hash of the new password, empty to remove the
     // password; nullopt when cancelled.
     static std::optional<QByteArray> changePassword(QWidget* parent, bool passwordInForce, bool showHints);
@@ -49,6 +57,8 @@ protected:
 
 private:
     void build();
+    PasswordChange::Kind changeKind() const;
+    void showChangeKind();
 
     MessagePresenter* messages_;
     QLabel* heading_ = nullptr;
@@ -57,6 +67,8 @@ private:
     QLabel* reEnterLabel_ = nullptr;
     QLineEdit* reEnterEdit_ = nullptr;
     QCheckBox* showPassword_ = nullptr; // shows the typed text, for a user unsure of what was typed
+    QCheckBox* removePassword_ = nullptr;
+    bool passwordInForce_ = false;
     QLabel* warningPanel_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

@@ -30,7 +30,7 @@ void buildFile(QMainWindow* w, MainActions& a) {
     file->addSeparator();
     file->addAction(a.setPassword);
     file->addSeparator();
-    file->addActions({a.printerSetup, a.printFolder, a.printSelected, a.printPreview, a.printCard});
+    file->addActions({a.printerSetup, a.printFolder, a.printSelected, a.printPreview, a.printCard, a.printAllPages});
     file->addSeparator();
     file->addAction(a.exit);
 }

@@ -1,6 +1,7 @@
 #include "ui/shell/SplashForm.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -22,6 +23,7 @@ void SplashForm::showNow() {
     repaint();
     QCoreApplication::processEvents();
     m_shown.start();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void SplashForm::finish() {
@@ -29,6 +31,22 @@ void SplashForm::finish() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(20);
     }
+    stepAside();
+}
+
+// The dialog is told to show before it reaches the screen: the splash is gone by then.
+bool SplashForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && (qobject_cast<const QDialog*>(widget) || widget->isModal()))
+            stepAside();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SplashForm::stepAside() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_shown.invalidate();
     close();
 }
 

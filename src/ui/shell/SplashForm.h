@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The start-up picture: borderless, black, centred, sized to "Quorvin.png" (378 x 366 without it).
-// It stays at least three seconds.
+// It stays at least three seconds, unless a dialog opens meanwhile (a password prompt, an error):
+// then it closes at once, so that it never hides a question.
 class SplashForm : public QWidget {
     Q_OBJECT
 public:
@@ -19,8 +20,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void stepAside();
+
     QPixmap m_picture;
     QElapsedTimer m_shown;
 };
