@@ -19,7 +19,8 @@ install(FILES ${QUORVIN_DESKTOP_DIR}/quorvin.1 ${QUORVIN_DESKTOP_DIR}/quorvin-cl
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package: `cmake --build build && cd build && cpack -G DEB`. The libraries it needs are
-# found by dpkg-shlibdeps from the programs themselves.
+# found by dpkg-shlibdeps from the programs themselves; the SVG icon engine and image plugin are loaded
+# at run time, not linked, so the package names them: without them every picture of the program is blank.
 set(CPACK_PACKAGE_NAME quorvin)
 set(CPACK_PACKAGE_VENDOR Lorq)
 set(CPACK_PACKAGE_CONTACT "Lorq <support@lorq.example>")
@@ -33,6 +34,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "desktop-file-utils, shared-mime-info")
 include(CPack)

@@ -5,7 +5,11 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The program's pictures, drawn once when first asked for and kept.
+// The program's pictures: SVG files compiled into the program (icons/ beside this file), each loaded
+// once when first asked for. A command's picture comes from the desktop's icon theme when the theme
+// has its standard name, so the program looks at home in any desktop, light or dark; ours stands in
+// where the theme has none. Folder icons, flags and the numbered pictures are always ours: the user
+// and the windows choose them by number.
 namespace Icons {
 
 enum class Name {
@@ -79,7 +83,11 @@ constexpr int kFlagCount = 40;
 // 67 yesterday, 68 today. Other numbers give a null icon.
 QIcon listImage(int index);
 
-// The large picture of a message kind.
+// The large picture of a message kind (the theme's dialog picture first).
 QPixmap messageKind(MessageKind kind, int size = 48);
+
+// The picture of a record card page look: "home", "work", "contact", "profile", "family", "holidays" or
+// "financial".
+QIcon cardPage(QLatin1StringView look);
 
 } // namespace Icons
