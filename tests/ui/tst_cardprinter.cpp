@@ -117,6 +117,7 @@ private slots:
     void cardDocumentKeepsThePictures();
     void eachPrintedCardShowsItsContactsOwnPictures();
     void printsAllPagesOfTheCardWithThePictures();
+    void printsNoEmptyNotesPage();
     void offersAFileNamedAfterWhatIsPrinted();
     void namesTheDocumentForAPrinterWithoutAFile();
     void saysWhereThePrintoutWent();
@@ -433,6 +434,14 @@ void TestCardPrinter::printsAllPagesOfTheCardWithThePictures() {
     QCOMPARE(printed.size(), CardPages::kCount);
     for (int page = 1; page <= CardPages::kCount; ++page)
         QVERIFY2(printed[page - 1].contains(QStringLiteral("Page %1").arg(page)), qPrintable(printed[page - 1]));
+}
+
+// A contact without notes gets no blank notes sheet at the end.
+void TestCardPrinter::printsNoEmptyNotesPage() {
+    m_home->addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body><p>|~Field=Name|</p></body>"}});
+    QVERIFY(m_printer->printAllPages(*m_controller, m_contact));
+    QCOMPARE(m_script.pageCount, CardPages::kCount - 1);
+    QCOMPARE(pdfPageCount(pdfPath()), CardPages::kCount - 1);
 }
 
 void TestCardPrinter::offersAFileNamedAfterWhatIsPrinted() {

@@ -7,6 +7,7 @@
 #include "ui/editor/MultiEdit.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -176,6 +177,28 @@ private slots:
         QCOMPARE(shown(page, "RzMultiEdit1"), QStringLiteral("400.00"));
         typeIntoCell(ownerships, 1, 3, -1000.5);
         QCOMPARE(shown(page, "RzMultiEdit1"), QStringLiteral("-900.50"));
+    }
+
+    // In the room the editor gives the page at its default size, every amount shows whole: the
+    // fields are as wide as their text and the value column as wide as its values.
+    void amountsAreNeverCut() {
+        m_copy.setMoney("Salary", 1250000);
+        m_copy.setMoney("Assets", 98765432.25L);
+        m_copy.entries(ListSlot::Ownerships) = {ownership(1250000), ownership(18500.5)};
+        FinancialinfoForm page(context(), nullptr);
+        page.resize(391, 380);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const MultiEdit* field : page.findChildren<MultiEdit*>()) {
+            const QMargins margins = field->textMargins();
+            QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(field->text()) + margins.left() +
+                                           margins.right() + 8,
+                     qPrintable(field->objectName() + QLatin1Char(' ') + field->text()));
+        }
+        QTreeView* view = grid(page, "vstOwnerships")->view();
+        const QHeaderView* header = view->header();
+        QVERIFY(header->sectionSize(3) >= view->fontMetrics().horizontalAdvance(cell(grid(page, "vstOwnerships"), 0, 3)));
+        QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) <= view->viewport()->width());
     }
 
     void negativeAmountsBecomeZeroAtOnce() {

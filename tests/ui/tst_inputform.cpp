@@ -208,6 +208,9 @@ private slots:
         QVERIFY(form.isVisible());
         QCOMPARE(g_messages.asked().size(), 1);
         QCOMPARE(g_messages.asked().first().text, PasswordChange::emptyText(PasswordChange::Kind::Change));
+        // The Enter that closes the notice comes back to the field only as a release: it does nothing.
+        QTest::keyRelease(form.valueEdit(), Qt::Key_Return);
+        QCOMPARE(g_messages.asked().size(), 1);
     }
 
     void removingIsTickedAndConfirmed_data() {
@@ -228,6 +231,7 @@ private slots:
         remove->setChecked(true);
         QCOMPARE(form.headingText(), PasswordChange::heading(PasswordChange::Kind::Remove));
         QVERIFY(!form.valueEdit()->isEnabled());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("WarningPanel"))->isHidden());
         QVERIFY(form.removalChosen());
         g_messages.queueAnswer(MessageResult(answer));
         clickOk(form);

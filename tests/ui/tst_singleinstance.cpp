@@ -1,7 +1,9 @@
 #include "ui/shell/SingleInstance.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -60,6 +62,26 @@ private slots:
         QTRY_COMPARE(handed.count(), 1);
         QCOMPARE(handed.first().first().toString(), QDir::current().absoluteFilePath(odd));
         QCOMPARE(woken.count(), 1);
+    }
+
+    // The file handed over may be protected: its password question runs while the later copy's
+    // connection goes away, and the first copy goes on.
+    void fileOpenedWithAQuestionOutlivesTheConnection() {
+        SingleInstance first(m_name);
+        QVERIFY(first.admit(true));
+        QStringList opened;
+        connect(&first, &SingleInstance::fileHandedOver, this, [&opened](const QString& path) {
+            QEventLoop question; // as a modal dialog runs one
+            QTimer::singleShot(200, &question, &QEventLoop::quit);
+            question.exec();
+            opened << path;
+        });
+        {
+            SingleInstance second(m_name);
+            QVERIFY(!second.admit(true, QStringLiteral("/tmp/locked.qrv")));
+        }
+        QTRY_COMPARE(opened, QStringList{QStringLiteral("/tmp/locked.qrv")});
+        QVERIFY(first.isListening());
     }
 
     void withSeveralAllowedTheFileStaysWithTheNewCopy() {

@@ -88,6 +88,13 @@ QString notesHtml(const ContactRecord& contact) {
     return notes.toHtml();
 }
 
+// Whether the notes hold any text: a run of all pages leaves out an empty notes page, not a blank sheet.
+bool hasNotes(const ContactRecord& contact) {
+    QTextDocument notes;
+    NotesDocument::load(contact.list(ListSlot::Notes), notes);
+    return !notes.toPlainText().trimmed().isEmpty();
+}
+
 } // namespace
 
 CardPrinter::CardPrinter(QWidget* dialogParent, QObject* parent) : QObject(parent), m_dialogParent(dialogParent) {}
@@ -156,7 +163,8 @@ std::unique_ptr<QTextDocument> CardPrinter::allPagesDocument(const RecordCardCon
                                                              const ContactRecord& contact) {
     std::vector<PrintedPage> run;
     for (const CardPage& page : CardPages::all())
-        run.push_back({&contact, page.index});
+        if (page.index != CardPages::kNotesPage || hasNotes(contact))
+            run.push_back({&contact, page.index});
     return runDocument(card, run);
 }
 

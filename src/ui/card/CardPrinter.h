@@ -19,7 +19,8 @@ class RecordCardPane;
 // the "Default" theme):
 // - "Print Contact Record Card": the focused contact's card on the page the view shows (on the notes
 //   page, the notes);
-// - "Print all pages of the card": the focused contact's twelve card pages, each on new paper;
+// - "Print all pages of the card": the focused contact's twelve card pages, each on new paper (the
+//   notes page only when there are notes);
 // - "Print selected contacts": the same page of every selected contact, each card on new paper;
 // - "Print all Contacts in selected folder": the folder's contacts as a list of names, e-mail
 //   addresses, telephone numbers and cities, its column captions on every paper page.
@@ -67,7 +68,8 @@ public:
     // The card's current page of each contact, one after another, each with its own pictures.
     static std::unique_ptr<QTextDocument> cardsDocument(const RecordCardController& card,
                                                         const std::vector<const ContactRecord*>& contacts);
-    // Every page of one contact's card, in the order of the page list, each with the contact's pictures.
+    // Every page of one contact's card, in the order of the page list, each with the contact's pictures;
+    // the notes page when the contact has notes.
     static std::unique_ptr<QTextDocument> allPagesDocument(const RecordCardController& card,
                                                            const ContactRecord& contact);
 

@@ -12,13 +12,15 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kValueColumn = 3; // after "Num", the label and the description
+constexpr int kDescriptionColumn = 2; // after "Num" and the label
+constexpr int kValueColumn = 3;
 } // namespace
 
 FinancialinfoForm::FinancialinfoForm(EditorPageContext& context, QWidget* parent)
@@ -34,6 +36,11 @@ FinancialinfoForm::FinancialinfoForm(EditorPageContext& context, QWidget* parent
     m_ownerships = new ListGrid(ListDescriptions::ownerships(), context);
     m_ownerships->state().showAsCurrency(kValueColumn, m_currency);
     m_ownerships->refresh();
+    // The values take the room they need and the description gives way, so no amount is cut.
+    QHeaderView* header = m_ownerships->view()->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kValueColumn, QHeaderView::ResizeToContents);
     m_ownershipTotal = totalField("RzMultiEdit1");
 
     // Alt letters stay clear of the editor window's own and of the list's caption.
@@ -96,6 +103,7 @@ void FinancialinfoForm::addRow(QFormLayout* form, const QString& caption, MultiE
     auto* label = new QLabel(ContactCurrency::caption(caption, m_currency));
     label->setObjectName(field->objectName() + QStringLiteral("Caption"));
     label->setBuddy(field);
+    field->setWidthFollowsText(true); // an amount is never cut to its last digits
     form->addRow(label, field);
 }
 

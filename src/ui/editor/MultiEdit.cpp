@@ -43,6 +43,7 @@ std::optional<StepKey> stepKeyOf(const QKeyEvent* event) {
 
 MultiEdit::MultiEdit(InputType type, QWidget* parent) : QLineEdit(parent), m_type(type) {
     rebuildButtons();
+    connect(this, &QLineEdit::textChanged, this, &MultiEdit::fitWidthToText);
 }
 
 MultiEdit::~MultiEdit() = default;
@@ -173,20 +174,39 @@ void MultiEdit::rebuildButtons() {
     placeButtons();
 }
 
+int MultiEdit::buttonsWidth() const {
+    if (m_upButton)
+        return kSpinWidth;
+    return m_dropButton ? kDropWidth : 0;
+}
+
 void MultiEdit::placeButtons() {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int inner = qMax(0, height() - 2 * frame);
     const int right = width() - frame;
-    int buttonsWidth = 0;
     if (m_upButton) {
-        buttonsWidth = kSpinWidth;
         m_upButton->setGeometry(right - kSpinWidth, frame, kSpinWidth, inner / 2);
         m_downButton->setGeometry(right - kSpinWidth, frame + inner / 2, kSpinWidth, inner - inner / 2);
     } else if (m_dropButton) {
-        buttonsWidth = kDropWidth;
         m_dropButton->setGeometry(right - kDropWidth, frame, kDropWidth, inner);
     }
-    setTextMargins(m_leftMargin, 0, m_rightMargin + buttonsWidth, 0);
+    setTextMargins(m_leftMargin, 0, m_rightMargin + buttonsWidth(), 0);
+}
+
+void MultiEdit::setWidthFollowsText(bool on) {
+    m_widthFollowsText = on;
+    fitWidthToText();
+}
+
+void MultiEdit::fitWidthToText() {
+    if (!m_widthFollowsText)
+        return;
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    constexpr int kInnerMargin = 2; // the line edit's own room either side of its text
+    constexpr int kCursor = 2;
+    const QMargins contents = contentsMargins();
+    setMinimumWidth(fontMetrics().horizontalAdvance(text()) + m_leftMargin + m_rightMargin + buttonsWidth() +
+                    contents.left() + contents.right() + 2 * (frame + kInnerMargin) + kCursor);
 }
 
 void MultiEdit::resizeEvent(QResizeEvent* event) {

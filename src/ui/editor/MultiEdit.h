@@ -38,6 +38,9 @@ public:
     void setEditColor(const QColor& colour);
     // Inner text margins in pixels, 3 each unless set.
     void setEditMargins(int left, int right);
+    // When on, the field is never narrower than its text with its buttons, so no digit of an amount
+    // is hidden; the layout gives it that room.
+    void setWidthFollowsText(bool on);
     // Enter moves the focus to the next control of the form instead of being typed.
     bool useNextDlgCtl() const { return m_useNextDlgCtl; }
     void setUseNextDlgCtl(bool on) { m_useNextDlgCtl = on; }
@@ -74,6 +77,8 @@ protected:
 private:
     void rebuildButtons();
     void placeButtons();
+    int buttonsWidth() const;
+    void fitWidthToText();
     QToolButton* makeButton(Qt::ArrowType arrow);
     void stepBy(StepKey key);
     bool refusesTyped(const QString& typed) const;
@@ -87,6 +92,7 @@ private:
     int m_decimals = 2;
     bool m_displayOnly = false;
     bool m_useNextDlgCtl = false;
+    bool m_widthFollowsText = false;
     // Set while the date error is shown, so the focus moving to the message does not report again.
     bool m_reporting = false;
     int m_leftMargin = 3;

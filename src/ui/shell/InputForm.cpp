@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString designHeading() {
@@ -167,13 +169,15 @@ PasswordChange::Kind InputForm::changeKind() const {
     return PasswordChange::kind(passwordInForce_, removePassword_->isChecked());
 }
 
-// Removing takes no password: the boxes rest while the box is ticked.
+// Removing takes no password: the boxes rest while the box is ticked, and the warning about
+// remembering one goes.
 void InputForm::showChangeKind() {
     const PasswordChange::Kind kind = changeKind();
     heading_->setText(PasswordChange::heading(kind));
     const bool entries = kind != PasswordChange::Kind::Remove;
     for (QWidget* entry : std::initializer_list<QWidget*>{valueEdit_, reEnterEdit_, showPassword_})
         entry->setEnabled(entries);
+    warningPanel_->setVisible(entries);
 }
 
 QString InputForm::value() const {
@@ -209,12 +213,16 @@ void InputForm::accept() {
 }
 
 bool InputForm::eventFilter(QObject* watched, QEvent* event) {
-    // In the first field Enter and Escape act when released, and the keys go no further.
+    // In the first field Enter and Escape act when released, and the keys go no further. Only a key
+    // pressed in the field acts: the release of the Enter that closed a notice must not open it again.
     if (watched == valueEdit_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter || key == Qt::Key_Escape) {
-            if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress) {
+                pressedInField_ = true;
+            } else if (!keyEvent->isAutoRepeat() && std::exchange(pressedInField_, false)) {
                 if (enter)
                     accept();
                 else

@@ -69,6 +69,7 @@ private:
     QCheckBox* showPassword_ = nullptr; // shows the typed text, for a user unsure of what was typed
     QCheckBox* removePassword_ = nullptr;
     bool passwordInForce_ = false;
+    bool pressedInField_ = false; // Enter or Escape went down in the first field
     QLabel* warningPanel_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

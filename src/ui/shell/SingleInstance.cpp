@@ -91,13 +91,19 @@ void SingleInstance::readRequests() {
     }
 }
 
-// Only whole lines are taken; the rest waits for the next delivery.
+// Only whole lines are taken; the rest waits for the next delivery. The requests are answered once
+// this delivery is over: opening a file may ask for its password, and the socket may be gone by the
+// time that question is answered.
 void SingleInstance::readLines(QLocalSocket* socket) {
-    while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine().chopped(1);
-        if (line == kRaise)
-            emit secondCopyStarted();
-        else if (line.startsWith(kOpen) && line.size() > kOpen.size())
-            emit fileHandedOver(QUrl::fromPercentEncoding(line.mid(kOpen.size())));
+    QList<QByteArray> lines;
+    while (socket->canReadLine())
+        lines << socket->readLine().chopped(1);
+    for (const QByteArray& line : lines) {
+        if (line == kRaise) {
+            QMetaObject::invokeMethod(this, &SingleInstance::secondCopyStarted, Qt::QueuedConnection);
+        } else if (line.startsWith(kOpen) && line.size() > kOpen.size()) {
+            const QString path = QUrl::fromPercentEncoding(line.mid(kOpen.size()));
+            QMetaObject::invokeMethod(this, [this, path] { emit fileHandedOver(path); }, Qt::QueuedConnection);
+        }
     }
 }
