@@ -132,6 +132,7 @@ QIcon flag(int picture) {
     return numbered("flags", picture);
 }
 
+// Always ours, never the theme's: the windows that name these numbers were laid out around them.
 QIcon listImage(int index) {
     switch (index) {
     case 43:
