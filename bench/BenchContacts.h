@@ -81,7 +81,8 @@ private:
             std::array<Notes, 4> made;
             for (int k = 0; k < 4; ++k) {
                 QTextDocument document;
-                document.setPlainText(QStringLiteral("Met at the spring fair; prefers calls after six. ").repeated(1 + k));
+                document.setPlainText(
+                    QStringLiteral("Met at the spring fair; prefers calls after six. ").repeated(1 + k));
                 made[k] = {NotesDocument::save(document), NotesDocument::textLength(document)};
             }
             return made;
@@ -90,16 +91,16 @@ private:
     }
 
     static const QStringList& firstNames() {
-        static const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Chloé"),
-                                          QStringLiteral("Dmitri"), QStringLiteral("Eve"), QStringLiteral("Farah"),
+        static const QStringList names = {QStringLiteral("Ann"),    QStringLiteral("Bob"),  QStringLiteral("Chloé"),
+                                          QStringLiteral("Dmitri"), QStringLiteral("Eve"),  QStringLiteral("Farah"),
                                           QStringLiteral("Günter"), QStringLiteral("Hana"), QStringLiteral("Ivan"),
                                           QStringLiteral("Jo")};
         return names;
     }
     static const QStringList& lastNames() {
-        static const QStringList names = {QStringLiteral("Smith"), QStringLiteral("Jones"), QStringLiteral("García"),
+        static const QStringList names = {QStringLiteral("Smith"),  QStringLiteral("Jones"),  QStringLiteral("García"),
                                           QStringLiteral("Müller"), QStringLiteral("Okafor"), QStringLiteral("Tanaka"),
-                                          QStringLiteral("Novak"), QStringLiteral("Rossi")};
+                                          QStringLiteral("Novak"),  QStringLiteral("Rossi")};
         return names;
     }
     const QString& pick(const QStringList& list) { return list[static_cast<int>(random_() % list.size())]; }
@@ -130,7 +131,8 @@ private:
     void addMail(ContactRecord& r, const QString& name, bool isDefault) {
         ListEntry e(Layouts::emailEntry);
         e.setText("LabelName", QStringLiteral("Home"));
-        e.setText("EMailAddress", QString(name).replace(QLatin1Char(' '), QLatin1Char('.')) + QStringLiteral("@example.org"));
+        e.setText("EMailAddress",
+                  QString(name).replace(QLatin1Char(' '), QLatin1Char('.')) + QStringLiteral("@example.org"));
         r.appendEntry(ListSlot::EMails, e);
         if (isDefault)
             r.setText("DefEMailAddress", e.text("EMailAddress"));

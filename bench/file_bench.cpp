@@ -22,7 +22,9 @@
 
 namespace {
 
-QString benchFile() { return QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_FILE")); }
+QString benchFile() {
+    return QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_FILE"));
+}
 
 void readAndUnpack(const QString& path, benchmark::State* state = nullptr) {
     FolderTree tree;

@@ -25,8 +25,8 @@ int generate(const char* path, int lines) {
                "Mobile\r\n");
     for (int i = 1; i < lines; ++i) {
         const QByteArray n = QByteArray::number(i);
-        file.write("\"Ellis-Hart, Margaret " + n + "\",Maggie" + n + ",Colleague from the " + n +
-                   "th floor,margaret." + n + "@example.org,https://example.org/~m" + n + "," + n +
+        file.write("\"Ellis-Hart, Margaret " + n + "\",Maggie" + n + ",Colleague from the " + n + "th floor,margaret." +
+                   n + "@example.org,https://example.org/~m" + n + "," + n +
                    " High Street,Flat 2,,Oxford,Oxfordshire,OX1 " + n + ",United Kingdom,+44 1865 " + n +
                    ",+44 1865 9" + n + ",+44 7700 " + n + "\r\n");
     }

@@ -19,7 +19,9 @@ namespace {
 // A name that is in no contact: its first and last letters are common in the file.
 const QString kAbsentName = QStringLiteral("Kowalski");
 
-QString benchFile() { return QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_FILE")); }
+QString benchFile() {
+    return QString::fromLocal8Bit(std::getenv("QUORVIN_BENCH_FILE"));
+}
 
 void readTree(FolderTree& tree) {
     if (!ContactFile::read(benchFile(), tree, {}).ok()) {

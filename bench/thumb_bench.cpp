@@ -79,9 +79,8 @@ void BM_Thumbnails(benchmark::State& state, const char* suffix) {
         }
     }
     state.counters["pictures"] = double(names.size());
-    state.counters["per_picture"] =
-        benchmark::Counter(double(names.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    state.counters["per_picture"] = benchmark::Counter(
+        double(names.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_Thumbnails, jpeg, "jpg")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_Thumbnails, png, "png")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

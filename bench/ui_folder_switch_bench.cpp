@@ -7,8 +7,8 @@
 
 #include "core/contacts/ContactListColumns.h"
 #include "core/system/AllocatorPolicy.h"
-#include "ui/contacts/ContactListView.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/contacts/ContactListView.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/navigator/FolderTreeModel.h"
 

@@ -5,8 +5,8 @@
 #include "core/card/CardPageRenderer.h"
 #include "core/card/CardPages.h"
 #include "core/card/NotesDocument.h"
-#include "core/model/FolderContactBlock.h"
 #include "core/document/ContactDocument.h"
+#include "core/model/FolderContactBlock.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 

@@ -83,13 +83,14 @@ struct Options {
 
 // Standard input gives one password: a wrong one is not asked again.
 ContactFile::PasswordPrompt promptFor(const Options& options) {
-    return [fromStdin = options.passwordFromStdin](const ContactFile::PasswordRequest& request) -> std::optional<QString> {
-        if (!fromStdin || request.wrongTries > 0)
-            return std::nullopt;
-        std::string line;
-        std::getline(std::cin, line);
-        return QString::fromStdString(line);
-    };
+    return
+        [fromStdin = options.passwordFromStdin](const ContactFile::PasswordRequest& request) -> std::optional<QString> {
+            if (!fromStdin || request.wrongTries > 0)
+                return std::nullopt;
+            std::string line;
+            std::getline(std::cin, line);
+            return QString::fromStdString(line);
+        };
 }
 
 // Takes the writer lock, then reads: nobody else may write the file until this command ends.
@@ -109,7 +110,8 @@ bool load(const QString& path, ContactDocument& document, const Options& options
             *code = fail(WrongPassword, ContactFile::wrongPasswordText());
             return false;
         }
-        *code = fail(WrongPassword, QStringLiteral("%1 is password protected; give the password with --password-stdin").arg(path));
+        *code = fail(WrongPassword,
+                     QStringLiteral("%1 is password protected; give the password with --password-stdin").arg(path));
         return false;
     case ContactFile::ReadStatus::NotContactFile:
         *code = fail(Unreadable, QStringLiteral("%1 is not a contact file").arg(path));
@@ -131,7 +133,8 @@ int commandNew(const QString& path, bool force) {
     if (!document.holdWriterLock(path, kWriterWaitMs, &why))
         return fail(Unreadable, why);
     if (QFileInfo::exists(path) && !force)
-        return fail(Unreadable, QStringLiteral("%1 already exists; it was left as it is (--force replaces it)").arg(path));
+        return fail(Unreadable,
+                    QStringLiteral("%1 already exists; it was left as it is (--force replaces it)").arg(path));
     document.newFile();
     return CliSupport::reportSave(document.saveAs(path, false), path);
 }
@@ -167,7 +170,9 @@ int commandCheck(const QString& path, const FolderTree& tree) {
     for (const Folder* f = tree.first(); f; f = tree.next(f)) {
         const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*f);
         if (!unpacked.damage.isEmpty())
-            return fail(Unreadable, QStringLiteral("%1 is damaged: folder \"%2\": %3").arg(path, f->record.name(), unpacked.damage));
+            return fail(
+                Unreadable,
+                QStringLiteral("%1 is damaged: folder \"%2\": %3").arg(path, f->record.name(), unpacked.damage));
     }
     return Ok;
 }

@@ -24,13 +24,16 @@ Folder* folderWithId(const FolderTree& tree, qint32 folderId) {
 int reportSave(const ContactDocument::SaveResult& saved, const QString& path) {
     using Status = ContactDocument::SaveResult::Status;
     switch (saved.status) {
-    case Status::Saved: return CliCommands::Ok;
+    case Status::Saved:
+        return CliCommands::Ok;
     case Status::ChangedOnDisk:
-        return fail(CliCommands::Unreadable,
-                    QStringLiteral("%1 was changed by another program while this command ran; nothing was written").arg(path));
+        return fail(
+            CliCommands::Unreadable,
+            QStringLiteral("%1 was changed by another program while this command ran; nothing was written").arg(path));
     case Status::ReadOnly:
     case Status::Busy:
-    case Status::Failed: break;
+    case Status::Failed:
+        break;
     }
     return fail(CliCommands::Unreadable, QStringLiteral("%1 was not saved: %2").arg(path, saved.error));
 }

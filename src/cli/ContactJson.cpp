@@ -73,8 +73,7 @@ QJsonObject fromTree(const FolderTree& tree) {
     QJsonArray folders;
     for (const Folder* f = tree.first(); f; f = tree.next(f))
         folders.append(folderJson(*f));
-    return {{QStringLiteral("focusedFolderId"), tree.focusedIdToWrite()},
-            {QStringLiteral("folders"), folders}};
+    return {{QStringLiteral("focusedFolderId"), tree.focusedIdToWrite()}, {QStringLiteral("folders"), folders}};
 }
 
 } // namespace ContactJson

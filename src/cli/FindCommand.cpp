@@ -69,7 +69,8 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     const FolderTree& tree = document.tree();
     const Folder* start = request.from ? CliSupport::folderWithId(tree, *request.from) : tree.first();
     if (request.from && !start)
-        return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.from));
+        return fail(CliCommands::Usage,
+                    QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.from));
     const FolderFinder finder(tree, SearchText::fromTyped(request.text));
     QTextStream out(stdout);
     QStringList damaged;
@@ -80,7 +81,8 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
             damaged << QStringLiteral("folder %1: %2").arg(f->record.folderId()).arg(damage);
     out.flush();
     if (!damaged.isEmpty())
-        return fail(CliCommands::Unreadable, QStringLiteral("%1 is damaged: %2").arg(request.file, damaged.join(QStringLiteral("; "))));
+        return fail(CliCommands::Unreadable,
+                    QStringLiteral("%1 is damaged: %2").arg(request.file, damaged.join(QStringLiteral("; "))));
     return CliCommands::Ok;
 }
 

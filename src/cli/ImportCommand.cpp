@@ -85,19 +85,21 @@ std::optional<QList<int>> columnTags(const Request& request, int* code, QString*
 int importInto(ContactDocument& document, const Request& request) {
     Folder* folder = CliSupport::folderWithId(document.tree(), *request.folderId);
     if (!folder)
-        return fail(CliCommands::Usage, QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.folderId));
+        return fail(CliCommands::Usage,
+                    QStringLiteral("%1 has no folder with id %2").arg(request.file).arg(*request.folderId));
     QString why;
     int code = CliCommands::Ok;
     const std::optional<QList<int>> tags = columnTags(request, &code, &why);
     if (!tags)
         return fail(code, QStringLiteral("%1 cannot be read: %2").arg(request.csv, why));
-    const CsvImport::Result result = CsvImport::importFile(document, *folder, request.csv, *tags,
-                                                           DayNumber::fromDate(QDate::currentDate()), {}, request.separator);
+    const CsvImport::Result result = CsvImport::importFile(
+        document, *folder, request.csv, *tags, DayNumber::fromDate(QDate::currentDate()), {}, request.separator);
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));
     if (result.imported == 0) // a file of a header alone, or of empty lines, changes nothing
-        return fail(CliCommands::Unreadable, QStringLiteral("%1 holds no contacts: %2").arg(request.csv, result.summary()));
+        return fail(CliCommands::Unreadable,
+                    QStringLiteral("%1 holds no contacts: %2").arg(request.csv, result.summary()));
     code = CliSupport::saveImported(document, result.imported);
     if (code == CliCommands::Ok && (result.valuesCut > 0 || result.emptySkipped > 0))
         std::printf("%s\n", qPrintable(result.summary()));

@@ -80,10 +80,12 @@ struct SignalLog {
     explicit SignalLog(ContactDocument& doc) {
         QObject::connect(&doc, &ContactDocument::aboutToSave, [this] { events << QStringLiteral("aboutToSave"); });
         QObject::connect(&doc, &ContactDocument::contentReplaced, [this] { events << QStringLiteral("replaced"); });
-        QObject::connect(&doc, &ContactDocument::modifiedChanged,
-                         [this](bool on) { events << (on ? QStringLiteral("modified") : QStringLiteral("unmodified")); });
-        QObject::connect(&doc, &ContactDocument::fileNameChanged,
-                         [this](const QString& name) { events << QStringLiteral("name ") + QFileInfo(name).fileName(); });
+        QObject::connect(&doc, &ContactDocument::modifiedChanged, [this](bool on) {
+            events << (on ? QStringLiteral("modified") : QStringLiteral("unmodified"));
+        });
+        QObject::connect(&doc, &ContactDocument::fileNameChanged, [this](const QString& name) {
+            events << QStringLiteral("name ") + QFileInfo(name).fileName();
+        });
     }
     QStringList events;
 };
@@ -103,10 +105,12 @@ void replaceByRename(const QString& path, const QByteArray& content) {
 
 const std::vector<DiskChange>& diskChanges() {
     static const std::vector<DiskChange> changes = {
-        {"only its modification time changed (touch)", [](const QString& path) { setModifiedTime(path, 1000000500); }, false},
-        {"replaced by rename with the same bytes", [](const QString& path) { replaceByRename(path, readFile(path)); }, false},
-        {"cut short inside the last block", [](const QString& path) { ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 100)); },
-         true},
+        {"only its modification time changed (touch)", [](const QString& path) { setModifiedTime(path, 1000000500); },
+         false},
+        {"replaced by rename with the same bytes", [](const QString& path) { replaceByRename(path, readFile(path)); },
+         false},
+        {"cut short inside the last block",
+         [](const QString& path) { ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 100)); }, true},
         {"rewritten in place, same size",
          [](const QString& path) {
              QFile f(path);
@@ -115,7 +119,8 @@ const std::vector<DiskChange>& diskChanges() {
              f.write(QByteArray(10, 'x'));
          },
          true},
-        {"replaced by rename with other contacts", [](const QString& path) { replaceByRename(path, readFile(path).left(400)); }, true},
+        {"replaced by rename with other contacts",
+         [](const QString& path) { replaceByRename(path, readFile(path).left(400)); }, true},
         {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false},
     };
     return changes;
@@ -141,8 +146,9 @@ struct OpenSample {
 
 } // namespace
 
-const QStringList kSampleContent = {QStringLiteral("Quorvin 0: "), QStringLiteral("Folder 1 0: "), QStringLiteral("Work 2: Ann,Bob"),
-                                    QStringLiteral("Clients 1: Cy"), QStringLiteral("Family 2: Dee,Eve")};
+const QStringList kSampleContent = {QStringLiteral("Quorvin 0: "), QStringLiteral("Folder 1 0: "),
+                                    QStringLiteral("Work 2: Ann,Bob"), QStringLiteral("Clients 1: Cy"),
+                                    QStringLiteral("Family 2: Dee,Eve")};
 
 TEST(ContactDocumentDisk, NoChangeOnDiskCostsAContactAndNoneIsWrittenOverUnasked) {
     for (const DiskChange& change : diskChanges()) {
@@ -156,7 +162,8 @@ TEST(ContactDocumentDisk, NoChangeOnDiskCostsAContactAndNoneIsWrittenOverUnasked
         const QByteArray onDisk = existed ? readFile(s.path) : QByteArray();
 
         // Every folder still reads whole, however the file changed.
-        const FolderContactBlock::Unpacked work = FolderContactBlock::unpackFolder(*folderNamed(s.doc.tree(), QStringLiteral("Work")));
+        const FolderContactBlock::Unpacked work =
+            FolderContactBlock::unpackFolder(*folderNamed(s.doc.tree(), QStringLiteral("Work")));
         EXPECT_TRUE(work.damage.isEmpty()) << qPrintable(work.damage);
         EXPECT_EQ(work.contacts.size(), 2u);
 
@@ -190,10 +197,13 @@ TEST(ContactDocumentDisk, AnotherWritersSaveIsSeenAndOwnSavesAreNot) {
     ContactDocument other;
     ASSERT_TRUE(other.open(window.path, {}).ok());
     Folder* family = folderNamed(other.tree(), QStringLiteral("Family"));
-    ASSERT_TRUE(other.addContacts(*family, [](QByteArray& block) {
-                         block.append(blockOf({makeContact(QStringLiteral("Fay"))}));
-                         return 1;
-                     }).ok());
+    ASSERT_TRUE(other
+                    .addContacts(*family,
+                                 [](QByteArray& block) {
+                                     block.append(blockOf({makeContact(QStringLiteral("Fay"))}));
+                                     return 1;
+                                 })
+                    .ok());
     ASSERT_TRUE(other.save(false).ok());
     const QByteArray theirs = readFile(window.path);
 
@@ -287,11 +297,13 @@ TEST(ContactDocumentDisk, AFolderTooLargeForTheFormatIsRefusedBeforeAnythingIsWr
     const QByteArray before = readFile(s.path);
     Folder* work = folderNamed(s.doc.tree(), QStringLiteral("Work"));
     work->setContactsInFile(std::make_shared<OversizedSource>(), 0, ContactFile::kMaxBlockSize + 1);
-    EXPECT_TRUE(ContactFile::checkLimits(s.doc.tree()).contains(QLatin1String("\"Work\""))) << qPrintable(ContactFile::checkLimits(s.doc.tree()));
+    EXPECT_TRUE(ContactFile::checkLimits(s.doc.tree()).contains(QLatin1String("\"Work\"")))
+        << qPrintable(ContactFile::checkLimits(s.doc.tree()));
     s.doc.setModified(true);
     const ContactDocument::SaveResult refused = s.doc.save(true);
     EXPECT_EQ(refused.status, SaveStatus::Failed);
-    EXPECT_TRUE(refused.error.contains(QLatin1String("more contacts than a contact file can keep"))) << qPrintable(refused.error);
+    EXPECT_TRUE(refused.error.contains(QLatin1String("more contacts than a contact file can keep")))
+        << qPrintable(refused.error);
     EXPECT_EQ(readFile(s.path), before);
     EXPECT_EQ(QDir(s.home.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c.qrv")})
         << "no temporary file or backup is left";
@@ -445,8 +457,8 @@ TEST(ContactDocumentState, ResetAndNewFile) {
     EXPECT_EQ(doc.fileName(), kUntitled);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(doc.passwordHash(), hash) << "File New keeps the password in force";
-    EXPECT_EQ(log.events,
-              QStringList({QStringLiteral("name ") + kUntitled, QStringLiteral("modified"), QStringLiteral("replaced")}));
+    EXPECT_EQ(log.events, QStringList({QStringLiteral("name ") + kUntitled, QStringLiteral("modified"),
+                                       QStringLiteral("replaced")}));
 
     ASSERT_TRUE(doc.open(path, answer("pw")).ok());
     doc.setModified(true);
@@ -457,8 +469,8 @@ TEST(ContactDocumentState, ResetAndNewFile) {
     EXPECT_TRUE(doc.isUntitled());
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.passwordHash().isEmpty());
-    EXPECT_EQ(log.events,
-              QStringList({QStringLiteral("name ") + kUntitled, QStringLiteral("unmodified"), QStringLiteral("replaced")}));
+    EXPECT_EQ(log.events, QStringList({QStringLiteral("name ") + kUntitled, QStringLiteral("unmodified"),
+                                       QStringLiteral("replaced")}));
 }
 
 TEST(ContactDocumentState, PasswordChangeAndSaveAsTellTheWindow) {
@@ -473,9 +485,10 @@ TEST(ContactDocumentState, PasswordChangeAndSaveAsTellTheWindow) {
     EXPECT_TRUE(s.doc.isModified());
     ASSERT_TRUE(s.doc.saveAs(other, false).ok());
     EXPECT_FALSE(writtenBeforeAboutToSave);
-    EXPECT_EQ(log.events, QStringList({QStringLiteral("modified"), QStringLiteral("aboutToSave"), QStringLiteral("unmodified"),
-                                       QStringLiteral("name other.qrv")}));
+    EXPECT_EQ(log.events, QStringList({QStringLiteral("modified"), QStringLiteral("aboutToSave"),
+                                       QStringLiteral("unmodified"), QStringLiteral("name other.qrv")}));
 
     ContactDocument reopened;
-    EXPECT_EQ(reopened.open(other, answer("new")).status, ContactFile::ReadStatus::Ok) << "the new password was written";
+    EXPECT_EQ(reopened.open(other, answer("new")).status, ContactFile::ReadStatus::Ok)
+        << "the new password was written";
 }

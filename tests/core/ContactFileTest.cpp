@@ -83,9 +83,9 @@ TEST(ContactFile, LevelsRebuildTheTree) {
     };
     const std::vector<Case> cases = {
         {{0, 1, 2, 1, 0}, {"A", "-B", "--C", "-D", "E"}},
-        {{0, 3, 1}, {"A", "-B", "-C"}},        // too deep: a child of the folder before
+        {{0, 3, 1}, {"A", "-B", "-C"}},          // too deep: a child of the folder before
         {{0, 1, -4, 1}, {"A", "-B", "C", "-D"}}, // negative: a top-level folder
-        {{2, 2}, {"A", "-B"}},                 // the first is top-level whatever its level; then one deeper
+        {{2, 2}, {"A", "-B"}},                   // the first is top-level whatever its level; then one deeper
     };
     for (const Case& c : cases) {
         FolderTree source;
@@ -135,7 +135,8 @@ TEST(ContactFile, RefusesWhatIsNotAContactFile) {
         EXPECT_TRUE(read.isEmpty());
     }
     FolderTree read;
-    EXPECT_EQ(ContactFile::read(QStringLiteral("/nonexistent/x.qrv"), read, {}).status, ContactFile::ReadStatus::NotFound);
+    EXPECT_EQ(ContactFile::read(QStringLiteral("/nonexistent/x.qrv"), read, {}).status,
+              ContactFile::ReadStatus::NotFound);
 }
 
 TEST(ContactFile, TruncatedFileIsDamagedAndTheOpenTreeStaysAsItWas) {
@@ -173,7 +174,8 @@ TEST(ContactFile, PasswordIsStoredAsAHashAndChecked) {
     EXPECT_TRUE(ok.ok());
     EXPECT_EQ(ok.passwordHash, hash);
     EXPECT_EQ(readBytes(bytes, b, answer("S3cret")).status, ContactFile::ReadStatus::WrongPassword);
-    EXPECT_EQ(readBytes(bytes, c, [](const ContactFile::PasswordRequest&) { return std::optional<QString>(); }).status, ContactFile::ReadStatus::Cancelled);
+    EXPECT_EQ(readBytes(bytes, c, [](const ContactFile::PasswordRequest&) { return std::optional<QString>(); }).status,
+              ContactFile::ReadStatus::Cancelled);
     EXPECT_TRUE(b.isEmpty());
     EXPECT_TRUE(c.isEmpty());
     EXPECT_TRUE(PasswordHash::hash(QString()).value().isEmpty());
@@ -264,7 +266,8 @@ TEST(ContactFileSaving, FailedSaveLeavesFileAndBackupUntouchedAndSaysWhy) {
     EXPECT_EQ(readFile(home.path(QStringLiteral("c.bak"))), QByteArray("old backup"));
     EXPECT_EQ(QDir(home.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
 
-    const SafeFileWriter::Result noFolder = ContactFile::save(home.path(QStringLiteral("missing/x.qrv")), tree, {}, false);
+    const SafeFileWriter::Result noFolder =
+        ContactFile::save(home.path(QStringLiteral("missing/x.qrv")), tree, {}, false);
     EXPECT_FALSE(noFolder.ok);
     EXPECT_TRUE(noFolder.error.contains(QStringLiteral("missing"))) << qPrintable(noFolder.error);
 }
@@ -281,8 +284,9 @@ TEST(ContactFileSaving, KillBetweenTempWriteAndRenameLeavesTheOldFile) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SafeFileWriter::write(path, [&](QIODevice& device) { return ContactFile::write(device, tree, {}); },
-                              SafeFileWriter::Options{true, false, [] { ::kill(::getpid(), SIGKILL); }});
+        SafeFileWriter::write(
+            path, [&](QIODevice& device) { return ContactFile::write(device, tree, {}); },
+            SafeFileWriter::Options{true, false, [] { ::kill(::getpid(), SIGKILL); }});
         ::_exit(0); // not reached
     }
     int status = 0;

@@ -34,7 +34,9 @@ inline ContactRecord makeContactWith(const QString& name, ListSlot slot, const R
     return r;
 }
 
-inline QByteArray blockOf(const std::vector<ContactRecord>& contacts) { return FolderContactBlock::pack(contacts); }
+inline QByteArray blockOf(const std::vector<ContactRecord>& contacts) {
+    return FolderContactBlock::pack(contacts);
+}
 
 // Builds a folder under `parent` with a name, an id and contacts.
 inline Folder* addFolder(FolderTree& tree, Folder* parent, const QString& name, qint32 id,

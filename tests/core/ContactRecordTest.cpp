@@ -10,10 +10,10 @@
 #include <set>
 
 namespace {
-const RecordLayout* const kAllLayouts[] = {&Layouts::contactRecord,  &Layouts::addressEntry, &Layouts::phoneEntry,
-                                           &Layouts::icqEntry,       &Layouts::emailEntry,   &Layouts::urlEntry,
+const RecordLayout* const kAllLayouts[] = {&Layouts::contactRecord,    &Layouts::addressEntry, &Layouts::phoneEntry,
+                                           &Layouts::icqEntry,         &Layouts::emailEntry,   &Layouts::urlEntry,
                                            &Layouts::specialDateEntry, &Layouts::holidayEntry, &Layouts::childEntry,
-                                           &Layouts::ownershipEntry, &Layouts::imageEntry};
+                                           &Layouts::ownershipEntry,   &Layouts::imageEntry};
 } // namespace
 
 TEST(FieldTable, FieldsFitTheirLayoutWithoutOverlap) {
@@ -45,9 +45,9 @@ TEST(ContactRecord, StoredImageIsReadFieldByField) {
     source.setInteger("Height", 170);
     char image[ContactRecord::kImageSize];
     std::memcpy(image, source.image(), sizeof image);
-    image[12] = 120;      // a length beyond the capacity of Name is read as the capacity
-    image[1] = 'x';       // padding
-    image[4036] = 'y';    // the list slot
+    image[12] = 120;   // a length beyond the capacity of Name is read as the capacity
+    image[1] = 'x';    // padding
+    image[4036] = 'y'; // the list slot
     const ContactRecord read(ContactRecord::StoredImage{}, image);
     EXPECT_EQ(read.text("Name").size(), 100);
     EXPECT_EQ(read.integer("Height"), 170);
@@ -70,8 +70,8 @@ TEST(ContactRecord, StoredImageOfRandomBytesMatchesAFieldByFieldCopy) {
                 length = 1 + std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());
                 expected[f.offset] = static_cast<char>(length - 1);
             }
-            std::memcpy(expected + f.offset + (f.kind == FieldKind::Text), image + f.offset + (f.kind == FieldKind::Text),
-                        length - (f.kind == FieldKind::Text));
+            std::memcpy(expected + f.offset + (f.kind == FieldKind::Text),
+                        image + f.offset + (f.kind == FieldKind::Text), length - (f.kind == FieldKind::Text));
         }
         const ContactRecord read(ContactRecord::StoredImage{}, image);
         ASSERT_EQ(QByteArray(read.image(), sizeof image), QByteArray(expected, sizeof expected)) << round;

@@ -37,7 +37,9 @@ struct UpperCase {
     unsigned char in, out;
 };
 class Cp1252Upper : public testing::TestWithParam<UpperCase> {};
-TEST_P(Cp1252Upper, FollowsTheCodePage) { EXPECT_EQ(Cp1252::upper(GetParam().in), GetParam().out); }
+TEST_P(Cp1252Upper, FollowsTheCodePage) {
+    EXPECT_EQ(Cp1252::upper(GetParam().in), GetParam().out);
+}
 INSTANTIATE_TEST_SUITE_P(Table, Cp1252Upper,
                          testing::Values(UpperCase{'a', 'A'}, UpperCase{'Z', 'Z'}, UpperCase{0xE9, 0xC9} /* é */,
                                          UpperCase{0xFF, 0x9F} /* ÿ */, UpperCase{0x9A, 0x8A} /* š */,

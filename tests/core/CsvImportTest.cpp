@@ -42,16 +42,17 @@ TEST_P(SplitCsvLineTest, GivesTheValuesOfTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitCsvLineTest,
-    ::testing::Values(
-        SplitCase{"quotedCommas", R"("Smith, Ann",42,"Main St, 5")", bytesList({"Smith, Ann", "42", "Main St, 5"})},
-        SplitCase{"endingComma", "a,b,", bytesList({"a", "b"})}, SplitCase{"empty", "", {}},
-        SplitCase{"emptyQuoted", R"(a,"",b)", bytesList({"a", "", "b"})},
-        SplitCase{"doubledQuote", R"("say ""hi""")", bytesList({"say \"hi\""})},
-        SplitCase{"emptyFirst", ",,x", bytesList({"", "", "x"})}, SplitCase{"loneComma", ",", bytesList({""})},
-        SplitCase{"unterminated", R"(a,"open, to the end)", bytesList({"a", "open, to the end"})},
-        SplitCase{"quoteInside", R"(in"side"quote,z)", bytesList({"in\"side\"quote", "z"})},
-        SplitCase{"textAfterClosingQuote", R"("a"b,c)", bytesList({"ab", "c"})},
-        SplitCase{"lineEndInQuotes", "\"one\r\ntwo\",x", bytesList({"one\r\ntwo", "x"})}),
+    ::testing::Values(SplitCase{"quotedCommas", R"("Smith, Ann",42,"Main St, 5")",
+                                bytesList({"Smith, Ann", "42", "Main St, 5"})},
+                      SplitCase{"endingComma", "a,b,", bytesList({"a", "b"})}, SplitCase{"empty", "", {}},
+                      SplitCase{"emptyQuoted", R"(a,"",b)", bytesList({"a", "", "b"})},
+                      SplitCase{"doubledQuote", R"("say ""hi""")", bytesList({"say \"hi\""})},
+                      SplitCase{"emptyFirst", ",,x", bytesList({"", "", "x"})},
+                      SplitCase{"loneComma", ",", bytesList({""})},
+                      SplitCase{"unterminated", R"(a,"open, to the end)", bytesList({"a", "open, to the end"})},
+                      SplitCase{"quoteInside", R"(in"side"quote,z)", bytesList({"in\"side\"quote", "z"})},
+                      SplitCase{"textAfterClosingQuote", R"("a"b,c)", bytesList({"ab", "c"})},
+                      SplitCase{"lineEndInQuotes", "\"one\r\ntwo\",x", bytesList({"one\r\ntwo", "x"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 ContactRecord contactOf(const char* line, const QList<int>& tags) {
@@ -139,9 +140,7 @@ struct ImportRig {
         writeFile(path, bytes);
         return path;
     }
-    std::vector<ContactRecord> contacts() const {
-        return FolderContactBlock::unpack(*folder->readContacts()).contacts;
-    }
+    std::vector<ContactRecord> contacts() const { return FolderContactBlock::unpack(*folder->readContacts()).contacts; }
     TestHome home;
     ContactDocument document;
     Folder* folder = nullptr;
@@ -179,13 +178,12 @@ const QString kAccentedFile = QStringLiteral("Name,City\r\n") + kAccented + QStr
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CsvEncodingTest,
-    ::testing::Values(EncodingCase{"utf8", kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8},
-                      EncodingCase{"utf8mark", "\xEF\xBB\xBF" + kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8WithMark},
-                      EncodingCase{"utf16le", utf16(kAccentedFile, QStringEncoder::Utf16LE),
-                                   CsvEncoding::Kind::Utf16LittleEndian},
-                      EncodingCase{"utf16be", utf16(kAccentedFile, QStringEncoder::Utf16BE),
-                                   CsvEncoding::Kind::Utf16BigEndian},
-                      EncodingCase{"cp1252", Cp1252::fromUnicode(kAccentedFile), CsvEncoding::Kind::CodePage}),
+    ::testing::Values(
+        EncodingCase{"utf8", kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8},
+        EncodingCase{"utf8mark", "\xEF\xBB\xBF" + kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8WithMark},
+        EncodingCase{"utf16le", utf16(kAccentedFile, QStringEncoder::Utf16LE), CsvEncoding::Kind::Utf16LittleEndian},
+        EncodingCase{"utf16be", utf16(kAccentedFile, QStringEncoder::Utf16BE), CsvEncoding::Kind::Utf16BigEndian},
+        EncodingCase{"cp1252", Cp1252::fromUnicode(kAccentedFile), CsvEncoding::Kind::CodePage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvEncoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
@@ -242,12 +240,11 @@ TEST(CsvImport, StoppingKeepsTheContactsImportedSoFar) {
 
 TEST(CsvImport, NewContactsFollowTheFoldersOwnAndTheListIsTold) {
     ImportRig rig;
-    Folder* work = addFolder(rig.document.tree(), nullptr, QStringLiteral("Work"), 7,
-                             {makeContact(QStringLiteral("Old"))});
+    Folder* work =
+        addFolder(rig.document.tree(), nullptr, QStringLiteral("Work"), 7, {makeContact(QStringLiteral("Old"))});
     QStringList heard;
-    QObject::connect(&rig.document, &ContactDocument::contactsAboutToBeAdded, [&](Folder* f) {
-        heard << QStringLiteral("before ") + f->record.name();
-    });
+    QObject::connect(&rig.document, &ContactDocument::contactsAboutToBeAdded,
+                     [&](Folder* f) { heard << QStringLiteral("before ") + f->record.name(); });
     QObject::connect(&rig.document, &ContactDocument::contactsAdded,
                      [&](Folder* f) { heard << QStringLiteral("after ") + f->record.name(); });
     ASSERT_TRUE(CsvImport::importFile(rig.document, *work, rig.write("h\nNew\n"), {FullName}, kToday).ok());
@@ -304,23 +301,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
-    const QStringList google = {"Name", "Given Name", "Family Name", "Nickname", "E-mail 1 - Type",
-                                "E-mail 1 - Value", "Phone 1 - Type", "Phone 1 - Value", "Address 1 - Street",
-                                "Address 1 - City", "Address 1 - Region", "Address 1 - Postal Code",
-                                "Address 1 - Country", "Website 1 - Value"};
+    const QStringList google = {"Name",
+                                "Given Name",
+                                "Family Name",
+                                "Nickname",
+                                "E-mail 1 - Type",
+                                "E-mail 1 - Value",
+                                "Phone 1 - Type",
+                                "Phone 1 - Value",
+                                "Address 1 - Street",
+                                "Address 1 - City",
+                                "Address 1 - Region",
+                                "Address 1 - Postal Code",
+                                "Address 1 - Country",
+                                "Website 1 - Value"};
     EXPECT_EQ(ColumnMatch::match(google), QList<int>({FullName, Unused, Unused, Nickname, Unused, EMail, Unused,
                                                       Telephone, Street1, City, State, Zip, Country, Url}));
-    const QStringList outlook = {"First Name", "Last Name", "Business Street", "Home Street", "Home Street 2",
-                                 "Home City", "Home State", "Home Postal Code", "Home Country/Region",
-                                 "Business Fax", "Business Phone", "Home Phone", "Mobile Phone", "E-mail Address",
-                                 "Web Page"};
+    const QStringList outlook = {"First Name",          "Last Name",      "Business Street", "Home Street",
+                                 "Home Street 2",       "Home City",      "Home State",      "Home Postal Code",
+                                 "Home Country/Region", "Business Fax",   "Business Phone",  "Home Phone",
+                                 "Mobile Phone",        "E-mail Address", "Web Page"};
     EXPECT_EQ(ColumnMatch::match(outlook), QList<int>({Unused, Unused, Unused, Street1, Street2, City, State, Zip,
                                                        Country, Fax, Unused, Telephone, Mobile, EMail, Url}));
-    const QStringList thunderbird = {"First Name", "Last Name", "Display Name", "Nickname", "Primary Email",
-                                     "Work Phone", "Home Phone", "Fax Number", "Mobile Number", "Home Address",
-                                     "Home City", "Home ZipCode", "Home Country", "Web Page 1"};
-    EXPECT_EQ(ColumnMatch::match(thunderbird), QList<int>({Unused, Unused, FullName, Nickname, EMail, Unused,
-                                                           Telephone, Fax, Mobile, Street1, City, Zip, Country, Url}));
+    const QStringList thunderbird = {"First Name", "Last Name",    "Display Name", "Nickname",      "Primary Email",
+                                     "Work Phone", "Home Phone",   "Fax Number",   "Mobile Number", "Home Address",
+                                     "Home City",  "Home ZipCode", "Home Country", "Web Page 1"};
+    EXPECT_EQ(ColumnMatch::match(thunderbird), QList<int>({Unused, Unused, FullName, Nickname, EMail, Unused, Telephone,
+                                                           Fax, Mobile, Street1, City, Zip, Country, Url}));
 }
 
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
@@ -333,7 +340,8 @@ TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
 // lines is one contact, and the record after it is read as its own.
 TEST(CsvImport, AQuotedValueOverSeveralLinesIsOneRecord) {
     ImportRig rig;
-    const QString path = rig.write("Name,City\r\n\"Ann\r\nSmith\",\"Oslo\"\r\nBob,\"Bergen, \"\"Old\"\" town\"\r\nCid,x\r\n");
+    const QString path =
+        rig.write("Name,City\r\n\"Ann\r\nSmith\",\"Oslo\"\r\nBob,\"Bergen, \"\"Old\"\" town\"\r\nCid,x\r\n");
     const CsvPreview preview = CsvPreview::load(path);
     ASSERT_EQ(preview.rows.size(), 3);
     EXPECT_EQ(preview.rows[0], QStringList({"Ann\r\nSmith", "Oslo"}));
@@ -351,7 +359,8 @@ TEST(CsvImport, AQuotedValueAcrossTheReadersPiecesStaysWhole) {
     for (int i = 0; i < 40000; ++i)
         csv += "P" + QByteArray::number(i) + "\n";
     csv += "\"" + QByteArray(200, 'a') + "\n" + QByteArray(200, 'b') + "\"\nLast\n";
-    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, rig.write(csv), {FullName}, kToday);
+    const CsvImport::Result result =
+        CsvImport::importFile(rig.document, *rig.folder, rig.write(csv), {FullName}, kToday);
     ASSERT_TRUE(result.ok()) << qPrintable(result.error);
     EXPECT_EQ(result.imported, 40002);
     EXPECT_EQ(rig.contacts().back().text("Name"), QStringLiteral("Last"));
@@ -369,14 +378,13 @@ TEST_P(CsvSeparatorTest, TheFirstLineTellsTheSeparator) {
     EXPECT_EQ(CsvSeparator::detect(GetParam().firstLine), GetParam().separator);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CsvSeparatorTest,
-    ::testing::Values(SeparatorCase{"comma", "Name,Phone,Mail", ','},
-                      SeparatorCase{"semicolon", "Vorname;Nachname;\"Firma, GmbH\";E-Mail", ';'},
-                      SeparatorCase{"tab", "First Name\tLast Name\tE-mail Address", '\t'},
-                      SeparatorCase{"quotedCommasDoNotCount", "\"a,b,c\";\"d\"", ';'},
-                      SeparatorCase{"oneColumn", "Name", ','}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, CsvSeparatorTest,
+                         ::testing::Values(SeparatorCase{"comma", "Name,Phone,Mail", ','},
+                                           SeparatorCase{"semicolon", "Vorname;Nachname;\"Firma, GmbH\";E-Mail", ';'},
+                                           SeparatorCase{"tab", "First Name\tLast Name\tE-mail Address", '\t'},
+                                           SeparatorCase{"quotedCommasDoNotCount", "\"a,b,c\";\"d\"", ';'},
+                                           SeparatorCase{"oneColumn", "Name", ','}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Files separated by semicolons or tabs import whole, as the first line says, or as the user says.
 TEST(CsvImport, SemicolonAndTabFilesImportTheirColumns) {

@@ -1,5 +1,5 @@
-#include "core/clipboard/ContactText.h"
 #include "core/clipboard/FolderClipboard.h"
+#include "core/clipboard/ContactText.h"
 #include "core/clipboard/FolderPaste.h"
 #include "core/document/ContactDocument.h"
 
@@ -104,7 +104,7 @@ TEST(FolderClipboardFormat, OneFolderIsANodeWithBaseUserAndCaptionChunks) {
     EXPECT_EQ(u32At(d, 12), 17u);
     EXPECT_EQ(u32At(d, 16), 0u); // no children
     const quint16 states = qFromLittleEndian<quint16>(d.constData() + 24);
-    EXPECT_EQ(states & 0x0216, 0); // transient bits written as 0
+    EXPECT_EQ(states & 0x0216, 0);  // transient bits written as 0
     EXPECT_EQ(states & 0x81, 0x81); // initialised, visible
     const qsizetype user = 8 + 8 + 17;
     EXPECT_EQ(u32At(d, user), 4u);
@@ -206,11 +206,12 @@ TEST(FolderClipboardRead, DamagedDataGivesOneOfTheTwoMessagesAndKeepsWhatWasRead
         {"a base chunk where a node is expected", chunk(2, baseBody(0)), FolderClipboard::anchorMissingText(), 0},
         {"a good node, then junk", good + QByteArray(12, '\x07'), FolderClipboard::anchorMissingText(), 1},
         {"a node longer than the data", good.left(good.size() - 1), FolderClipboard::unexpectedDataText(), 0},
-        {"a child chunk past its node's end",
-         chunk(1, chunk(2, baseBody(0)).left(20)), FolderClipboard::unexpectedDataText(), 1},
+        {"a child chunk past its node's end", chunk(1, chunk(2, baseBody(0)).left(20)),
+         FolderClipboard::unexpectedDataText(), 1},
         {"more children than present", chunk(1, chunk(2, baseBody(3, good))), FolderClipboard::anchorMissingText(), 1},
         {"contact size past the chunk",
-         chunk(1, chunk(4, QByteArray("Lorq - SPFolder v1.3 - ") + QByteArray(132, '\0') + QByteArray("\x10\0\0\0", 4))),
+         chunk(1,
+               chunk(4, QByteArray("Lorq - SPFolder v1.3 - ") + QByteArray(132, '\0') + QByteArray("\x10\0\0\0", 4))),
          FolderClipboard::unexpectedDataText(), 1},
         {"unknown chunks are skipped", chunk(1, chunk(9, "zz") + chunk(3, utf16(QStringLiteral("B")))), QString(), 1},
     };

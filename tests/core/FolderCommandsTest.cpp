@@ -170,17 +170,21 @@ TEST_F(FolderCommandsTest, CollapsingAFolderAboveTheFocusMovesTheFocusToIt) {
 }
 
 TEST(DeleteQuestions, NameWhatGoes) {
-    EXPECT_EQ(DeleteQuestions::contacts(1, QStringLiteral("Ann Lee")), QStringLiteral("Are you sure you want to delete \"Ann Lee\"?"));
+    EXPECT_EQ(DeleteQuestions::contacts(1, QStringLiteral("Ann Lee")),
+              QStringLiteral("Are you sure you want to delete \"Ann Lee\"?"));
     EXPECT_EQ(DeleteQuestions::contacts(3, QStringLiteral("Ann Lee")),
               QStringLiteral("Are you sure you want to delete the 3 selected contacts?"));
 
     FolderTree tree;
     Folder* chess = addFolder(tree, nullptr, QStringLiteral("Chess"), 5);
-    EXPECT_EQ(DeleteQuestions::folder(*chess), QStringLiteral("Are you sure you want to delete the folder \"Chess\"? It holds no contacts."));
+    EXPECT_EQ(DeleteQuestions::folder(*chess),
+              QStringLiteral("Are you sure you want to delete the folder \"Chess\"? It holds no contacts."));
     chess->record.setContactCount(1);
-    EXPECT_EQ(DeleteQuestions::folder(*chess), QStringLiteral("Are you sure you want to delete the folder \"Chess\" with 1 contact?"));
+    EXPECT_EQ(DeleteQuestions::folder(*chess),
+              QStringLiteral("Are you sure you want to delete the folder \"Chess\" with 1 contact?"));
     addFolder(tree, chess, QStringLiteral("Club"), 6)->record.setContactCount(10);
     addFolder(tree, tree.last(), QStringLiteral("Juniors"), 7)->record.setContactCount(1);
     EXPECT_EQ(DeleteQuestions::folder(*chess),
-              QStringLiteral("Are you sure you want to delete the folder \"Chess\" with 2 sub-folders and 12 contacts in all?"));
+              QStringLiteral(
+                  "Are you sure you want to delete the folder \"Chess\" with 2 sub-folders and 12 contacts in all?"));
 }

@@ -46,13 +46,14 @@ TEST(FolderContactBlock, ReadListsChangeAloneAndOutliveTheirBlock) {
 
     block = QByteArray(); // the lists keep what they read
     EXPECT_EQ(unpacked.contacts[1], makeContact(QStringLiteral("Bob")));
-    EXPECT_EQ(FolderContactBlock::pack(std::vector{unpacked.contacts[1]}), blockOf({makeContact(QStringLiteral("Bob"))}));
+    EXPECT_EQ(FolderContactBlock::pack(std::vector{unpacked.contacts[1]}),
+              blockOf({makeContact(QStringLiteral("Bob"))}));
 }
 
 struct DamageCase {
     const char* what;
-    int cutTo;        // keep this many bytes of the second contact, or -1
-    int badLength;    // store this length in the second contact's first list, or 0
+    int cutTo;     // keep this many bytes of the second contact, or -1
+    int badLength; // store this length in the second contact's first list, or 0
 };
 class DamagedBlock : public testing::TestWithParam<DamageCase> {};
 

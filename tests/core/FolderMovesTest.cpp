@@ -1,5 +1,5 @@
-#include "core/document/ContactDocument.h"
 #include "core/navigator/FolderMoves.h"
+#include "core/document/ContactDocument.h"
 #include "core/navigator/FolderNaming.h"
 
 #include "ContactFixtures.h"

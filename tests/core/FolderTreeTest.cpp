@@ -29,7 +29,8 @@ TEST(FolderTree, WalksInPreOrderAndFindsVisibleNeighbours) {
     Folder* b = addFolder(tree, a, QStringLiteral("B"), 2);
     Folder* c = addFolder(tree, b, QStringLiteral("C"), 3);
     Folder* d = addFolder(tree, nullptr, QStringLiteral("D"), 4);
-    EXPECT_EQ(preOrderNames(tree), (QStringList{QStringLiteral("A"), QStringLiteral("-B"), QStringLiteral("--C"), QStringLiteral("D")}));
+    EXPECT_EQ(preOrderNames(tree),
+              (QStringList{QStringLiteral("A"), QStringLiteral("-B"), QStringLiteral("--C"), QStringLiteral("D")}));
     EXPECT_EQ(tree.last(), d);
     EXPECT_EQ(c->depth(), 2);
     EXPECT_TRUE(c->isInside(a));
@@ -79,8 +80,12 @@ TEST(FolderTree, SortIsStableOnEveryLevel) {
 TEST(FolderTree, FocusChangesAreReportedOldThenNew) {
     struct Recorder : FolderTreeObserver {
         QStringList events;
-        void focusChanging(Folder* f) override { events << QStringLiteral("leave ") + (f ? f->record.name() : QString()); }
-        void focusChanged(Folder* f) override { events << QStringLiteral("gain ") + (f ? f->record.name() : QString()); }
+        void focusChanging(Folder* f) override {
+            events << QStringLiteral("leave ") + (f ? f->record.name() : QString());
+        }
+        void focusChanged(Folder* f) override {
+            events << QStringLiteral("gain ") + (f ? f->record.name() : QString());
+        }
     } recorder;
     FolderTree tree;
     tree.setObserver(&recorder);
@@ -89,8 +94,8 @@ TEST(FolderTree, FocusChangesAreReportedOldThenNew) {
     tree.setFocused(a);
     tree.setFocused(a);
     tree.setFocused(b);
-    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("leave "), QStringLiteral("gain A"), QStringLiteral("leave A"),
-                                            QStringLiteral("gain B")}));
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("leave "), QStringLiteral("gain A"),
+                                            QStringLiteral("leave A"), QStringLiteral("gain B")}));
 }
 
 TEST(FolderRecord, ShorterNameLeavesOldBytesThatReadersIgnore) {

@@ -72,4 +72,3 @@ inline QStringList differingFields(const ContactRecord& a, const ContactRecord& 
     }
     return out;
 }
-

@@ -31,8 +31,8 @@ TEST_P(PageColoursOfPage, readsTheBodyTag) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageColoursOfPage,
     testing::Values(
-        BodyCase{"attributes", "<html><BODY BgColor=\"#1f2a33\" text='#e3e9ee' link=\"#7cc4f5\">", QColor(0x1f, 0x2a, 0x33),
-                 QColor(0xe3, 0xe9, 0xee)},
+        BodyCase{"attributes", "<html><BODY BgColor=\"#1f2a33\" text='#e3e9ee' link=\"#7cc4f5\">",
+                 QColor(0x1f, 0x2a, 0x33), QColor(0xe3, 0xe9, 0xee)},
         BodyCase{"unquoted names", "<body bgcolor=black text=white>", QColor(Qt::black), QColor(Qt::white)},
         BodyCase{"style wins over attributes",
                  "<body bgcolor=\"#ffffff\" text=\"#000000\" style=\"font-family: 'DejaVu Sans'; COLOR: #eeeeee; "

@@ -1,6 +1,6 @@
+#include "core/storage/PasswordHash.h"
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
-#include "core/storage/PasswordHash.h"
 
 #include <QBuffer>
 
@@ -32,7 +32,8 @@ class PasswordVerifyTest : public ::testing::TestWithParam<VerifyCase> {};
 
 TEST_P(PasswordVerifyTest, acceptsOnlyThePassword) {
     const VerifyCase& c = GetParam();
-    const QByteArray stored = c.oldHash ? QByteArray(c.oldHash) : PasswordHash::hash(QString::fromUtf8(c.password)).value();
+    const QByteArray stored =
+        c.oldHash ? QByteArray(c.oldHash) : PasswordHash::hash(QString::fromUtf8(c.password)).value();
     EXPECT_LE(stored.size(), PasswordHash::kMaxStoredLength);
     EXPECT_EQ(PasswordHash::verify(stored, QString::fromUtf8(c.entered)), c.opens);
 }

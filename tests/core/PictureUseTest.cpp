@@ -22,9 +22,11 @@ ContactRecord contactWithPicture(const QString& name, const QString& picture) {
 TEST(PictureUse, APictureIsNamedWhileAnyContactOfTheFileNamesIt) {
     FolderTree tree;
     Folder* home = addFolder(tree, nullptr, QStringLiteral("Quorvin"), 0);
-    Folder* work = addFolder(tree, home, QStringLiteral("Work"), 101,
-                             {contactWithPicture(QStringLiteral("Ann"), QStringLiteral("ann.jpg")), makeContact(QStringLiteral("Bob"))});
-    addFolder(tree, home, QStringLiteral("Copy"), 102, {contactWithPicture(QStringLiteral("Ann"), QStringLiteral("shared.png"))});
+    Folder* work = addFolder(
+        tree, home, QStringLiteral("Work"), 101,
+        {contactWithPicture(QStringLiteral("Ann"), QStringLiteral("ann.jpg")), makeContact(QStringLiteral("Bob"))});
+    addFolder(tree, home, QStringLiteral("Copy"), 102,
+              {contactWithPicture(QStringLiteral("Ann"), QStringLiteral("shared.png"))});
     addFolder(tree, home, QStringLiteral("Notes"), 103, {[] {
                   ContactRecord c = makeContact(QStringLiteral("Cy"));
                   c.setText("Name", QStringLiteral("mentions notes.jpg in its name only"));
@@ -37,11 +39,9 @@ TEST(PictureUse, APictureIsNamedWhileAnyContactOfTheFileNamesIt) {
         bool named;
     };
     const std::vector<Case> cases = {
-        {"ann.jpg", nullptr, true},
-        {"ann.jpg", work, false},       // the folder whose contacts are elsewhere is left out
-        {"shared.png", work, true},
-        {"notes.jpg", nullptr, false},  // the name's bytes in a text are no picture
-        {"ANN.JPG", nullptr, false},    // file names are told apart by case
+        {"ann.jpg", nullptr, true},     {"ann.jpg", work, false}, // the folder whose contacts are elsewhere is left out
+        {"shared.png", work, true},     {"notes.jpg", nullptr, false}, // the name's bytes in a text are no picture
+        {"ANN.JPG", nullptr, false},                                   // file names are told apart by case
         {"nobody.jpg", nullptr, false},
     };
     for (const Case& c : cases)

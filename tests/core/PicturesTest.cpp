@@ -63,10 +63,10 @@ TEST(ThumbnailRule, ScalesTheLongerSideTo128WithHalvesToEven) {
         QSize picture;
         QSize thumbnail;
     } cases[] = {
-        {{300, 150}, {128, 64}}, {{150, 300}, {64, 128}}, {{100, 90}, {100, 90}}, {{128, 128}, {128, 128}},
-        {{201, 100}, {128, 64}}, // 63.68
-        {{256, 129}, {128, 64}}, // 64.5 goes to the even 64
-        {{256, 131}, {128, 66}}, // 65.5 goes to the even 66
+        {{300, 150}, {128, 64}},  {{150, 300}, {64, 128}}, {{100, 90}, {100, 90}},
+        {{128, 128}, {128, 128}}, {{201, 100}, {128, 64}}, // 63.68
+        {{256, 129}, {128, 64}},                           // 64.5 goes to the even 64
+        {{256, 131}, {128, 66}},                           // 65.5 goes to the even 66
         {{129, 129}, {128, 128}}, {{2000, 1}, {128, 1}},
     };
     for (const auto& c : cases)
@@ -113,9 +113,8 @@ TEST_F(PicturesTest, ThumbnailSizesFollowTheRuleForEveryFormat) {
         QSize picture;
         QSize thumbnail;
     } cases[] = {
-        {"wide.png", {300, 150}, {128, 64}}, {"tall.bmp", {150, 300}, {64, 128}},
-        {"small.jpg", {100, 90}, {100, 90}}, {"odd.jpg", {201, 100}, {128, 64}},
-        {"half.png", {256, 129}, {128, 64}},  {"big.jpg", {2000, 2000}, {128, 128}},
+        {"wide.png", {300, 150}, {128, 64}}, {"tall.bmp", {150, 300}, {64, 128}}, {"small.jpg", {100, 90}, {100, 90}},
+        {"odd.jpg", {201, 100}, {128, 64}},  {"half.png", {256, 129}, {128, 64}}, {"big.jpg", {2000, 2000}, {128, 128}},
     };
     for (const auto& c : cases) {
         const PictureAdding::Outcome added =
@@ -127,7 +126,8 @@ TEST_F(PicturesTest, ThumbnailSizesFollowTheRuleForEveryFormat) {
 
 TEST_F(PicturesTest, PicturesLargerThan2000PixelsAreRefusedAndNothingIsCopied) {
     for (const QSize size : {QSize(2001, 100), QSize(100, 2001)}) {
-        const PictureAdding::Outcome refused = PictureAdding::addPicture(source(QStringLiteral("huge.png"), size), images());
+        const PictureAdding::Outcome refused =
+            PictureAdding::addPicture(source(QStringLiteral("huge.png"), size), images());
         EXPECT_EQ(refused.status, PictureAdding::Status::TooLarge);
         EXPECT_EQ(refused.message, PictureAdding::tooLargeMessage());
     }
@@ -168,7 +168,8 @@ TEST_F(PicturesTest, DamagedPicturesAreRefusedWithAReasonAndLeaveNothingBehind) 
         EXPECT_TRUE(refused.message.contains(QString::fromLatin1(c.name))) << refused.message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(inImages(QString::fromLatin1(c.name)))) << c.name;
     }
-    const QString metafile = PictureAdding::addPicture(QDir(folder).filePath(QStringLiteral("drawing.emf")), images()).message;
+    const QString metafile =
+        PictureAdding::addPicture(QDir(folder).filePath(QStringLiteral("drawing.emf")), images()).message;
     EXPECT_TRUE(metafile.contains(QStringLiteral("metafile"))) << metafile.toStdString();
 }
 
@@ -201,8 +202,10 @@ TEST(StoredNames, LongAndForeignNamesAreMadeStorableBeforeTheExtension) {
 }
 
 TEST_F(PicturesTest, LogosAreReducedTo200AndStoredAsBmpUnderFreeNames) {
-    const PictureAdding::LogoOutcome first = PictureAdding::addLogo(source(QStringLiteral("logo.png"), {400, 100}), images());
-    const PictureAdding::LogoOutcome second = PictureAdding::addLogo(source(QStringLiteral("logo.jpg"), {150, 120}), images());
+    const PictureAdding::LogoOutcome first =
+        PictureAdding::addLogo(source(QStringLiteral("logo.png"), {400, 100}), images());
+    const PictureAdding::LogoOutcome second =
+        PictureAdding::addLogo(source(QStringLiteral("logo.jpg"), {150, 120}), images());
     ASSERT_TRUE(first.added() && second.added());
     EXPECT_EQ(first.storedName, QStringLiteral("logo.bmp"));
     EXPECT_EQ(second.storedName, QStringLiteral("2 logo.bmp"));

@@ -1,6 +1,6 @@
+#include "core/card/PrintSheets.h"
 #include "core/card/PageColours.h"
 #include "core/card/PrintOutput.h"
-#include "core/card/PrintSheets.h"
 #include "core/card/PrintStyle.h"
 #include "core/model/ContactRecord.h"
 
@@ -50,7 +50,8 @@ TEST(PrintSheetsRow, takesTheDefaultsAndTheFirstHomeCity) {
 
 TEST(PrintSheetsFolderList, isATableWithARepeatedHeaderAndOneRowPerContact) {
     const std::vector<PrintSheets::ListRow> rows = {
-        {QStringLiteral("Tom <\"Tommy\"> & Co"), QStringLiteral("tom@example.org"), QStringLiteral("1"), QStringLiteral("Oslo")},
+        {QStringLiteral("Tom <\"Tommy\"> & Co"), QStringLiteral("tom@example.org"), QStringLiteral("1"),
+         QStringLiteral("Oslo")},
         {QStringLiteral("Ada"), {}, QStringLiteral("2"), {}},
         {QStringLiteral("Bo"), {}, {}, QStringLiteral("Rome")},
     };
@@ -80,9 +81,9 @@ TEST(PrintSheetsFolderList, escapesWhatTheContactsHold) {
 }
 
 TEST(PrintSheetsCardRun, startsEveryCardButTheFirstOnANewPage) {
-    const QString page = QStringLiteral(
-        "<html><head><style>p.x { color: #123456; }</style></head>"
-        "<body bgcolor=\"#1f2a33\" style=\"font-size: 9pt\"><p class=\"x\">Card %1</p></body></html>");
+    const QString page =
+        QStringLiteral("<html><head><style>p.x { color: #123456; }</style></head>"
+                       "<body bgcolor=\"#1f2a33\" style=\"font-size: 9pt\"><p class=\"x\">Card %1</p></body></html>");
     QTextDocument document;
     document.setHtml(PrintSheets::cardRun({page.arg(1), page.arg(2), page.arg(3)}));
 

@@ -11,9 +11,13 @@ namespace {
 struct Scan {
     const char* name;
     qsizetype (*find)(const SearchText&, const char*, qsizetype);
-    qsizetype operator()(const SearchText& text, const char* data, qsizetype size) const { return find(text, data, size); }
+    qsizetype operator()(const SearchText& text, const char* data, qsizetype size) const {
+        return find(text, data, size);
+    }
 };
-void PrintTo(const Scan& scan, std::ostream* os) { *os << scan.name; }
+void PrintTo(const Scan& scan, std::ostream* os) {
+    *os << scan.name;
+}
 
 // The plainest reading of the rule: every place, every byte through the code page's table.
 qsizetype reference(const QByteArray& needle, const QByteArray& hay) {

@@ -24,7 +24,8 @@ TEST_P(ReadableColourTest, ReadsAndKeepsTheHue) {
 INSTANTIATE_TEST_SUITE_P(Colours, ReadableColourTest,
                          testing::Values(Case{"pale yellow on white", Qt::white, QColor(255, 255, 153)},
                                          Case{"light green on white", Qt::white, QColor(144, 238, 144)},
-                                         Case{"pale yellow on the selection", QColor(48, 140, 198), QColor(255, 255, 153)},
+                                         Case{"pale yellow on the selection", QColor(48, 140, 198),
+                                              QColor(255, 255, 153)},
                                          Case{"navy on the selection", QColor(48, 140, 198), QColor(0, 0, 128)},
                                          Case{"light green on grey", QColor(179, 175, 199), QColor(144, 238, 144)},
                                          Case{"grey on black", Qt::black, QColor(60, 60, 60)}));

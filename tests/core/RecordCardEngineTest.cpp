@@ -364,6 +364,7 @@ TEST(CardContactPicturesShift, NumberedSourcesMovePastTheContactsBefore) {
               QStringLiteral("<img src=\"contact-picture:4\"><a href=\"contact-picture:4\">x</a>\r\n"
                              "<img src=\"contact-picture:5\">\r\n<img src=\"images/dot.png\">"));
     EXPECT_EQ(usedNumbers, 2);
-    EXPECT_EQ(CardContactPictures::shifted(QStringLiteral("<p>none</p>"), 3, &usedNumbers), QStringLiteral("<p>none</p>"));
+    EXPECT_EQ(CardContactPictures::shifted(QStringLiteral("<p>none</p>"), 3, &usedNumbers),
+              QStringLiteral("<p>none</p>"));
     EXPECT_EQ(usedNumbers, 0);
 }

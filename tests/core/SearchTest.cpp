@@ -26,7 +26,9 @@ struct MatchCase {
 };
 
 // Test names show the case, never addresses, so they stay the same from build to build.
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.field << ": " << c.value << " ~ " << c.typed; }
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.field << ": " << c.value << " ~ " << c.typed;
+}
 
 class ContactMatchCases : public testing::TestWithParam<MatchCase> {};
 
@@ -36,16 +38,18 @@ TEST_P(ContactMatchCases, comparesTheFourFieldsWithoutRegardToCase) {
     EXPECT_EQ(ContactMatch::matches(r, SearchText::fromTyped(QString::fromUtf8(c.typed))), c.matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ContactMatchCases,
-    testing::Values(MatchCase{"Name", "John Smith", "  smi ", true}, MatchCase{"Nickname", "Smitty", "SMITT", true},
-                    MatchCase{"DefEMailAddress", "js@example.org", "@EXAMPLE", true},
-                    MatchCase{"Description", "Plumber from Leeds", "leeds", true},
-                    MatchCase{"Name", "Émile Zola", "émile", true}, MatchCase{"CompanyName", "Smith Ltd", "smith", false},
-                    MatchCase{"Name", "John Smith", "smithy", false}));
+INSTANTIATE_TEST_SUITE_P(Fields, ContactMatchCases,
+                         testing::Values(MatchCase{"Name", "John Smith", "  smi ", true},
+                                         MatchCase{"Nickname", "Smitty", "SMITT", true},
+                                         MatchCase{"DefEMailAddress", "js@example.org", "@EXAMPLE", true},
+                                         MatchCase{"Description", "Plumber from Leeds", "leeds", true},
+                                         MatchCase{"Name", "Émile Zola", "émile", true},
+                                         MatchCase{"CompanyName", "Smith Ltd", "smith", false},
+                                         MatchCase{"Name", "John Smith", "smithy", false}));
 
 TEST(ContactMatch, firstMatchingRowStartsAtTheGivenRow) {
-    const std::vector<ContactRecord> rows = {makeContact(QStringLiteral("Ann Smith")), makeContact(QStringLiteral("Bob")),
+    const std::vector<ContactRecord> rows = {makeContact(QStringLiteral("Ann Smith")),
+                                             makeContact(QStringLiteral("Bob")),
                                              makeContact(QStringLiteral("Cy Smith"))};
     const auto at = [&rows](int r) { return &rows[r]; };
     const SearchText smith = SearchText::fromTyped(QStringLiteral("smith"));
@@ -62,12 +66,15 @@ protected:
         home->record.setName(QStringLiteral("Quorvin"));
         a = addFolder(tree, home, QStringLiteral("Alpha"), 101, {makeContact(QStringLiteral("Ann Smith"))});
         a1 = addFolder(tree, a, QStringLiteral("Alpha one"), 102,
-                       {makeContact(QStringLiteral("Dora")), contactInStreet(QStringLiteral("Eli Smith"), QStringLiteral("Elm Street"))});
+                       {makeContact(QStringLiteral("Dora")),
+                        contactInStreet(QStringLiteral("Eli Smith"), QStringLiteral("Elm Street"))});
         b = addFolder(tree, home, QStringLiteral("Beta"), 103, {makeContact(QStringLiteral("Bob"))});
         c = addFolder(tree, home, QStringLiteral("Gamma"), 104,
                       {makeContact(QStringLiteral("Cy Smith")), makeContact(QStringLiteral("Di Smith"))});
     }
-    FolderFinder finder(const char* text) const { return FolderFinder(tree, SearchText::fromTyped(QString::fromUtf8(text))); }
+    FolderFinder finder(const char* text) const {
+        return FolderFinder(tree, SearchText::fromTyped(QString::fromUtf8(text)));
+    }
 
     FolderTree tree;
     Folder *home, *a, *a1, *b, *c;
@@ -184,7 +191,8 @@ TEST(SearchHistory, recordsTheTextAsTypedOnceInAnyCase) {
     EXPECT_TRUE(history.record(QStringLiteral("ÉLAN")));
     EXPECT_FALSE(history.record(QStringLiteral(" \t ")));
     EXPECT_FALSE(history.record(QString()));
-    EXPECT_EQ(history.items(), (QStringList{QStringLiteral("élan"), QStringLiteral("smith"), QStringLiteral("  smi ")}));
+    EXPECT_EQ(history.items(),
+              (QStringList{QStringLiteral("élan"), QStringLiteral("smith"), QStringLiteral("  smi ")}));
 }
 
 TEST(SearchHistory, readsAnyLineEnd) {

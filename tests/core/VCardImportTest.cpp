@@ -40,12 +40,13 @@ TEST(VCardImport, ALargeFileGivesTheContactsOfOneRunInFileOrder) {
     const QByteArray data = manyCards(count);
     QByteArray block = "front";
     int lastTold = 0;
-    const VCardImport::Result result = VCardImport::appendCards(data, kToday, block, [&](int cards, qint64 read, qint64 size) {
-        EXPECT_GE(cards, lastTold);
-        EXPECT_LE(read, size);
-        lastTold = cards;
-        return true;
-    });
+    const VCardImport::Result result =
+        VCardImport::appendCards(data, kToday, block, [&](int cards, qint64 read, qint64 size) {
+            EXPECT_GE(cards, lastTold);
+            EXPECT_LE(read, size);
+            lastTold = cards;
+            return true;
+        });
     EXPECT_EQ(result.imported, count);
     EXPECT_FALSE(result.cancelled);
     EXPECT_GT(lastTold, 0);
@@ -65,7 +66,8 @@ TEST(VCardImport, CancelKeepsTheContactsFromTheStartOfTheFileOnly) {
     int count = 0;
     const QByteArray data = manyCards(count);
     QByteArray block;
-    const VCardImport::Result result = VCardImport::appendCards(data, kToday, block, [](int, qint64, qint64) { return false; });
+    const VCardImport::Result result =
+        VCardImport::appendCards(data, kToday, block, [](int, qint64, qint64) { return false; });
     EXPECT_TRUE(result.cancelled);
     ASSERT_GT(result.imported, 0);
     EXPECT_LT(result.imported, count);
@@ -87,8 +89,8 @@ QByteArray pngBase64(int n) {
 }
 
 QByteArray photoCard(int n) {
-    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Photo " + QByteArray::number(n) + "\r\nPHOTO;ENCODING=b;TYPE=PNG:" +
-           pngBase64(n) + "\r\nEND:VCARD\r\n";
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Photo " + QByteArray::number(n) +
+           "\r\nPHOTO;ENCODING=b;TYPE=PNG:" + pngBase64(n) + "\r\nEND:VCARD\r\n";
 }
 
 // The pictures in the folder (thumbnails left out) and the picture names the folder's contacts give.
@@ -134,8 +136,8 @@ TEST(VCardImport, EveryPhotoKeepsAPictureOfItsOwnAndDroppedCardsLeaveNone) {
     QByteArray data = manyCards(count);
     for (int n = 0; n < 40; ++n)
         data += photoCard(n);
-    const VCardImport::Result result =
-        VCardImport::importInto(document, folder, data, kToday, [](int, qint64, qint64) { return false; }, pictures);
+    const VCardImport::Result result = VCardImport::importInto(
+        document, folder, data, kToday, [](int, qint64, qint64) { return false; }, pictures);
     EXPECT_TRUE(result.cancelled);
     const QStringList named = namedPictures(folder);
     for (const QString& stored : storedPictures(pictures))

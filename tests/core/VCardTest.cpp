@@ -91,9 +91,10 @@ TEST(VCardRoundTrip, EveryFieldOfAFullContactComesBackByteForByte) {
 TEST(VCardRoundTrip, AnEditorContactUsesStandardPropertiesOnly) {
     const ContactRecord original = editorContact();
     const QByteArray bytes = exported(original);
-    for (const char* expected : {"FN:Zoë van der Berg", "N:Berg;Zoë van der;;;", "TITLE:Engineer\\; lead\\, tools",
-                                 "ADR;TYPE=home;LABEL=", ":;;1 High St\\, Flat 2;Leeds;;", "PREF=1", "BDAY:19790525",
-                                 "CATEGORIES:Friends/School", "TEL;TYPE=cell;PREF=1;X-QUORVIN-COUNTRY=44;X-QUORVIN-LABEL=Mobile:+44 7700 9"})
+    for (const char* expected :
+         {"FN:Zoë van der Berg", "N:Berg;Zoë van der;;;", "TITLE:Engineer\\; lead\\, tools",
+          "ADR;TYPE=home;LABEL=", ":;;1 High St\\, Flat 2;Leeds;;", "PREF=1", "BDAY:19790525",
+          "CATEGORIES:Friends/School", "TEL;TYPE=cell;PREF=1;X-QUORVIN-COUNTRY=44;X-QUORVIN-LABEL=Mobile:+44 7700 9"})
         EXPECT_TRUE(bytes.contains(expected)) << expected << "\n" << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("X-QUORVIN-RAW")) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("X-QUORVIN-FIELD-")) << bytes.toStdString();
@@ -166,33 +167,37 @@ TEST_P(VCardParser, ReadsWhatOtherProgramsWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VCardParser,
     ::testing::Values(
-        ParserCase{"v21QuotedPrintableLatin1",
-                   "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=\r\nos=E9\r\n"
-                   "NOTE;QUOTED-PRINTABLE:first=0D=0Asecond\r\nTEL;CELL;PREF:+49 170 1\r\nEND:VCARD\r\n",
-                   1, QStringLiteral("José Müller"), QStringLiteral("DefTelephoneNumber=+49 170 1")},
+        ParserCase{
+            "v21QuotedPrintableLatin1",
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=\r\nos=E9\r\n"
+            "NOTE;QUOTED-PRINTABLE:first=0D=0Asecond\r\nTEL;CELL;PREF:+49 170 1\r\nEND:VCARD\r\n",
+            1, QStringLiteral("José Müller"), QStringLiteral("DefTelephoneNumber=+49 170 1")},
         ParserCase{"v30FoldedWithPhoto",
-                   "BEGIN:VCARD\nVERSION:3.0\nFN:Anna\n  Lisa Berg\nORG:Acme;Sales\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJRg==\n"
+                   "BEGIN:VCARD\nVERSION:3.0\nFN:Anna\n  Lisa "
+                   "Berg\nORG:Acme;Sales\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJRg==\n"
                    "END:VCARD\n",
-                   1, QStringLiteral("Anna Lisa Berg"), QStringLiteral("notes~PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==")},
+                   1, QStringLiteral("Anna Lisa Berg"),
+                   QStringLiteral("notes~PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==")},
         ParserCase{"v40Grouped",
                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nitem1.TEL;TYPE=\"work,voice\":tel:+1-555-0100\r\n"
                    "item1.X-ABLABEL:Desk\r\nEND:VCARD\r\n",
                    1, QStringLiteral("Kim"), QStringLiteral("tel~Work|+1-555-0100")},
         ParserCase{"byteOrderMarkAndSeveralCards",
-                   "\xEF\xBB\xBF" "BEGIN:VCARD\nVERSION:3.0\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n"
+                   "\xEF\xBB\xBF"
+                   "BEGIN:VCARD\nVERSION:3.0\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n"
                    "BEGIN:VCARD\nFN:Three\nEND:VCARD\n",
                    3, QStringLiteral("One"), QStringLiteral("Name=One")},
         ParserCase{"unknownPropertyGoesToNotes",
-                   "BEGIN:VCARD\nVERSION:4.0\nFN:Lee\nNOTE:hello\nX-FAVOURITE-TEA:Earl Grey\nBDAY:--0512\nEND:VCARD\n", 1,
-                   QStringLiteral("Lee"), QStringLiteral("notes~X-FAVOURITE-TEA:Earl Grey")},
+                   "BEGIN:VCARD\nVERSION:4.0\nFN:Lee\nNOTE:hello\nX-FAVOURITE-TEA:Earl Grey\nBDAY:--0512\nEND:VCARD\n",
+                   1, QStringLiteral("Lee"), QStringLiteral("notes~X-FAVOURITE-TEA:Earl Grey")},
         ParserCase{"junkAroundACardCutShort", "garbage\n:::\nBEGIN:VCARD\n;;;\nFN:Cut\nNAME WITH SPACE:x\n", 1,
                    QStringLiteral("Cut"), QString()},
         ParserCase{"nothingButJunk", "\x00\xff\r\r\n==\n", 0, QString(), QString()},
         ParserCase{"crCrLfLineEndsKeepFoldedLines",
                    "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nFN:Anna\r\r\n  Lisa Berg\r\r\nEND:VCARD\r\r\n", 1,
                    QStringLiteral("Anna Lisa Berg"), QString()},
-        ParserCase{"utf16WithMark", utf16("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Æbelø\r\nEND:VCARD\r\n",
-                                          QStringEncoder::Utf16LE, true),
+        ParserCase{"utf16WithMark",
+                   utf16("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Æbelø\r\nEND:VCARD\r\n", QStringEncoder::Utf16LE, true),
                    1, QStringLiteral("Zoë Æbelø"), QString()},
         ParserCase{"utf16BigEndianWithoutMark",
                    utf16("BEGIN:VCARD\nVERSION:3.0\nFN:Zoë\nEND:VCARD\n", QStringEncoder::Utf16BE, false), 1,
@@ -204,10 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Qp\r\nNOTE;ENCODING=QUOTED-PRINTABLE:Main St=\r\nEND:VCARD\r\n"
                    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Second\r\nEND:VCARD\r\n",
                    2, QStringLiteral("Qp"), QStringLiteral("notes~Main St")},
-        ParserCase{"v21Base64WithoutIndentedLines",
-                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Pic\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\r\nSkZJRg==\r\n\r\n"
-                   "TEL:555\r\nEND:VCARD\r\n",
-                   1, QStringLiteral("Pic"), QStringLiteral("notes~/9j/4AAQSkZJRg==")}),
+        ParserCase{
+            "v21Base64WithoutIndentedLines",
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Pic\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\r\nSkZJRg==\r\n\r\n"
+            "TEL:555\r\nEND:VCARD\r\n",
+            1, QStringLiteral("Pic"), QStringLiteral("notes~/9j/4AAQSkZJRg==")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VCardReader, AnyBytesEndWithoutACrash) {
@@ -247,9 +253,8 @@ TEST(VCardValue, SplitsOnlyOnUnescapedSeparators) {
 
 TEST(VCardValue, UnescapesEveryBackslashPairAndKeepsALoneOneAtTheEnd) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"plain", u"plain"},          {u"a\\;b\\,c", u"a;b,c"},   {u"\\n\\N", u"\n\n"},
-        {u"\\\\x", u"\\x"},          {u"end\\", u"end\\"},         {u"\\;\\;", u";;"},
-        {u"", u""},
+        {u"plain", u"plain"}, {u"a\\;b\\,c", u"a;b,c"}, {u"\\n\\N", u"\n\n"}, {u"\\\\x", u"\\x"},
+        {u"end\\", u"end\\"}, {u"\\;\\;", u";;"},       {u"", u""},
     };
     for (const auto& [raw, text] : cases)
         EXPECT_EQ(VCardValue::unescape(QStringView(raw)), QStringView(text)) << QString::fromUtf16(raw).toStdString();

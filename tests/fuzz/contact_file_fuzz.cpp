@@ -16,7 +16,9 @@ namespace {
 ContactFile::ReadResult readFrom(QByteArray bytes, FolderTree& tree) {
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
-    return ContactFile::read(device, tree, [](const ContactFile::PasswordRequest&) { return std::optional<QString>(QStringLiteral("secret")); });
+    return ContactFile::read(device, tree, [](const ContactFile::PasswordRequest&) {
+        return std::optional<QString>(QStringLiteral("secret"));
+    });
 }
 
 } // namespace

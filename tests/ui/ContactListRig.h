@@ -2,13 +2,13 @@
 
 #include "../core/ContactFixtures.h"
 
+#include "ScriptedMessages.h"
 #include "core/contacts/BulkUpdateFlag.h"
 #include "core/model/FolderTree.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "ScriptedMessages.h"
 
 #include <QSignalSpy>
 #include <QStringList>

@@ -25,7 +25,8 @@
 class FolderClipboardRig {
 public:
     FolderClipboardRig() {
-        m_home.addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
+        m_home.addTheme(QStringLiteral("Default"),
+                        {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
         g_messages.clear();
         form = std::make_unique<AddressBookForm>(&g_messages);
         FolderTreeModel* navigator = AttachedParts::navigator(*form);

@@ -1,13 +1,13 @@
+#include "AltLetters.h"
+#include "ScriptedMessages.h"
 #include "core/settings/SettingsFile.h"
 #include "core/shell/FirstStartPlacement.h"
-#include "ui/navigator/FolderTreeModel.h"
 #include "ui/assembly/AttachedParts.h"
+#include "ui/navigator/FolderTreeModel.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/MainActions.h"
 #include "ui/shell/MainPanes.h"
-#include "AltLetters.h"
-#include "ScriptedMessages.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/ToolsMenu.h"
 #include "ui/shell/TrayIcon.h"
@@ -15,21 +15,20 @@
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTextBrowser>
-#include <QComboBox>
-#include <QStackedWidget>
 #include <QTreeView>
 #include <QtTest>
 
@@ -94,8 +93,8 @@ void AddressBookFormTest::firstStartGivesEveryDefault() {
     auto form = startForm();
     // Never placed before, the window takes a share of the screen, centred; all else is as by default.
     SettingsStore defaults;
-    const SettingsStore::ViewGeometry placed =
-        FirstStartPlacement::horizontalView(form->screen()->availableGeometry(), form->viewLayout()->pageListFitHeight());
+    const SettingsStore::ViewGeometry placed = FirstStartPlacement::horizontalView(
+        form->screen()->availableGeometry(), form->viewLayout()->pageListFitHeight());
     QCOMPARE(form->settings().views[SettingsStore::kHorizontalView], placed);
     QCOMPARE(QRect(form->settings().mainWindowLeft, form->settings().mainWindowTop, form->settings().mainWindowWidth,
                    form->settings().mainWindowHeight),
@@ -500,7 +499,8 @@ void AddressBookFormTest::everyMenuHasItsOwnAltLetters() {
             if (action->menu())
                 menus << action->menu();
         }
-        QVERIFY2(sharedAltLetter(items).isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + sharedAltLetter(items)));
+        QVERIFY2(sharedAltLetter(items).isEmpty(),
+                 qPrintable(menu->title() + QStringLiteral(": ") + sharedAltLetter(items)));
     }
 }
 

@@ -344,9 +344,10 @@ void TestCardPrinter::printsADarkThemeInTheLightTheme() {
     // The light theme's card runs over several pages, the dark one's fits on one: the page count says
     // which was printed.
     showLongCard(120);
-    m_home->addTheme(QStringLiteral("Night"),
-                     {{QStringLiteral("ProfileMain.htm"), "<body bgcolor=\"#1f2a33\" text=\"#e3e9ee\">x</body>"},
-                      {QStringLiteral("Home.htm"), "<body bgcolor=\"#1f2a33\" text=\"#e3e9ee\"><p>Dark card</p></body>"}});
+    m_home->addTheme(
+        QStringLiteral("Night"),
+        {{QStringLiteral("ProfileMain.htm"), "<body bgcolor=\"#1f2a33\" text=\"#e3e9ee\">x</body>"},
+         {QStringLiteral("Home.htm"), "<body bgcolor=\"#1f2a33\" text=\"#e3e9ee\"><p>Dark card</p></body>"}});
     m_controller->setThemeName(QStringLiteral("Night"));
     QVERIFY(m_pane->cardView()->toPlainText().contains(QStringLiteral("Dark card")));
 
@@ -380,9 +381,10 @@ void TestCardPrinter::cardDocumentKeepsThePictures() {
 
 void TestCardPrinter::eachPrintedCardShowsItsContactsOwnPictures() {
     // A theme row of thumbnails, one line a picture, as the shipped themes write it.
-    m_home->addTheme(QStringLiteral("Default"),
-                     {{QStringLiteral("Home.htm"), "<body><p>|~Field=Name|</p>\r\n"
-                                                   "<img src=\"contact-picture:\" width=\"16\" height=\"16\">\r\n</body>"}});
+    m_home->addTheme(
+        QStringLiteral("Default"),
+        {{QStringLiteral("Home.htm"), "<body><p>|~Field=Name|</p>\r\n"
+                                      "<img src=\"contact-picture:\" width=\"16\" height=\"16\">\r\n</body>"}});
     const QString images = AppPaths::imagesFolder();
     CardTestHome::writePicture(images + QStringLiteral("/red.png"), Qt::red);
     CardTestHome::writePicture(images + QStringLiteral("/blue.png"), Qt::blue);
@@ -453,8 +455,8 @@ void TestCardPrinter::offersAFileNamedAfterWhatIsPrinted() {
     QDir().mkpath(m_home->path(QStringLiteral("out")));
     m_script.outputFile = m_home->path(QStringLiteral("out/list.pdf"));
     QVERIFY(m_printer->printFolderList(QStringLiteral("Work/Clients"), {&m_contact}));
-    QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("Grace Hopper.pdf")).replace(
-                                       QStringLiteral("Grace Hopper"), QStringLiteral("Work_Clients")));
+    QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("Grace Hopper.pdf"))
+                                       .replace(QStringLiteral("Grace Hopper"), QStringLiteral("Work_Clients")));
     QVERIFY(m_printer->printCards(*m_controller, {&m_contact}, QStringLiteral("Friends")));
     QCOMPARE(m_script.offeredFile, m_home->path(QStringLiteral("out/Grace Hopper.pdf")));
     QCOMPARE(m_printer->printer().docName(), QStringLiteral("Quorvin printing"));

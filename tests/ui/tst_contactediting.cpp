@@ -6,12 +6,12 @@
 #include "core/editor/EditorSections.h"
 #include "core/storage/ContactFile.h"
 #include "core/util/DayNumber.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/card/RecordCardController.h"
 #include "ui/card/RecordCardView.h"
 #include "ui/contacts/ContactEditCommands.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/editor/ItemForm.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainActions.h"
@@ -57,11 +57,13 @@ private:
 
 void ContactEditingTest::init() {
     m_home = std::make_unique<CardTestHome>();
-    m_home->addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
+    m_home->addTheme(QStringLiteral("Default"),
+                     {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
     g_messages.clear();
     FolderTree tree;
     Folder* home = addFolder(tree, nullptr, QStringLiteral("Quorvin"), 0);
-    addFolder(tree, home, QStringLiteral("Friends"), 101, {makeContact(QStringLiteral("Bob")), makeContact(QStringLiteral("Eve"))});
+    addFolder(tree, home, QStringLiteral("Friends"), 101,
+              {makeContact(QStringLiteral("Bob")), makeContact(QStringLiteral("Eve"))});
     addFolder(tree, home, QStringLiteral("Full"), 102, {fullContact(12)});
     tree.setLastFolderId(102);
     const QString path = m_home->path(QStringLiteral("contacts.qrv"));
@@ -189,7 +191,8 @@ void ContactEditingTest::editWithoutChangesKeepsTheContact() {
     });
     m_form->actions().editContact->trigger();
     const ContactRecord& after = *list().focusedContact();
-    QStringList expected{QStringLiteral("DefThumbnailId"), QStringLiteral("DateModified"), QStringLiteral("NumOfImages")};
+    QStringList expected{QStringLiteral("DefThumbnailId"), QStringLiteral("DateModified"),
+                         QStringLiteral("NumOfImages")};
     QCOMPARE(differingFields(after, before), expected); // the two pictures' files are missing
     for (const ListSlotInfo& info : allListSlots()) {
         if (info.slot != ListSlot::Images)

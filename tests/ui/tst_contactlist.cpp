@@ -1,11 +1,11 @@
 #include "ContactListRig.h"
 
+#include "ScriptedMessages.h"
 #include "core/contacts/ContactListColumns.h"
 #include "core/settings/SettingsStore.h"
 #include "core/util/AddressLauncher.h"
 #include "core/util/AddressOpener.h"
 #include "ui/contacts/ContactListDelegate.h"
-#include "ScriptedMessages.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -42,9 +42,7 @@ void clickHeader(ContactListView& list, int column) {
 class TestContactList : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        g_messages.clear();
-    }
+    void init() { g_messages.clear(); }
 
     void modelPassesTheTesterThroughEveryChange() {
         ContactListRig rig;

@@ -1,19 +1,19 @@
 #include "../core/ContactFixtures.h"
 #include "CardTestSupport.h"
 
+#include "ScriptedMessages.h"
 #include "core/pictures/ImageEntries.h"
 #include "core/settings/AppPaths.h"
 #include "core/storage/ContactFile.h"
 #include "core/util/DateStyles.h"
-#include "ui/common/ShellEvents.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/card/CardPageList.h"
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
+#include "ui/common/ShellEvents.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ScriptedMessages.h"
 #include "ui/shell/WelcomePanel.h"
 
 #include <QAction>
@@ -62,8 +62,9 @@ private:
 
 void ContactsAttachmentTest::init() {
     m_home = std::make_unique<CardTestHome>();
-    m_home->addTheme(QStringLiteral("Default"),
-                     {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p><p>Born: |~Field=DateOfBirth|</p></body>"}});
+    m_home->addTheme(
+        QStringLiteral("Default"),
+        {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p><p>Born: |~Field=DateOfBirth|</p></body>"}});
     g_messages.clear();
     const QString path = writeFile();
     m_form = std::make_unique<AddressBookForm>(&g_messages);
@@ -152,7 +153,8 @@ void ContactsAttachmentTest::switchingFoldersPacksAndKeepsTheCounts() {
     // Saving packs the focused folder first; the list stays as it is.
     folder(QStringLiteral("Friends"))->setContacts({});
     emit m_form->document().aboutToSave();
-    QCOMPARE(FolderContactBlock::unpack(folder(QStringLiteral("Friends"))->readContacts().value()).contacts.size(), size_t(5));
+    QCOMPARE(FolderContactBlock::unpack(folder(QStringLiteral("Friends"))->readContacts().value()).contacts.size(),
+             size_t(5));
     QCOMPARE(names().size(), 5);
 }
 
@@ -162,8 +164,8 @@ void ContactsAttachmentTest::deletingRowsTwoAndThree_data() {
     QTest::addColumn<QString>("focusedAfter");
     QTest::addColumn<int>("countAfter");
     QTest::newRow("yes") << int(MessageResult::Yes) << QStringList{"Eve", "Bob", "Ann"} << QStringLiteral("Bob") << 3;
-    QTest::newRow("no") << int(MessageResult::No) << QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"} << QStringLiteral("Dan")
-                        << 5;
+    QTest::newRow("no") << int(MessageResult::No) << QStringList{"Eve", "Dan", "Cat", "Bob", "Ann"}
+                        << QStringLiteral("Dan") << 5;
 }
 
 void ContactsAttachmentTest::deletingRowsTwoAndThree() {

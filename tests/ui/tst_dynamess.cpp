@@ -1,6 +1,6 @@
+#include "ScriptedMessages.h"
 #include "ui/common/DynaMess.h"
 #include "ui/common/HelpWindow.h"
-#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -134,7 +134,8 @@ void DynaMessTest::askingModallyReturnsTheAnswer() {
 void DynaMessTest::askingHelpersGiveTheirButtonsAndTopic() {
     ScriptedMessages messages;
     messages.queueAnswer(MessageResult::No);
-    QCOMPARE(messages.askYesNo(MessageKind::Warning, QStringLiteral("Delete?"), QStringLiteral("a.htm")), MessageResult::No);
+    QCOMPARE(messages.askYesNo(MessageKind::Warning, QStringLiteral("Delete?"), QStringLiteral("a.htm")),
+             MessageResult::No);
     messages.notice(MessageKind::Error, QStringLiteral("Failed"));
     messages.askYesNoCancel(MessageKind::Confirmation, QStringLiteral("Save?"));
     const QList<DynaMess::Message> asked = messages.asked();
@@ -147,7 +148,8 @@ void DynaMessTest::askingHelpersGiveTheirButtonsAndTopic() {
 }
 
 void DynaMessTest::longTextMakesTheWindowTallerNotCut() {
-    const QString longText = QStringList(12, QStringLiteral("A sentence that takes most of a line.")).join(QLatin1Char(' '));
+    const QString longText =
+        QStringList(12, QStringLiteral("A sentence that takes most of a line.")).join(QLatin1Char(' '));
     DynaMess dialog({MessageKind::Warning, DynaMess::Buttons::YesNoCancel, longText, {}});
     dialog.show();
     QCOMPARE(dialog.width(), 393);

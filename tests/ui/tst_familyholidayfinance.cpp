@@ -191,13 +191,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         for (const MultiEdit* field : page.findChildren<MultiEdit*>()) {
             const QMargins margins = field->textMargins();
-            QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(field->text()) + margins.left() +
-                                           margins.right() + 8,
+            QVERIFY2(field->width() >=
+                         field->fontMetrics().horizontalAdvance(field->text()) + margins.left() + margins.right() + 8,
                      qPrintable(field->objectName() + QLatin1Char(' ') + field->text()));
         }
         QTreeView* view = grid(page, "vstOwnerships")->view();
         const QHeaderView* header = view->header();
-        QVERIFY(header->sectionSize(3) >= view->fontMetrics().horizontalAdvance(cell(grid(page, "vstOwnerships"), 0, 3)));
+        QVERIFY(header->sectionSize(3) >=
+                view->fontMetrics().horizontalAdvance(cell(grid(page, "vstOwnerships"), 0, 3)));
         QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) <= view->viewport()->width());
     }
 

@@ -1,13 +1,13 @@
+#include "ScriptedMessages.h"
+#include "UiTestHome.h"
 #include "core/settings/AppPaths.h"
 #include "core/shell/HelpTopics.h"
 #include "core/storage/ContactFile.h"
 #include "core/storage/PasswordHash.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AutoSaveTicker.h"
-#include "ScriptedMessages.h"
-#include "UiTestHome.h"
 #include "ui/shell/FileCommands.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/InputForm.h"
 #include "ui/shell/SplashForm.h"
 
@@ -17,8 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>

@@ -100,10 +100,13 @@ void FileDamageTest::startForm() {
 QString FileDamageTest::writeContacts(const QString& name, const QString& password) const {
     FolderTree tree;
     Folder* home = addFolder(tree, nullptr, QStringLiteral("Quorvin"), 0);
-    addFolder(tree, home, QStringLiteral("Alpha"), 101,
-              {makeContact(QStringLiteral("Ann")), makeContact(QStringLiteral("Abe")), makeContact(QStringLiteral("Amy"))});
-    addFolder(tree, home, QStringLiteral("Beta"), 102, {makeContact(QStringLiteral("Bob")), makeContact(QStringLiteral("Bea"))});
-    addFolder(tree, home, QStringLiteral("Gamma"), 103, {makeContact(QStringLiteral("Gus")), makeContact(QStringLiteral("Gil"))});
+    addFolder(
+        tree, home, QStringLiteral("Alpha"), 101,
+        {makeContact(QStringLiteral("Ann")), makeContact(QStringLiteral("Abe")), makeContact(QStringLiteral("Amy"))});
+    addFolder(tree, home, QStringLiteral("Beta"), 102,
+              {makeContact(QStringLiteral("Bob")), makeContact(QStringLiteral("Bea"))});
+    addFolder(tree, home, QStringLiteral("Gamma"), 103,
+              {makeContact(QStringLiteral("Gus")), makeContact(QStringLiteral("Gil"))});
     tree.setLastFolderId(103);
     const QString path = m_home->filePath(name);
     const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password).value();
@@ -191,10 +194,13 @@ void FileDamageTest::anotherProgramsChangesAreNeverDroppedSilently() {
         std::vector<ContactRecord> added;
         for (int i = 0; i < 1000; ++i)
             added.push_back(makeContact(QStringLiteral("Imported %1").arg(i)));
-        QVERIFY(other.addContacts(*gamma, [&](QByteArray& block) {
-                         block.append(blockOf(added));
-                         return 1000;
-                     }).ok());
+        QVERIFY(other
+                    .addContacts(*gamma,
+                                 [&](QByteArray& block) {
+                                     block.append(blockOf(added));
+                                     return 1000;
+                                 })
+                    .ok());
         QVERIFY(other.save(false).ok());
     }
     const QByteArray theirs = bytesOf(path);
@@ -205,7 +211,8 @@ void FileDamageTest::anotherProgramsChangesAreNeverDroppedSilently() {
     QVERIFY(!m_commands->save());
     QCOMPARE(g_messages.asked().size(), 1);
     QVERIFY(g_messages.asked()[0].kind == MessageKind::Warning);
-    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("another program")), qPrintable(g_messages.asked()[0].text));
+    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("another program")),
+             qPrintable(g_messages.asked()[0].text));
     QCOMPARE(bytesOf(path), theirs);
     QVERIFY(m_form->document().isModified());
 
@@ -237,7 +244,8 @@ void FileDamageTest::anUnchangedWindowOffersTheOtherVersion() {
     g_messages.queueAnswer(MessageResult::Yes);
     watch->checkNow();
     QCOMPARE(g_messages.asked().size(), 1);
-    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("Read it again")), qPrintable(g_messages.asked()[0].text));
+    QVERIFY2(g_messages.asked()[0].text.contains(QStringLiteral("Read it again")),
+             qPrintable(g_messages.asked()[0].text));
     QVERIFY(!folder(QStringLiteral("Alpha")));
     watch->checkNow();
     QCOMPARE(g_messages.asked().size(), 1); // told once
@@ -257,7 +265,8 @@ void FileDamageTest::readOnlyFileIsReplacedOnlyWhenAgreed() {
     m_form->actions().addFolder->trigger();
     g_messages.queueAnswer(MessageResult::No);
     QVERIFY(!m_commands->save());
-    QVERIFY2(g_messages.asked().value(0).text.contains(QStringLiteral("read-only")), qPrintable(g_messages.asked().value(0).text));
+    QVERIFY2(g_messages.asked().value(0).text.contains(QStringLiteral("read-only")),
+             qPrintable(g_messages.asked().value(0).text));
     QCOMPARE(bytesOf(path), before);
     g_messages.queueAnswer(MessageResult::Yes);
     QVERIFY(m_commands->save());

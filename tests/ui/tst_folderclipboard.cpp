@@ -7,8 +7,8 @@
 #include "ui/shell/MainPanes.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -116,7 +116,8 @@ void FolderClipboardTest::cutIntoItsOwnSubFolderMovesNothing() {
     const int folders = r.tree().folderCount();
     r.focusFolder(QStringLiteral("Friends"));
     trigger(actions().cut);
-    QCOMPARE(r.folder(QStringLiteral("Friends"))->parent()->record.name(), QStringLiteral("Quorvin")); // stays until pasted
+    QCOMPARE(r.folder(QStringLiteral("Friends"))->parent()->record.name(),
+             QStringLiteral("Quorvin")); // stays until pasted
     r.focusFolder(QStringLiteral("Near"));
     trigger(actions().paste);
     QCOMPARE(r.folder(QStringLiteral("Friends"))->parent()->record.name(), QStringLiteral("Quorvin"));

@@ -49,7 +49,9 @@ void FolderDragTest::cleanup() {
 
 QPoint FolderDragTest::pointAt(const QString& folder, DropPlace place) const {
     const QRect rect = m_rig->navigator()->visualRect(m_rig->model->indexOf(m_rig->folder(folder)));
-    const int y = place == DropPlace::Above ? rect.top() + 1 : place == DropPlace::Below ? rect.bottom() - 1 : rect.center().y();
+    const int y = place == DropPlace::Above   ? rect.top() + 1
+                  : place == DropPlace::Below ? rect.bottom() - 1
+                                              : rect.center().y();
     return {rect.left() + 30, y};
 }
 

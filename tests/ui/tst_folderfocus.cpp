@@ -1,17 +1,15 @@
 #include "ContactListRig.h"
 
+#include "ScriptedMessages.h"
 #include "core/contacts/ContactListColumns.h"
 #include "core/navigator/FolderCommands.h"
-#include "ScriptedMessages.h"
 
 #include <QTest>
 
 class TestFolderFocus : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        g_messages.clear();
-    }
+    void init() { g_messages.clear(); }
 
     void gainingAFolderUnpacksSortsAndFocusesTheFirstSelectedRow() {
         ContactListRig rig;
@@ -97,7 +95,7 @@ private slots:
             rig.list.contacts()->removeContacts({0});
             rig.tree.setFocused(rig.work);
         }
-        QCOMPARE(rig.list.contacts()->contactCount(), 4);                        // nothing was unpacked
+        QCOMPARE(rig.list.contacts()->contactCount(), 4);                                    // nothing was unpacked
         QCOMPARE(FolderContactBlock::countContacts(rig.friends->readContacts().value()), 5); // nothing was packed
     }
 

@@ -135,7 +135,8 @@ void FolderTreeModelTest::captionAndCountColours() {
     for (const bool selected : {false, true}) {
         QStyleOptionViewItem row = option;
         row.state.setFlag(QStyle::State_Selected, selected);
-        const QColor background = selected ? FolderItemDelegate::kInactiveSelectionFill : option.palette.color(QPalette::Base);
+        const QColor background =
+            selected ? FolderItemDelegate::kInactiveSelectionFill : option.palette.color(QPalette::Base);
         const QColor shown = FolderItemDelegate::captionColour(row, model.indexOf(pale));
         QVERIFY2(ReadableColour::contrast(background, shown) >= 4.5, qPrintable(shown.name()));
         QCOMPARE(shown.hslHue(), QColor(0xff, 0xff, 0x99).hslHue());

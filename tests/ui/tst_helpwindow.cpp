@@ -2,10 +2,10 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/common/HelpWindow.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QAction>
 #include <QtTest>
 
 #include <functional>

@@ -64,8 +64,7 @@ int numberOf(Group group, int i) {
     return group == Group::ListImage ? kListImages[i] : i;
 }
 
-template <typename Test>
-bool anyPixel(const QImage& image, Test test) {
+template <typename Test> bool anyPixel(const QImage& image, Test test) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
@@ -128,9 +127,9 @@ void TestIcons::init() {
 void TestIcons::everyPictureDrawsFromOurFiles_data() {
     QTest::addColumn<Group>("group");
     QTest::addColumn<int>("number");
-    const std::pair<Group, const char*> groups[] = {{Group::Command, "command"},     {Group::Folder, "folder"},
-                                                    {Group::Flag, "flag"},           {Group::ListImage, "list image"},
-                                                    {Group::Message, "message kind"}, {Group::CardPage, "card page"}};
+    const std::pair<Group, const char*> groups[] = {
+        {Group::Command, "command"},      {Group::Folder, "folder"},        {Group::Flag, "flag"},
+        {Group::ListImage, "list image"}, {Group::Message, "message kind"}, {Group::CardPage, "card page"}};
     for (const auto& [group, caption] : groups)
         for (int i = 0; i < countOf(group); ++i)
             QTest::addRow("%s %d", caption, numberOf(group, i)) << group << numberOf(group, i);
@@ -187,11 +186,11 @@ void TestIcons::themePictureWinsWhereTheThemeHasOne_data() {
     QTest::addColumn<bool>("fromTheme");
     QTest::newRow("open file: document-open") << Group::Command << int(Name::OpenFile) << true;
     QTest::newRow("move up: go-up") << Group::Command << int(Name::MoveUp) << true;
-    QTest::newRow("warning: dialog-warning") << Group::Message << int(kMessageKinds.indexOf(MessageKind::Warning))
-                                             << true;
+    QTest::newRow("warning: dialog-warning")
+        << Group::Message << int(kMessageKinds.indexOf(MessageKind::Warning)) << true;
     QTest::newRow("save: the theme has none") << Group::Command << int(Name::Save) << false;
-    QTest::newRow("error: the theme has none") << Group::Message << int(kMessageKinds.indexOf(MessageKind::Error))
-                                               << false;
+    QTest::newRow("error: the theme has none")
+        << Group::Message << int(kMessageKinds.indexOf(MessageKind::Error)) << false;
     QTest::newRow("import: no standard name") << Group::Command << int(Name::Import) << false;
     QTest::newRow("list image 61 (move up) stays ours") << Group::ListImage << 61 << false;
     QTest::newRow("folder icon 1 stays ours") << Group::Folder << 1 << false;

@@ -8,9 +8,9 @@
 #include "core/model/FolderContactBlock.h"
 #include "core/settings/SettingsFile.h"
 #include "core/shell/HelpTopics.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/import/ImportForm.h"
 #include "ui/import/ImportPreviewModel.h"
 #include "ui/shell/AddressBookForm.h"
@@ -197,7 +197,8 @@ void TestImportForm::cancelKeepsTheContactsImportedSoFar() {
     form.loadCsvPreview(write(linesOf(1000)));
     form.setColumnTarget(0, FullName);
     form.show();
-    QTimer::singleShot(0, &form, [&form] { form.findChild<QProgressDialog*>(QStringLiteral("importProgress"))->cancel(); });
+    QTimer::singleShot(0, &form,
+                       [&form] { form.findChild<QProgressDialog*>(QStringLiteral("importProgress"))->cancel(); });
     form.importCsvFile();
     QCOMPARE(folderContacts().size(), std::size_t(50));
     QCOMPARE(m_folder->record.contactCount(), 50);

@@ -3,9 +3,9 @@
 #include "ScriptedMessages.h"
 
 #include "core/editor/EditorSections.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/contacts/ContactEditCommands.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/editor/ItemForm.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/MainActions.h"
@@ -28,9 +28,9 @@ void IndependentFileTest::everySectionGivesBackTheContactUnchanged() {
     CardTestHome home;
     home.addTheme(QStringLiteral("Default"));
     const QString path = home.path(QStringLiteral("independent.qrv"));
-    const int written = QProcess::execute(QStringLiteral("python3"),
-                                          {QStringLiteral(QUORVIN_TEST_SOURCES "/cli/independent_writer.py"), path,
-                                           home.path(QStringLiteral("expected.json"))});
+    const int written =
+        QProcess::execute(QStringLiteral("python3"), {QStringLiteral(QUORVIN_TEST_SOURCES "/cli/independent_writer.py"),
+                                                      path, home.path(QStringLiteral("expected.json"))});
     QCOMPARE(written, 0);
     AddressBookForm form(&g_messages);
     AttachedParts::contactsAndCard(form, *AttachedParts::navigator(form));
@@ -56,7 +56,8 @@ void IndependentFileTest::everySectionGivesBackTheContactUnchanged() {
     // Saving always writes the edit date and counts what each list holds (this writer left most counts
     // at 0); the picture's file is not there, so it is left out.
     for (const QString& field : differingFields(*ann, before))
-        QVERIFY2(field == QStringLiteral("DateModified") || field.startsWith(QStringLiteral("NumOf")), qPrintable(field));
+        QVERIFY2(field == QStringLiteral("DateModified") || field.startsWith(QStringLiteral("NumOf")),
+                 qPrintable(field));
     for (const ListSlotInfo& info : allListSlots())
         if (info.entryLayout && info.slot != ListSlot::Images)
             QCOMPARE(ann->integer(info.countField), static_cast<int>(ann->entries(info.slot).size()));

@@ -1,13 +1,13 @@
 #include "../core/TestSupport.h"
 
-#include "core/storage/PasswordHash.h"
 #include "ScriptedMessages.h"
+#include "core/storage/PasswordHash.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/shell/InputForm.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,9 +36,7 @@ void clickOk(InputForm& form) {
 class TestInputForm : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        g_messages.clear();
-    }
+    void init() { g_messages.clear(); }
 
     void promptModeShowsOneFieldAndClosesAtOnce() {
         InputForm form;
@@ -111,8 +109,7 @@ private slots:
         clickOk(form);
         QVERIFY(form.isVisible());
         QCOMPARE(g_messages.asked().size(), 1);
-        QCOMPARE(g_messages.asked().first().text,
-                 QStringLiteral("You must enter the same password in both boxes."));
+        QCOMPARE(g_messages.asked().first().text, QStringLiteral("You must enter the same password in both boxes."));
         QCOMPARE(g_messages.asked().first().helpTopic,
                  QStringLiteral("Application Dialog Messages\\Both Passwords must be the same.htm"));
         form.reEnterEdit()->setText(QStringLiteral("Secret"));

@@ -136,11 +136,12 @@ private slots:
         rig.reset();
         rig.settings.warnIfDeleting = warnIfDeleting;
         for (int at = 0; at < 3; ++at)
-            rig.copy.entries(ListSlot::Telephone).push_back(phone(QStringLiteral("Row %1").arg(at), QString::number(at)));
+            rig.copy.entries(ListSlot::Telephone)
+                .push_back(phone(QStringLiteral("Row %1").arg(at), QString::number(at)));
         GridPage page(rig.context, nullptr);
         auto* grid = new ListGrid(ListDescriptions::telephone(), rig.context, &page);
-        grid->view()->selectionModel()->setCurrentIndex(grid->view()->model()->index(1, 2),
-                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid->view()->selectionModel()->setCurrentIndex(
+            grid->view()->model()->index(1, 2), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         g_messages.queueAnswer(MessageResult::No); // keeps the row when the question comes
         grid->action(ListGrid::Command::Delete)->trigger();
         QCOMPARE(g_messages.asked().size(), warnIfDeleting ? 1 : 0);

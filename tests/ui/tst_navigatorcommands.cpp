@@ -1,10 +1,10 @@
+#include "ScriptedMessages.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/navigator/FolderLookCommands.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/navigator/NavigatorCommands.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/navigator/NavigatorPopupMenu.h"
 #include "ui/shell/AddressBookForm.h"
-#include "ScriptedMessages.h"
 
 #include <QAction>
 #include <QDir>
@@ -194,7 +194,8 @@ void NavigatorCommandsTest::renameToASiblingInOtherCaseShowsTheMessageAndReopens
     QCOMPARE(shown.helpTopic, QStringLiteral("Application Dialog Messages\\Duplicate records.htm"));
     QVERIFY(named(QStringLiteral("Mike")));
     QVERIFY(editor());
-    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()), named(QStringLiteral("Mike")));
+    QCOMPARE(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->folder(m_vst->currentIndex()),
+             named(QStringLiteral("Mike")));
     QCOMPARE(editor()->text(), QStringLiteral("zULU")); // what was typed, to be corrected
     QTest::keyClick(editor(), Qt::Key_Escape);
     QCOMPARE(named(QStringLiteral("Mike"))->record.name(), QStringLiteral("Mike"));
@@ -222,7 +223,8 @@ void NavigatorCommandsTest::aRefusedNameIsNeverOfferedToTheFolderClickedNext() {
     QVERIFY(!editor());
     QTest::keyClick(m_vst, Qt::Key_Return);
     QCOMPARE(inner->record.name(), QStringLiteral("Inner"));
-    QCOMPARE(childNames(m_homeFolder), (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Mike"), QStringLiteral("Zulu")}));
+    QCOMPARE(childNames(m_homeFolder),
+             (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Mike"), QStringLiteral("Zulu")}));
 }
 
 void NavigatorCommandsTest::renameStoresTheNameAndSorts_data() {
@@ -272,7 +274,8 @@ void NavigatorCommandsTest::deleteAsksAndFocusesTheFolderShownAbove() {
     g_messages.queueAnswer(MessageResult::No);
     m_form->actions().deleteFolder->trigger();
     QCOMPARE(g_messages.asked().size(), 1);
-    QVERIFY2(g_messages.asked().first().text.startsWith(QStringLiteral("Are you sure you want to delete the folder \"Mike\"")),
+    QVERIFY2(g_messages.asked().first().text.startsWith(
+                 QStringLiteral("Are you sure you want to delete the folder \"Mike\"")),
              qPrintable(g_messages.asked().first().text));
     QCOMPARE(g_messages.asked().first().helpTopic, QStringLiteral("Application Dialog Messages\\Deleting.htm"));
     QVERIFY(named(QStringLiteral("Mike")));
@@ -411,7 +414,8 @@ void NavigatorCommandsTest::popupMenuActsOnTheFolderUnderThePointer() {
     auto* popup = m_form->findChild<NavigatorPopupMenu*>();
     QVERIFY(popup);
     Folder* zulu = named(QStringLiteral("Zulu"));
-    const QRect row = m_vst->visualRect(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->indexOf(zulu));
+    const QRect row =
+        m_vst->visualRect(qobject_cast<FolderTreeModel*>(m_form->navigatorView()->model())->indexOf(zulu));
     popup->popUp(row.center());
     QCOMPARE(m_form->document().tree().focused(), zulu);
     QVERIFY(zulu->isSelected());

@@ -52,8 +52,9 @@ void PicturesTest::cleanup() {
 EditorImageBox& PicturesTest::openBox(ContactWorkCopy& copy, const QStringList& chosen) {
     m_box = std::make_unique<EditorImageBox>(copy, m_staging.stagingFolder(), g_messages, true);
     auto answers = std::make_shared<QStringList>(chosen);
-    m_box->commands().setSeams({[answers](const QString&) { return answers->isEmpty() ? QString() : answers->takeFirst(); },
-                                [](const ViewerSource&) {}});
+    m_box->commands().setSeams(
+        {[answers](const QString&) { return answers->isEmpty() ? QString() : answers->takeFirst(); },
+         [](const ViewerSource&) {}});
     return *m_box;
 }
 

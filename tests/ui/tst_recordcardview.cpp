@@ -213,8 +213,8 @@ void TestRecordCardView::notesPageHidesTheCard() {
 }
 
 void TestRecordCardView::notesPageTakesTheThemesPageColours() {
-    m_home->addTheme(QStringLiteral("Night"),
-                     {{QStringLiteral("Home.htm"), "<body bgcolor=\"#101820\" style=\"color: #e0e0e0\"><p>x</p></body>"}});
+    m_home->addTheme(QStringLiteral("Night"), {{QStringLiteral("Home.htm"),
+                                                "<body bgcolor=\"#101820\" style=\"color: #e0e0e0\"><p>x</p></body>"}});
     QTextDocument notes;
     notes.setPlainText(QStringLiteral("Yellow note"));
     NotesDocument::setBackground(notes, QColor(255, 250, 200));

@@ -1,9 +1,9 @@
-#include "core/settings/AppPaths.h"
-#include "ui/shell/AddressBookForm.h"
-#include "ui/shell/FileCommands.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
+#include "core/settings/AppPaths.h"
+#include "ui/assembly/AttachedParts.h"
+#include "ui/shell/AddressBookForm.h"
+#include "ui/shell/FileCommands.h"
 
 #include <QAction>
 #include <QDir>

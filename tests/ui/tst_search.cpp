@@ -6,9 +6,9 @@
 #include "core/settings/SettingsStore.h"
 #include "core/shell/HelpTopics.h"
 #include "core/storage/ContactFile.h"
+#include "ui/assembly/AttachedParts.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
 
 #include <QAction>
@@ -71,7 +71,8 @@ private:
 
 void SearchTest::init() {
     m_home = std::make_unique<CardTestHome>();
-    m_home->addTheme(QStringLiteral("Default"), {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
+    m_home->addTheme(QStringLiteral("Default"),
+                     {{QStringLiteral("Home.htm"), "<body><p>Name: |~Field=Name|</p></body>"}});
     g_messages.clear();
     const QString path = writeFile();
     startForm();
@@ -240,7 +241,8 @@ void SearchTest::buttonsFollowTheTextAndTheHistory() {
     searchAllFolders();
     MainActions& a = m_form->actions();
     const auto states = [&a] {
-        return QList<bool>{a.searchBarFindFirst->isEnabled(), a.searchBarFindNext->isEnabled(), a.clearSearch->isEnabled()};
+        return QList<bool>{a.searchBarFindFirst->isEnabled(), a.searchBarFindNext->isEnabled(),
+                           a.clearSearch->isEnabled()};
     };
     QCOMPARE(states(), (QList<bool>{false, false, false}));
     type(QStringLiteral("  "));
@@ -277,7 +279,8 @@ void SearchTest::clearingAsksFirstAndEmptiesBoxAndHistory() {
     QCOMPARE(boxItems(), QStringList{QStringLiteral("ann")});
     QCOMPARE(g_messages.asked().size(), 1);
     const DynaMess::Message& question = g_messages.asked().first();
-    QCOMPARE(question.text, QStringLiteral("Are you sure you want to clear the search edit box and the search history?"));
+    QCOMPARE(question.text,
+             QStringLiteral("Are you sure you want to clear the search edit box and the search history?"));
     QCOMPARE(question.kind, MessageKind::Warning);
     QCOMPARE(question.helpTopic, HelpTopics::clearHistory());
 

@@ -1,6 +1,6 @@
+#include "AltLetters.h"
 #include "ui/vcard/VCardExportForm.h"
 #include "ui/vcard/VCardImportForm.h"
-#include "AltLetters.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +20,9 @@ private slots:
 };
 
 namespace {
-QRadioButton* radio(QWidget& form, const char* name) { return form.findChild<QRadioButton*>(QLatin1String(name)); }
+QRadioButton* radio(QWidget& form, const char* name) {
+    return form.findChild<QRadioButton*>(QLatin1String(name));
+}
 } // namespace
 
 void VCardFormsTest::exportOffersTheSelectionOnlyWhenThereIsOne() {
@@ -69,7 +71,8 @@ void VCardFormsTest::importShowsTheCountAndTheFirstNames() {
 void VCardFormsTest::importWithoutCardsCannotBeAccepted() {
     VCardImportForm form(QStringLiteral("empty.vcf"), {}, QStringLiteral("Friends"));
     const auto buttons = form.findChildren<QPushButton*>();
-    const auto ok = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == u"&Import"; });
+    const auto ok =
+        std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == u"&Import"; });
     QVERIFY(ok != buttons.end());
     QVERIFY(!(*ok)->isEnabled());
 }

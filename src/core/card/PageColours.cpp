@@ -41,7 +41,8 @@ void applyStyle(const QString& style, PageColours& colours) {
 PageColours PageColours::ofPage(const QString& html) {
     static const QRegularExpression body(QStringLiteral(R"(<body\b([^>]*)>)"),
                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression attribute(QStringLiteral(R"re(([\w-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"));
+    static const QRegularExpression attribute(
+        QStringLiteral(R"re(([\w-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"));
     PageColours colours;
     const QRegularExpressionMatch tag = body.match(html);
     if (!tag.hasMatch())

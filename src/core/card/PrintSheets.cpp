@@ -6,12 +6,12 @@
 
 namespace {
 
-const QString kListStyle = QStringLiteral(
-    "body { font-family: 'DejaVu Sans', Verdana, Arial, sans-serif; font-size: 9pt; color: #000000; }"
-    "p.title { font-size: 14pt; font-weight: bold; margin-bottom: 2px; }"
-    "p.count { color: #444444; margin-top: 0px; margin-bottom: 8px; }"
-    "th { text-align: left; background-color: #e4e9ef; border-bottom: 1px solid #808080; }"
-    "td { border-bottom: 1px solid #d0d0d0; }");
+const QString kListStyle =
+    QStringLiteral("body { font-family: 'DejaVu Sans', Verdana, Arial, sans-serif; font-size: 9pt; color: #000000; }"
+                   "p.title { font-size: 14pt; font-weight: bold; margin-bottom: 2px; }"
+                   "p.count { color: #444444; margin-top: 0px; margin-bottom: 8px; }"
+                   "th { text-align: left; background-color: #e4e9ef; border-bottom: 1px solid #808080; }"
+                   "td { border-bottom: 1px solid #d0d0d0; }");
 
 QString cell(const QString& tag, const QString& text) {
     return u'<' + tag + u'>' + text.toHtmlEscaped() + QStringLiteral("</") + tag + u'>';

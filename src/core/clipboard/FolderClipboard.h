@@ -22,8 +22,8 @@ inline constexpr int kMagicSize = 23;
 // The whole data must hold at least this many bytes for any user chunk to be read.
 inline constexpr int kSmallestUserData = kMagicSize + FolderRecord::kSize;
 
-QString anchorMissingText();     // a node chunk is expected and something else is there
-QString unexpectedDataText();    // a chunk runs past the end of its node or of the data
+QString anchorMissingText();  // a node chunk is expected and something else is there
+QString unexpectedDataText(); // a chunk runs past the end of its node or of the data
 
 struct WriteResult {
     QByteArray data;

@@ -13,10 +13,10 @@
 namespace FolderPaste {
 
 struct Result {
-    QList<Folder*> added;        // the new top-level folders, in order
+    QList<Folder*> added; // the new top-level folders, in order
     // Copies named anew beside a folder of the same name: the copied name and the copy's.
     QList<QPair<QString, QString>> renamed;
-    QString error;               // a corruption message; what was read before it stays
+    QString error; // a corruption message; what was read before it stays
     bool changed() const { return !added.isEmpty(); }
 };
 

@@ -20,7 +20,9 @@ ContactDocument::ContactDocument(QObject* parent) : QObject(parent), m_fileName(
 
 ContactDocument::~ContactDocument() = default;
 
-bool ContactDocument::isUntitled() const { return AutoSaveClock::isUntitled(m_fileName); }
+bool ContactDocument::isUntitled() const {
+    return AutoSaveClock::isUntitled(m_fileName);
+}
 
 void ContactDocument::setModified(bool modified) {
     if (m_modified == modified)
@@ -128,9 +130,12 @@ ContactDocument::DiskState ContactDocument::diskState() {
     if (!m_onDisk.isValid())
         return QFileInfo::exists(m_fileName) ? DiskState::Changed : DiskState::Missing;
     switch (m_onDisk.compareWith(m_fileName)) {
-    case FileFingerprint::Change::None: return DiskState::Same;
-    case FileFingerprint::Change::Missing: return DiskState::Missing;
-    case FileFingerprint::Change::Changed: break;
+    case FileFingerprint::Change::None:
+        return DiskState::Same;
+    case FileFingerprint::Change::Missing:
+        return DiskState::Missing;
+    case FileFingerprint::Change::Changed:
+        break;
     }
     return DiskState::Changed;
 }
@@ -161,8 +166,8 @@ ContactDocument::SaveResult ContactDocument::writeTo(const QString& path, bool m
 ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bool makeBak, SaveConsent consent) {
     // Another program's changes are never written over unasked; a file merely touched, or copied
     // back unchanged, is no change.
-    if (!consent.overwriteChangedFile && !isUntitled() && SafeFileWriter::targetOf(path) == SafeFileWriter::targetOf(m_fileName) &&
-        diskState() == DiskState::Changed)
+    if (!consent.overwriteChangedFile && !isUntitled() &&
+        SafeFileWriter::targetOf(path) == SafeFileWriter::targetOf(m_fileName) && diskState() == DiskState::Changed)
         return {SaveResult::Status::ChangedOnDisk,
                 QStringLiteral("\"%1\" was changed on disk by another program since it was opened or last saved here.")
                     .arg(QDir::toNativeSeparators(m_fileName))};
@@ -177,7 +182,8 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     }
     if (!written.ok) {
         qCWarning(lcFile) << "save failed:" << written.error;
-        return {written.status == SafeFileWriter::Status::ReadOnly ? SaveResult::Status::ReadOnly : SaveResult::Status::Failed,
+        return {written.status == SafeFileWriter::Status::ReadOnly ? SaveResult::Status::ReadOnly
+                                                                   : SaveResult::Status::Failed,
                 written.error};
     }
     m_onDisk = written.written;
@@ -190,7 +196,8 @@ OperationResult ContactDocument::addContacts(Folder& folder, const std::function
     std::optional<QByteArray> block = folder.readContacts();
     QByteArray unreadable;
     // Contacts written behind damaged bytes could never be read back.
-    const QString damage = block ? FolderContactBlock::unpackEach(*block, [](ContactRecord&&) {}, &unreadable)
+    const QString damage = block ? FolderContactBlock::unpackEach(
+                                       *block, [](ContactRecord&&) {}, &unreadable)
                                  : folder.contactsProblem();
     if (!damage.isEmpty()) {
         emit contactsAdded(&folder);

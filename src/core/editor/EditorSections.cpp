@@ -5,8 +5,10 @@
 namespace {
 
 constexpr std::array<const char*, EditorSections::kCount> kCaptions{
-    "Home",           "Work - Address", "Work - Job",  "Work - Company", "Contact - Phone / ICQ", "Contact - E-mail / URLs",
-    "Profile - Main", "Profile - Details", "Family Members", "Holidays", "Financial Info", "General Notes",
+    "Home",           "Work - Address",        "Work - Job",
+    "Work - Company", "Contact - Phone / ICQ", "Contact - E-mail / URLs",
+    "Profile - Main", "Profile - Details",     "Family Members",
+    "Holidays",       "Financial Info",        "General Notes",
 };
 
 } // namespace

@@ -10,7 +10,9 @@ constexpr int kCount = 12;
 constexpr int kHome = 0;
 constexpr int kGeneralNotes = 11;
 
-constexpr bool isSection(int page) { return page >= 0 && page < kCount; }
+constexpr bool isSection(int page) {
+    return page >= 0 && page < kCount;
+}
 // The button caption, e.g. "Work - Address".
 QString caption(int page);
 // The section title above the page area: " General" before a section is chosen, else " " + caption.

@@ -94,7 +94,8 @@ Detected detect(QIODevice& device) {
         if (n == 0)
             break;
         check.feed(chunk.constData(), n);
-        detected.zeroBytes = detected.zeroBytes || std::memchr(chunk.constData(), 0, static_cast<std::size_t>(n)) != nullptr;
+        detected.zeroBytes =
+            detected.zeroBytes || std::memchr(chunk.constData(), 0, static_cast<std::size_t>(n)) != nullptr;
     }
     if (check.valid() && check.sawHighBytes())
         detected.kind = Kind::Utf8;
@@ -105,11 +106,16 @@ Detected detect(QIODevice& device) {
 
 QString name(Kind kind) {
     switch (kind) {
-    case Kind::CodePage: return QStringLiteral("Western (CP1252)");
-    case Kind::Utf8: return QStringLiteral("UTF-8");
-    case Kind::Utf8WithMark: return QStringLiteral("UTF-8 with byte-order mark");
-    case Kind::Utf16LittleEndian: return QStringLiteral("UTF-16 little-endian");
-    case Kind::Utf16BigEndian: return QStringLiteral("UTF-16 big-endian");
+    case Kind::CodePage:
+        return QStringLiteral("Western (CP1252)");
+    case Kind::Utf8:
+        return QStringLiteral("UTF-8");
+    case Kind::Utf8WithMark:
+        return QStringLiteral("UTF-8 with byte-order mark");
+    case Kind::Utf16LittleEndian:
+        return QStringLiteral("UTF-16 little-endian");
+    case Kind::Utf16BigEndian:
+        return QStringLiteral("UTF-16 big-endian");
     }
     return {};
 }

@@ -12,9 +12,9 @@ enum class Kind { CodePage, Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndia
 
 struct Detected {
     Kind kind = Kind::CodePage;
-    int markSize = 0;         // bytes of the byte-order mark to skip
-    bool zeroBytes = false;   // 8-bit text never holds them: binary data
-    QString error;            // the device could not be read
+    int markSize = 0;       // bytes of the byte-order mark to skip
+    bool zeroBytes = false; // 8-bit text never holds them: binary data
+    QString error;          // the device could not be read
 };
 
 // Reads the device from where it stands to its end in pieces, never all of it at once, and goes

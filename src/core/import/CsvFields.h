@@ -46,8 +46,8 @@ public:
     QList<QByteArray> values() const;
 
 private:
-    QByteArray m_text;              // the values back to back, quotes removed
-    std::vector<qsizetype> m_ends;  // where each value ends in m_text
+    QByteArray m_text;             // the values back to back, quotes removed
+    std::vector<qsizetype> m_ends; // where each value ends in m_text
 };
 
 // The values of a record as a list.

@@ -76,7 +76,8 @@ Result importFile(ContactDocument& document, Folder& folder, const QString& path
 }
 
 QString Result::summary() const {
-    QString text = imported == 1 ? QStringLiteral("Imported 1 contact.") : QStringLiteral("Imported %1 contacts.").arg(imported);
+    QString text =
+        imported == 1 ? QStringLiteral("Imported 1 contact.") : QStringLiteral("Imported %1 contacts.").arg(imported);
     if (valuesCut > 0)
         text += valuesCut == 1 ? QStringLiteral(" 1 value was cut to fit its field.")
                                : QStringLiteral(" %1 values were cut to fit their fields.").arg(valuesCut);

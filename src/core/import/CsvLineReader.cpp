@@ -29,7 +29,9 @@ CsvLineReader::CsvLineReader(QIODevice& device, char separator) : m_device(devic
         m_decoder = QStringDecoder(QStringDecoder::Utf16BE);
 }
 
-bool CsvLineReader::transcoded() const { return m_encoding != CsvEncoding::Kind::CodePage; }
+bool CsvLineReader::transcoded() const {
+    return m_encoding != CsvEncoding::Kind::CodePage;
+}
 
 bool CsvLineReader::fail(const QString& why) {
     m_error = why;

@@ -44,15 +44,15 @@ private:
 
     QIODevice& m_device;
     CsvEncoding::Kind m_encoding = CsvEncoding::Kind::CodePage;
-    QByteArray m_buffer;   // bytes read and not yet given out, from m_start on (UTF-16 as UTF-8)
+    QByteArray m_buffer; // bytes read and not yet given out, from m_start on (UTF-16 as UTF-8)
     qsizetype m_start = 0;
-    QByteArray m_piece;    // UTF-16 files: the piece last read, before decoding
+    QByteArray m_piece;       // UTF-16 files: the piece last read, before decoding
     QStringDecoder m_decoder; // UTF-16 files
-    QByteArray m_line;     // a converted line
+    QByteArray m_line;        // a converted line
     qint64 m_lines = 0;
     char m_separator = 0;
     CsvQuoting::State m_state = CsvQuoting::State::FieldStart; // at m_start + m_scanned
-    qsizetype m_scanned = 0;  // bytes from m_start already looked at for the record's end
+    qsizetype m_scanned = 0; // bytes from m_start already looked at for the record's end
     bool m_atEnd = false;
     QString m_error;
 };

@@ -16,8 +16,8 @@ struct CsvPreview {
     QList<QStringList> rows; // at most kRows, each with its first kValues values cut to kValueLength
     int columnCount = 0;     // the values of the widest of the header and the rows, at most kValues
     CsvEncoding::Kind encoding = CsvEncoding::Kind::CodePage;
-    char separator = ',';    // the one given, or the one the first line uses
-    QString error;           // why the file shows nothing, or stopped early
+    char separator = ','; // the one given, or the one the first line uses
+    QString error;        // why the file shows nothing, or stopped early
 
     // A file that does not exist gives an empty preview and no error. Without a separator, the one
     // the first line uses is taken.

@@ -21,9 +21,12 @@ char detect(QByteArrayView firstLine) {
 
 QString name(char separator) {
     switch (separator) {
-    case ';': return QStringLiteral("Semicolon");
-    case '\t': return QStringLiteral("Tab");
-    default: return QStringLiteral("Comma");
+    case ';':
+        return QStringLiteral("Semicolon");
+    case '\t':
+        return QStringLiteral("Tab");
+    default:
+        return QStringLiteral("Comma");
     }
 }
 

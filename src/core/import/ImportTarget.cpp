@@ -30,15 +30,23 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Mobile Number", 60},
 }};
 
-bool valid(int tag) { return tag >= 0 && tag < kCount; }
+bool valid(int tag) {
+    return tag >= 0 && tag < kCount;
+}
 
 } // namespace
 
-QString caption(int tag) { return valid(tag) ? QLatin1String(kTargets[tag].caption) : QString(); }
+QString caption(int tag) {
+    return valid(tag) ? QLatin1String(kTargets[tag].caption) : QString();
+}
 
-int maxLength(int tag) { return valid(tag) ? kTargets[tag].maxLength : 0; }
+int maxLength(int tag) {
+    return valid(tag) ? kTargets[tag].maxLength : 0;
+}
 
-bool separatorAfter(int tag) { return tag == Unused || tag == Url || tag == Country; }
+bool separatorAfter(int tag) {
+    return tag == Unused || tag == Url || tag == Country;
+}
 
 std::optional<QList<int>> parseTags(const QString& text) {
     QList<int> tags;

@@ -12,7 +12,9 @@ namespace {
 
 using namespace ImportTarget;
 
-const FieldDef& recordField(std::string_view name) { return Layouts::contactRecord.field(name); }
+const FieldDef& recordField(std::string_view name) {
+    return Layouts::contactRecord.field(name);
+}
 
 // The fields an import writes, looked up once.
 struct Fields {

@@ -78,7 +78,9 @@ std::vector<ListEntry> ContactRecord::entries(ListSlot slot) const {
     return out;
 }
 
-void ContactRecord::appendEntry(ListSlot slot, const ListEntry& entry) { list(slot).append(entry.bytes()); }
+void ContactRecord::appendEntry(ListSlot slot, const ListEntry& entry) {
+    list(slot).append(entry.bytes());
+}
 
 void ContactRecord::rewriteList(ListSlot slot, const std::vector<ListEntry>& entries) {
     QByteArray& buffer = list(slot);

@@ -28,17 +28,25 @@ public:
 
     QString text(std::string_view field) const { return text(fieldDef(field)); }
     QString text(const FieldDef& f) const { return FieldAccess::text(image_.data(), f); }
-    QByteArray textBytes(std::string_view field) const { return FieldAccess::textBytes(image_.data(), fieldDef(field)); }
-    void setText(std::string_view field, QStringView value) { FieldAccess::setText(image_.data(), fieldDef(field), value); }
+    QByteArray textBytes(std::string_view field) const {
+        return FieldAccess::textBytes(image_.data(), fieldDef(field));
+    }
+    void setText(std::string_view field, QStringView value) {
+        FieldAccess::setText(image_.data(), fieldDef(field), value);
+    }
     void setTextBytes(std::string_view field, const QByteArray& value) {
         FieldAccess::setTextBytes(image_.data(), fieldDef(field), value);
     }
     qint32 integer(std::string_view field) const { return FieldAccess::integer(image_.data(), fieldDef(field)); }
-    void setInteger(std::string_view field, qint32 value) { FieldAccess::setInteger(image_.data(), fieldDef(field), value); }
+    void setInteger(std::string_view field, qint32 value) {
+        FieldAccess::setInteger(image_.data(), fieldDef(field), value);
+    }
     double date(std::string_view field) const { return FieldAccess::date(image_.data(), fieldDef(field)); }
     void setDate(std::string_view field, double value) { FieldAccess::setDate(image_.data(), fieldDef(field), value); }
     long double money(std::string_view field) const { return FieldAccess::money(image_.data(), fieldDef(field)); }
-    void setMoney(std::string_view field, long double value) { FieldAccess::setMoney(image_.data(), fieldDef(field), value); }
+    void setMoney(std::string_view field, long double value) {
+        FieldAccess::setMoney(image_.data(), fieldDef(field), value);
+    }
 
     bool selected() const { return image_[0] != 0; }
     void setSelected(bool on) { image_[0] = on ? 1 : 0; }

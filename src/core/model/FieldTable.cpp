@@ -94,12 +94,12 @@ constexpr FieldDef kContactFields[] = {
 };
 
 constexpr FieldDef kAddressFields[] = {
-    {"LabelName", 0, 61, K::Text}, {"Street1", 61, 61, K::Text}, {"Street2", 122, 61, K::Text},
+    {"LabelName", 0, 61, K::Text}, {"Street1", 61, 61, K::Text},  {"Street2", 122, 61, K::Text},
     {"Street3", 183, 61, K::Text}, {"City", 244, 61, K::Text},    {"State", 305, 61, K::Text},
     {"ZipCode", 366, 61, K::Text}, {"Country", 427, 61, K::Text},
 };
 constexpr FieldDef kPhoneFields[] = {
-    {"EntryNumber", 0, 4, K::Integer}, {"LabelName", 4, 61, K::Text},       {"CountryCode", 65, 21, K::Text},
+    {"EntryNumber", 0, 4, K::Integer}, {"LabelName", 4, 61, K::Text},         {"CountryCode", 65, 21, K::Text},
     {"AreaCode", 86, 21, K::Text},     {"TelephoneNumber", 107, 61, K::Text},
 };
 constexpr FieldDef kIcqFields[] = {
@@ -186,13 +186,21 @@ void setInteger(char* image, const FieldDef& f, qint32 value) {
         qToLittleEndian<qint32>(value, image + f.offset);
 }
 
-double date(const char* image, const FieldDef& f) { return qFromLittleEndian<double>(image + f.offset); }
+double date(const char* image, const FieldDef& f) {
+    return qFromLittleEndian<double>(image + f.offset);
+}
 
-void setDate(char* image, const FieldDef& f, double value) { qToLittleEndian<double>(value, image + f.offset); }
+void setDate(char* image, const FieldDef& f, double value) {
+    qToLittleEndian<double>(value, image + f.offset);
+}
 
-long double money(const char* image, const FieldDef& f) { return MoneyCodec::decode(image + f.offset); }
+long double money(const char* image, const FieldDef& f) {
+    return MoneyCodec::decode(image + f.offset);
+}
 
-void setMoney(char* image, const FieldDef& f, long double value) { MoneyCodec::encode(value, image + f.offset); }
+void setMoney(char* image, const FieldDef& f, long double value) {
+    MoneyCodec::encode(value, image + f.offset);
+}
 
 QByteArray textBytes(const char* image, const FieldDef& f) {
     const int length = std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());

@@ -38,18 +38,18 @@ struct RecordLayout {
 };
 
 namespace Layouts {
-extern const RecordLayout contactRecord; // 4040 bytes
-extern const RecordLayout addressEntry;  // 488
-extern const RecordLayout phoneEntry;    // 168
-extern const RecordLayout icqEntry;      // 196, value "Description"
-extern const RecordLayout emailEntry;    // 196, value "EMailAddress"
-extern const RecordLayout urlEntry;      // 196, value "URLAddress"
+extern const RecordLayout contactRecord;    // 4040 bytes
+extern const RecordLayout addressEntry;     // 488
+extern const RecordLayout phoneEntry;       // 168
+extern const RecordLayout icqEntry;         // 196, value "Description"
+extern const RecordLayout emailEntry;       // 196, value "EMailAddress"
+extern const RecordLayout urlEntry;         // 196, value "URLAddress"
 extern const RecordLayout specialDateEntry; // 88, "Date"
-extern const RecordLayout holidayEntry;  // 88, "DateFrom"/"DateTo"
-extern const RecordLayout childEntry;    // 208
-extern const RecordLayout relativeEntry; // 208
-extern const RecordLayout ownershipEntry; // 216
-extern const RecordLayout imageEntry;    // 136
+extern const RecordLayout holidayEntry;     // 88, "DateFrom"/"DateTo"
+extern const RecordLayout childEntry;       // 208
+extern const RecordLayout relativeEntry;    // 208
+extern const RecordLayout ownershipEntry;   // 216
+extern const RecordLayout imageEntry;       // 136
 } // namespace Layouts
 
 // Typed access to one field inside a byte image laid out by a RecordLayout.

@@ -49,7 +49,7 @@ public:
     int indexInParent() const { return index_; }
     bool isExpanded() const { return expanded_; }
     bool isSelected() const { return selected_; }
-    int depth() const { return depth_; } // 0 for a top-level folder
+    int depth() const { return depth_; }         // 0 for a top-level folder
     bool isInside(const Folder* ancestor) const; // true when ancestor is this folder or above it
 
 private:

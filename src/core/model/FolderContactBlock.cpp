@@ -24,7 +24,8 @@ qsizetype contactEnd(const QByteArray& block, qsizetype at, QString* why) {
         pos += 4;
         if (length > 0) {
             if (size - pos < length) {
-                *why = QStringLiteral("list %1 claims %2 bytes but only %3 remain").arg(slot).arg(length).arg(size - pos);
+                *why =
+                    QStringLiteral("list %1 claims %2 bytes but only %3 remain").arg(slot).arg(length).arg(size - pos);
                 return -1;
             }
             pos += length;
@@ -60,8 +61,7 @@ void readLists(const QByteArray& block, const char* contact, ContactRecord& reco
 
 // Hands the start of each complete contact to `build`; returns the damage text and keeps the rest of
 // a damaged block.
-template <typename Build>
-QString readContacts(const QByteArray& block, QByteArray* unreadableRest, Build build) {
+template <typename Build> QString readContacts(const QByteArray& block, QByteArray* unreadableRest, Build build) {
     QString damage;
     for (qsizetype at = 0; at < block.size();) {
         const qsizetype end = contactEnd(block, at, &damage);

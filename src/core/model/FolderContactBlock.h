@@ -27,8 +27,12 @@ void append(QByteArray& block, const ContactRecord& record);
 qsizetype packedSize(const ContactRecord& record);
 
 namespace detail {
-inline const ContactRecord& recordOf(const ContactRecord& record) { return record; }
-template <typename Pointer> const ContactRecord& recordOf(const Pointer& record) { return *record; }
+inline const ContactRecord& recordOf(const ContactRecord& record) {
+    return record;
+}
+template <typename Pointer> const ContactRecord& recordOf(const Pointer& record) {
+    return *record;
+}
 } // namespace detail
 
 // Fills `block` with these contacts (records or pointers to them) followed by the unreadable rest of
@@ -45,8 +49,7 @@ void packInto(QByteArray& block, const Range& records, const QByteArray& unreada
         append(block, detail::recordOf(r));
     block.append(unreadableRest);
 }
-template <typename Range>
-QByteArray pack(const Range& records, const QByteArray& unreadableRest = {}) {
+template <typename Range> QByteArray pack(const Range& records, const QByteArray& unreadableRest = {}) {
     QByteArray block;
     packInto(block, records, unreadableRest);
     return block;

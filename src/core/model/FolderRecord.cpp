@@ -9,7 +9,9 @@ QByteArray FolderRecord::nameBytes() const {
     return QByteArray(bytes_.data() + 13, length);
 }
 
-QString FolderRecord::name() const { return Cp1252::toUnicode(nameBytes()); }
+QString FolderRecord::name() const {
+    return Cp1252::toUnicode(nameBytes());
+}
 
 void FolderRecord::setName(const QString& name) {
     const QByteArray bytes = Cp1252::fromUnicode(name).left(kNameCapacity);

@@ -33,11 +33,17 @@ void FolderTree::setDepthBelow(Folder* top) {
     }
 }
 
-int FolderTree::childCount(const Folder* parent) const { return static_cast<int>(siblingsOf(parent).size()); }
+int FolderTree::childCount(const Folder* parent) const {
+    return static_cast<int>(siblingsOf(parent).size());
+}
 
-Folder* FolderTree::child(const Folder* parent, int index) const { return siblingsOf(parent)[index].get(); }
+Folder* FolderTree::child(const Folder* parent, int index) const {
+    return siblingsOf(parent)[index].get();
+}
 
-Folder* FolderTree::addChild(Folder* parent) { return adopt(parent, std::make_unique<Folder>()); }
+Folder* FolderTree::addChild(Folder* parent) {
+    return adopt(parent, std::make_unique<Folder>());
+}
 
 Folder* FolderTree::adopt(Folder* parent, std::unique_ptr<Folder> folder) {
     auto& siblings = siblingsOf(parent);
@@ -209,7 +215,9 @@ void FolderTree::sortAll(const Compare& lessThan) {
     notify().layoutChanged();
 }
 
-void FolderTree::notifyChanged(Folder* f) { notify().folderChanged(f); }
+void FolderTree::notifyChanged(Folder* f) {
+    notify().folderChanged(f);
+}
 
 void FolderTree::buildNewFile() {
     beginUpdate();

@@ -9,7 +9,9 @@ ListEntry::ListEntry(const RecordLayout& layout, const char* bytes, qsizetype av
     std::memcpy(bytes_.data(), bytes, std::min<qsizetype>(available, layout.size));
 }
 
-QString ListEntry::text(std::string_view field) const { return FieldAccess::text(bytes_.constData(), layout_->field(field)); }
+QString ListEntry::text(std::string_view field) const {
+    return FieldAccess::text(bytes_.constData(), layout_->field(field));
+}
 QByteArray ListEntry::textBytes(std::string_view field) const {
     return FieldAccess::textBytes(bytes_.constData(), layout_->field(field));
 }
@@ -22,7 +24,9 @@ qint32 ListEntry::integer(std::string_view field) const {
 void ListEntry::setInteger(std::string_view field, qint32 value) {
     FieldAccess::setInteger(bytes_.data(), layout_->field(field), value);
 }
-double ListEntry::date(std::string_view field) const { return FieldAccess::date(bytes_.constData(), layout_->field(field)); }
+double ListEntry::date(std::string_view field) const {
+    return FieldAccess::date(bytes_.constData(), layout_->field(field));
+}
 void ListEntry::setDate(std::string_view field, double value) {
     FieldAccess::setDate(bytes_.data(), layout_->field(field), value);
 }

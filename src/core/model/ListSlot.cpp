@@ -18,5 +18,9 @@ const std::array<ListSlotInfo, kListSlotCount> kSlots = {{
 }};
 } // namespace
 
-const ListSlotInfo& listSlotInfo(ListSlot slot) { return kSlots[static_cast<int>(slot)]; }
-const std::array<ListSlotInfo, kListSlotCount>& allListSlots() { return kSlots; }
+const ListSlotInfo& listSlotInfo(ListSlot slot) {
+    return kSlots[static_cast<int>(slot)];
+}
+const std::array<ListSlotInfo, kListSlotCount>& allListSlots() {
+    return kSlots;
+}

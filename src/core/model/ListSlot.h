@@ -25,11 +25,13 @@ constexpr int kListSlotCount = 13;
 
 struct ListSlotInfo {
     ListSlot slot;
-    std::string_view name;            // slot name, also the card templates' list name
-    const RecordLayout* entryLayout;  // nullptr for Notes (one document, not entries)
-    std::string_view countField;      // the record's NumOf... field
+    std::string_view name;           // slot name, also the card templates' list name
+    const RecordLayout* entryLayout; // nullptr for Notes (one document, not entries)
+    std::string_view countField;     // the record's NumOf... field
 };
 
 const ListSlotInfo& listSlotInfo(ListSlot slot);
 const std::array<ListSlotInfo, kListSlotCount>& allListSlots();
-inline int slotIndex(ListSlot slot) { return static_cast<int>(slot); }
+inline int slotIndex(ListSlot slot) {
+    return static_cast<int>(slot);
+}

@@ -16,7 +16,9 @@ long double decode(const char* stored) {
     return value;
 }
 
-void encode(long double value, char* stored) { std::memcpy(stored, &value, kStoredSize); }
+void encode(long double value, char* stored) {
+    std::memcpy(stored, &value, kStoredSize);
+}
 
 #else
 // Portable path for machines without the x87 type: exact for every value long double can hold.

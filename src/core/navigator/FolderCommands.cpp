@@ -40,8 +40,8 @@ Folder* addSubFolder(FolderTree& tree, bool allowDuplicateNames) {
     return addNamedChild(tree, parent, FolderNaming::newFolderName(tree, parent, first, allowDuplicateNames));
 }
 
-RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool allowDuplicateNames,
-                    bool autoSortTree, TextOrder order) {
+RenameResult rename(FolderTree& tree, Folder* folder, const QString& text, bool allowDuplicateNames, bool autoSortTree,
+                    TextOrder order) {
     RenameResult result = RenameResult::Unchanged;
     if (folder && !folder->record.isHome() && !text.isEmpty() && text != folder->record.name()) {
         if (!allowDuplicateNames && FolderNaming::isDuplicate(tree, folder->parent(), text)) {

@@ -27,8 +27,8 @@ int moveInto(FolderTree& tree, const std::vector<Folder*>& folders, Folder* targ
     for (Folder* folder : folders) {
         if (!contains(tree, folder) || (target && target->isInside(folder)))
             continue;
-        const bool done = target ? tree.move(folder, target, FolderTree::MovePlace::LastChild)
-                                 : moveToTopLevelEnd(tree, folder);
+        const bool done =
+            target ? tree.move(folder, target, FolderTree::MovePlace::LastChild) : moveToTopLevelEnd(tree, folder);
         moved += done ? 1 : 0;
     }
     return moved;
@@ -61,7 +61,8 @@ FolderDrop dropFolder(FolderTree& tree, Folder* dragged, Folder* target, DropPla
     return FolderDrop::Moved;
 }
 
-OperationResult appendContacts(ContactDocument& document, Folder& target, const std::vector<const ContactRecord*>& contacts) {
+OperationResult appendContacts(ContactDocument& document, Folder& target,
+                               const std::vector<const ContactRecord*>& contacts) {
     return document.addContacts(target, [&contacts](QByteArray& block) {
         for (const ContactRecord* record : contacts)
             FolderContactBlock::append(block, *record);

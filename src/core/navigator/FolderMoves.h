@@ -39,6 +39,7 @@ FolderDrop dropFolder(FolderTree& tree, Folder* dragged, Folder* target, DropPla
 
 // Appends the contacts to the end of the target's block, its count following. Nothing is added,
 // when the target's block cannot all be read.
-OperationResult appendContacts(ContactDocument& document, Folder& target, const std::vector<const ContactRecord*>& contacts);
+OperationResult appendContacts(ContactDocument& document, Folder& target,
+                               const std::vector<const ContactRecord*>& contacts);
 
 } // namespace FolderMoves

@@ -30,8 +30,8 @@ struct Header {
 bool readHeader(tjhandle handle, const QByteArray& bytes, Header& header) {
     int subsampling = 0;
     return tjDecompressHeader3(handle, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                               static_cast<unsigned long>(bytes.size()), &header.width, &header.height,
-                               &subsampling, &header.colorspace) == 0;
+                               static_cast<unsigned long>(bytes.size()), &header.width, &header.height, &subsampling,
+                               &header.colorspace) == 0;
 }
 
 // The scaled size that is smallest but still at least `atLeast` on both sides.
@@ -102,8 +102,9 @@ QByteArray encode(const QImage& picture, int quality, QString* error) {
     const Handle handle(tjInitCompress());
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    if (!handle || tjCompress2(handle.get(), pixels.constBits(), pixels.width(), static_cast<int>(pixels.bytesPerLine()),
-                               pixels.height(), TJPF_BGRX, &buffer, &size, TJSAMP_420, quality, 0) != 0) {
+    if (!handle ||
+        tjCompress2(handle.get(), pixels.constBits(), pixels.width(), static_cast<int>(pixels.bytesPerLine()),
+                    pixels.height(), TJPF_BGRX, &buffer, &size, TJSAMP_420, quality, 0) != 0) {
         if (error)
             *error = handle ? reason(handle.get()) : QStringLiteral("the JPEG encoder could not start");
         tjFree(buffer);

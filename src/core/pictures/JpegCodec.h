@@ -11,8 +11,8 @@
 namespace JpegCodec {
 
 struct Decoded {
-    QImage image;  // RGB32; null on failure
-    QString error; // why it failed
+    QImage image;      // RGB32; null on failure
+    QString error;     // why it failed
     bool cmyk = false; // four-channel colours, which are left to another reader
 };
 

@@ -14,8 +14,7 @@ namespace PictureAdding {
 
 namespace {
 
-template <typename Result>
-Result refused(Status status, const QString& message) {
+template <typename Result> Result refused(Status status, const QString& message) {
     Result result;
     result.status = status;
     result.message = message;
@@ -33,7 +32,8 @@ QString noFreeName(const QString& name) {
 }
 
 QString notWritten(const QString& folder, const QString& reason) {
-    return QStringLiteral("The picture could not be stored in \"%1\": %2.").arg(QDir::toNativeSeparators(folder), reason);
+    return QStringLiteral("The picture could not be stored in \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 bool makeFolder(const QString& folder) {
@@ -61,7 +61,8 @@ Outcome addPicture(const QString& chosenPath, const QString& targetFolder, const
     if (ThumbnailRule::isTooLarge(probe.size))
         return refused<Outcome>(Status::TooLarge, tooLargeMessage());
     if (!makeFolder(targetFolder))
-        return refused<Outcome>(Status::NotWritten, notWritten(targetFolder, QStringLiteral("the folder cannot be made")));
+        return refused<Outcome>(Status::NotWritten,
+                                notWritten(targetFolder, QStringLiteral("the folder cannot be made")));
     const QString chosenName = QFileInfo(chosenPath).fileName();
     const std::optional<QString> name = StoredNames::pick(chosenName, QStringList{targetFolder} + otherFolders);
     if (!name)
@@ -94,7 +95,8 @@ LogoOutcome addLogo(const QString& chosenPath, const QString& imagesFolder) {
     if (!name)
         return refused<LogoOutcome>(Status::NoFreeName, noFreeName(logoName));
     if (!logo.save(QDir(imagesFolder).filePath(*name), "BMP"))
-        return refused<LogoOutcome>(Status::NotWritten, notWritten(imagesFolder, QStringLiteral("the BMP file was not written")));
+        return refused<LogoOutcome>(Status::NotWritten,
+                                    notWritten(imagesFolder, QStringLiteral("the BMP file was not written")));
     LogoOutcome outcome;
     outcome.status = Status::Added;
     outcome.logo = std::move(logo);

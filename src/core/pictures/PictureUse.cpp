@@ -32,7 +32,8 @@ bool isNamedIn(const FolderTree& tree, const QString& pictureName, const Folder*
         if (f == skip)
             continue;
         const std::optional<QByteArray> block = f->readContacts();
-        if (!block || f->unreadableRest.contains(Cp1252::fromUnicode(pictureName)) || isNamedInBlock(*block, pictureName))
+        if (!block || f->unreadableRest.contains(Cp1252::fromUnicode(pictureName)) ||
+            isNamedInBlock(*block, pictureName))
             return true;
     }
     return false;

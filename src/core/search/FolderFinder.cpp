@@ -8,7 +8,9 @@ void FolderFinder::setLiveContacts(const Folder* folder, std::vector<const Conta
     liveContacts_ = std::move(contacts);
 }
 
-const Folder* FolderFinder::first() const { return branch_ ? branch_ : tree_.first(); }
+const Folder* FolderFinder::first() const {
+    return branch_ ? branch_ : tree_.first();
+}
 
 const Folder* FolderFinder::after(const Folder* folder) const {
     const Folder* next = tree_.next(folder);

@@ -42,7 +42,9 @@ qsizetype portableFrom(const SearchText& text, const char* data, qsizetype size,
     return -1;
 }
 
-bool scannable(const SearchText& text, qsizetype size) { return !text.isEmpty() && size >= text.size(); }
+bool scannable(const SearchText& text, qsizetype size) {
+    return !text.isEmpty() && size >= text.size();
+}
 
 #ifdef QUORVIN_X86_SCAN
 

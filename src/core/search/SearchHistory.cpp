@@ -23,7 +23,9 @@ bool SearchHistory::contains(const QString& text) const {
     return false;
 }
 
-QStringList SearchHistory::parse(const QByteArray& bytes) { return ThemeCatalogue::splitLines(bytes); }
+QStringList SearchHistory::parse(const QByteArray& bytes) {
+    return ThemeCatalogue::splitLines(bytes);
+}
 
 QByteArray SearchHistory::serialize() const {
     QByteArray bytes;
@@ -49,8 +51,8 @@ bool SearchHistory::read(const QString& path, QString* error) {
 
 bool SearchHistory::write(const QString& path, QString* error) const {
     const QByteArray bytes = serialize();
-    const SafeFileWriter::Result result =
-        SafeFileWriter::write(path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, false);
+    const SafeFileWriter::Result result = SafeFileWriter::write(
+        path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, false);
     if (!result.ok && error)
         *error = result.error;
     return result.ok;

@@ -11,8 +11,8 @@ using SearchRun::SearchSite;
 
 // Tests the list's rows from `from` on and selects the first hit.
 bool selectFirstHit(SearchSite& site, const SearchText& text, int from) {
-    const int row = ContactMatch::firstMatchingRow([&site](int r) { return site.contactAt(r); }, site.rowCount(),
-                                                   from, text);
+    const int row =
+        ContactMatch::firstMatchingRow([&site](int r) { return site.contactAt(r); }, site.rowCount(), from, text);
     if (row >= 0)
         site.selectHit(row);
     return row >= 0;
@@ -54,6 +54,8 @@ ButtonState buttonState(const QString& typed, bool historyEmpty) {
     return {find, find || !historyEmpty};
 }
 
-QString notFoundText(const QString& text) { return QStringLiteral("\"%1\" was not found.").arg(text); }
+QString notFoundText(const QString& text) {
+    return QStringLiteral("\"%1\" was not found.").arg(text);
+}
 
 } // namespace SearchRun

@@ -32,7 +32,9 @@ QString SearchText::trimmed(const QString& typed) {
     return typed.mid(begin, end - begin);
 }
 
-SearchText SearchText::fromTyped(const QString& typed) { return SearchText(Cp1252::fromUnicode(trimmed(typed))); }
+SearchText SearchText::fromTyped(const QString& typed) {
+    return SearchText(Cp1252::fromUnicode(trimmed(typed)));
+}
 
 SearchText::SearchText(const QByteArray& bytes) : upper_(Cp1252::upper(bytes)) {
     if (upper_.isEmpty())

@@ -9,7 +9,8 @@ namespace DeleteQuestions {
 namespace {
 
 QString counted(int count, const char* one, const char* many) {
-    return count == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one)) : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+    return count == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
+                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
 }
 
 } // namespace
@@ -17,7 +18,7 @@ QString counted(int count, const char* one, const char* many) {
 QString contacts(int count, const QString& firstName) {
     if (count == 1)
         return firstName.trimmed().isEmpty() ? QStringLiteral("Are you sure you want to delete the selected contact?")
-                                              : QStringLiteral("Are you sure you want to delete \"%1\"?").arg(firstName);
+                                             : QStringLiteral("Are you sure you want to delete \"%1\"?").arg(firstName);
     return QStringLiteral("Are you sure you want to delete the %1 selected contacts?").arg(count);
 }
 

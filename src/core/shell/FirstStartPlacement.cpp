@@ -20,8 +20,8 @@ SettingsStore::ViewGeometry FirstStartPlacement::horizontalView(const QRect& ava
     view.mainSplitter = std::max(192, view.clientWidth / 4);
     view.navigatorSplitter = view.clientHeight * 2 / 5;
     // Below the navigator, the page list takes what the bars and the image pane leave, at least a third.
-    view.pageListSplitter =
-        std::min(pageListHeight, std::max(view.clientHeight / 3, view.clientHeight - view.navigatorSplitter - kBarsAndImages));
+    view.pageListSplitter = std::min(
+        pageListHeight, std::max(view.clientHeight / 3, view.clientHeight - view.navigatorSplitter - kBarsAndImages));
     // The list takes a third of the height; the card the rest, enough for a page.
     view.contactListSplitter = std::max(148, view.clientHeight / 3);
     return view;

@@ -10,7 +10,8 @@ Kind kind(bool passwordInForce, bool removeChosen) {
 
 QString heading(Kind kind) {
     switch (kind) {
-    case Kind::Set: return QStringLiteral("Set a password for this Quorvin File: enter it in both boxes.");
+    case Kind::Set:
+        return QStringLiteral("Set a password for this Quorvin File: enter it in both boxes.");
     case Kind::Change:
         return QStringLiteral("Change the password of this Quorvin File: enter the new password in both boxes.");
     case Kind::Remove:

@@ -16,7 +16,9 @@ namespace ContactFile {
 
 namespace {
 
-bool readExactly(QIODevice& device, char* into, qint64 size) { return device.read(into, size) == size; }
+bool readExactly(QIODevice& device, char* into, qint64 size) {
+    return device.read(into, size) == size;
+}
 
 // Where a folder read with stored Level `level` goes, given the folder placed before it. A level
 // that cannot be placed still keeps its folder: too deep becomes a child of the one before,
@@ -45,7 +47,9 @@ void restoreViewState(FolderTree& tree, qint32 focusedId) {
     tree.setFocused(focus);
 }
 
-ReadResult damaged(QString message) { return {ReadStatus::Damaged, std::move(message), {}, {}}; }
+ReadResult damaged(QString message) {
+    return {ReadStatus::Damaged, std::move(message), {}, {}};
+}
 
 // Asks until an entry matches the stored hash, the user cancels or the tries run out.
 ReadResult askPassword(const QByteArray& stored, const QString& fileName, const PasswordPrompt& prompt) {
@@ -63,7 +67,10 @@ ReadResult askPassword(const QByteArray& stored, const QString& fileName, const 
             continue;
         case PasswordHash::Check::Refused:
         case PasswordHash::Check::Failed:
-            return {ReadStatus::Unreadable, QStringLiteral("The password could not be checked: not enough memory."), {}, {}};
+            return {ReadStatus::Unreadable,
+                    QStringLiteral("The password could not be checked: not enough memory."),
+                    {},
+                    {}};
         }
     }
     ReadResult refused{ReadStatus::WrongPassword, wrongPasswordText(), {}, {}};
@@ -181,8 +188,8 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
         f->record.setExpanded(f->isExpanded());
         char length[4];
         qToLittleEndian<qint32>(static_cast<qint32>(f->contactsSize()), length);
-        if (device.write(f->record.bytes(), FolderRecord::kSize) != FolderRecord::kSize || device.write(length, 4) != 4 ||
-            !f->writeContacts(device))
+        if (device.write(f->record.bytes(), FolderRecord::kSize) != FolderRecord::kSize ||
+            device.write(length, 4) != 4 || !f->writeContacts(device))
             return false;
     }
     return true;
@@ -192,7 +199,8 @@ SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteAr
                             const SafeFileWriter::Options& options) {
     if (const QString tooLarge = checkLimits(tree); !tooLarge.isEmpty())
         return {false, SafeFileWriter::Status::Failed, tooLarge, {}};
-    return SafeFileWriter::write(path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, options);
+    return SafeFileWriter::write(
+        path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, options);
 }
 
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak) {
@@ -210,17 +218,26 @@ QString checkLimits(const FolderTree& tree) {
     return {};
 }
 
-QString wrongPasswordText() { return QStringLiteral("The password you entered was incorrect."); }
+QString wrongPasswordText() {
+    return QStringLiteral("The password you entered was incorrect.");
+}
 
 const char* statusName(ReadStatus status) {
     switch (status) {
-    case ReadStatus::Ok: return "ok";
-    case ReadStatus::NotFound: return "not found";
-    case ReadStatus::Unreadable: return "cannot be opened";
-    case ReadStatus::NotContactFile: return "not a contact file";
-    case ReadStatus::WrongPassword: return "wrong password";
-    case ReadStatus::Cancelled: return "cancelled";
-    case ReadStatus::Damaged: return "damaged";
+    case ReadStatus::Ok:
+        return "ok";
+    case ReadStatus::NotFound:
+        return "not found";
+    case ReadStatus::Unreadable:
+        return "cannot be opened";
+    case ReadStatus::NotContactFile:
+        return "not a contact file";
+    case ReadStatus::WrongPassword:
+        return "wrong password";
+    case ReadStatus::Cancelled:
+        return "cancelled";
+    case ReadStatus::Damaged:
+        return "damaged";
     }
     return "";
 }

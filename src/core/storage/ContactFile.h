@@ -19,7 +19,7 @@ inline constexpr char kMagic[] = "Lorq - AddrBook v1.7 - ";
 constexpr int kMagicSize = 23;
 constexpr int kPasswordFieldSize = 129;
 constexpr int kHeaderSize = kMagicSize + kPasswordFieldSize + 4; // 156
-constexpr int kMinimumSize = kMagicSize + 4 + 132;                // 159
+constexpr int kMinimumSize = kMagicSize + 4 + 132;               // 159
 // A folder's block length is stored in 32 signed bits.
 constexpr qint64 kMaxBlockSize = 0x7fffffff;
 
@@ -29,8 +29,8 @@ enum class ReadStatus { Ok, NotFound, Unreadable, NotContactFile, WrongPassword,
 
 struct ReadResult {
     ReadStatus status = ReadStatus::NotFound;
-    QString message;         // what is wrong, for Damaged and Unreadable
-    QByteArray passwordHash; // the password in force after a successful read
+    QString message;             // what is wrong, for Damaged and Unreadable
+    QByteArray passwordHash;     // the password in force after a successful read
     FileFingerprint fingerprint; // what the file held when it was read (reads from a path)
     int wrongPasswords = 0;      // wrong entries before the read ended (a cancel after them, too)
     bool ok() const { return status == ReadStatus::Ok; }
@@ -61,7 +61,8 @@ ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& promp
 
 // Writes the whole tree; sets each record's Level and Expanded from the tree first. The focused
 // folder's block must already be packed. The header names the focused folder, or what the file was
-// read with while the focus has not moved since (FolderTree::focusedIdAsRead). Fails when a folder's block cannot be read or is too large.
+// read with while the focus has not moved since (FolderTree::focusedIdAsRead). Fails when a folder's block cannot be
+// read or is too large.
 bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
 // Writes the file safely; refused before anything is written when a folder is too large to store.
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,

@@ -13,16 +13,22 @@ ContentHash::ContentHash() : m_state(XXH3_createState()) {
     XXH3_64bits_reset(m_state);
 }
 
-ContentHash::~ContentHash() { XXH3_freeState(m_state); }
+ContentHash::~ContentHash() {
+    XXH3_freeState(m_state);
+}
 
 void ContentHash::add(const char* data, qint64 size) {
     if (size > 0)
         XXH3_64bits_update(m_state, data, static_cast<size_t>(size));
 }
 
-quint64 ContentHash::value() const { return XXH3_64bits_digest(m_state); }
+quint64 ContentHash::value() const {
+    return XXH3_64bits_digest(m_state);
+}
 
-quint64 ContentHash::of(QByteArrayView bytes) { return XXH3_64bits(bytes.data(), static_cast<size_t>(bytes.size())); }
+quint64 ContentHash::of(QByteArrayView bytes) {
+    return XXH3_64bits(bytes.data(), static_cast<size_t>(bytes.size()));
+}
 
 std::optional<quint64> ContentHash::ofDescriptor(int fd) {
     ContentHash hash;

@@ -1,6 +1,8 @@
 #include "core/storage/HashingDevice.h"
 
-HashingDevice::HashingDevice(QIODevice& target) : m_target(target) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+HashingDevice::HashingDevice(QIODevice& target) : m_target(target) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
 
 qint64 HashingDevice::writeData(const char* data, qint64 size) {
     const qint64 written = m_target.write(data, size);

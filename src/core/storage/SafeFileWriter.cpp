@@ -15,7 +15,8 @@
 namespace {
 
 QString systemError(const QString& what, const QString& path) {
-    return QStringLiteral("%1 \"%2\": %3").arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1 \"%2\": %3")
+        .arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 void syncFolder(const QString& folder) {
@@ -98,13 +99,15 @@ SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const
     const QFileInfo info(path);
     // A folder that vanished (an unplugged disk) is never made again elsewhere.
     if (!QFileInfo(info.absolutePath()).isDir()) {
-        result.error = QStringLiteral("The folder \"%1\" does not exist (was a disk removed?), so \"%2\" was not saved.")
-                           .arg(QDir::toNativeSeparators(info.absolutePath()), info.fileName());
+        result.error =
+            QStringLiteral("The folder \"%1\" does not exist (was a disk removed?), so \"%2\" was not saved.")
+                .arg(QDir::toNativeSeparators(info.absolutePath()), info.fileName());
         return result;
     }
     if (!options.replaceReadOnly && isReadOnly(path)) {
         result.status = Status::ReadOnly;
-        result.error = QStringLiteral("\"%1\" is read-only, so it was not replaced.").arg(QDir::toNativeSeparators(path));
+        result.error =
+            QStringLiteral("\"%1\" is read-only, so it was not replaced.").arg(QDir::toNativeSeparators(path));
         return result;
     }
     QTemporaryFile temp(info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
@@ -120,8 +123,9 @@ SafeFileWriter::Result SafeFileWriter::write(const QString& requestedPath, const
     HashingDevice hashing(temp);
     if (!writeContent(hashing) || !temp.flush() || ::fsync(temp.handle()) != 0) {
         result.error = QStringLiteral("Could not write \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(path), temp.error() != QFile::NoError ? temp.errorString()
-                                                                       : QString::fromLocal8Bit(std::strerror(errno)));
+                           .arg(QDir::toNativeSeparators(path), temp.error() != QFile::NoError
+                                                                    ? temp.errorString()
+                                                                    : QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
     struct stat written {};

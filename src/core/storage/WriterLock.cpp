@@ -12,7 +12,8 @@ QString WriterLock::lockFileName(const QString& contactFile) {
 }
 
 WriterLock::WriterLock(const QString& contactFile)
-    : m_contactFile(SafeFileWriter::targetOf(contactFile)), m_lock(std::make_unique<QLockFile>(lockFileName(contactFile))) {
+    : m_contactFile(SafeFileWriter::targetOf(contactFile)),
+      m_lock(std::make_unique<QLockFile>(lockFileName(contactFile))) {
     // A long import must not have its lock taken over for being old: only a holder that has ended
     // loses it.
     m_lock->setStaleLockTime(0);
@@ -28,7 +29,9 @@ WriterLock::Status WriterLock::acquire(int waitMs) {
     return m_lock->error() == QLockFile::LockFailedError ? Status::Busy : Status::Unavailable;
 }
 
-bool WriterLock::isHeld() const { return m_lock->isLocked(); }
+bool WriterLock::isHeld() const {
+    return m_lock->isLocked();
+}
 
 QString WriterLock::holder() const {
     qint64 pid = 0;
@@ -36,5 +39,7 @@ QString WriterLock::holder() const {
     QString application;
     if (!m_lock->getLockInfo(&pid, &host, &application))
         return QStringLiteral("another program");
-    return QStringLiteral("%1 (process %2)").arg(application.isEmpty() ? QStringLiteral("another program") : application).arg(pid);
+    return QStringLiteral("%1 (process %2)")
+        .arg(application.isEmpty() ? QStringLiteral("another program") : application)
+        .arg(pid);
 }

@@ -42,7 +42,8 @@ void LargeBuffer::reserve(qsizetype capacity, qsizetype expectedSize) {
     if (end <= start)
         return;
     ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE); // advice only: failure is harmless
-    const auto expectedEnd = reinterpret_cast<std::uintptr_t>(m_buffer.data() + std::min(expectedSize, m_buffer.capacity()));
+    const auto expectedEnd =
+        reinterpret_cast<std::uintptr_t>(m_buffer.data() + std::min(expectedSize, m_buffer.capacity()));
     if (std::thread::hardware_concurrency() > 1 && expectedEnd > start) {
         m_stop = false;
         m_preparer = std::thread(preparePages, start, expectedEnd, std::cref(m_stop));

@@ -9,7 +9,9 @@
 namespace Cp1252 {
 
 QString toUnicode(const char* bytes, qsizetype length);
-inline QString toUnicode(const QByteArray& bytes) { return toUnicode(bytes.constData(), bytes.size()); }
+inline QString toUnicode(const QByteArray& bytes) {
+    return toUnicode(bytes.constData(), bytes.size());
+}
 QByteArray fromUnicode(const QString& text);
 // Writes the text's first `room` characters as code-page bytes to `out`; returns how many it wrote.
 qsizetype encodeInto(QStringView text, char* out, qsizetype room);
@@ -19,7 +21,9 @@ unsigned char upper(unsigned char c);
 QByteArray upper(const QByteArray& text);
 
 // Folds a..z to A..Z and leaves every other byte alone; sorting and the duplicate-name rule use it.
-inline unsigned char foldAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+inline unsigned char foldAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
 QByteArray foldAsciiLetters(const QByteArray& text);
 
 } // namespace Cp1252

@@ -6,7 +6,6 @@ namespace AddressLauncher {
 
 namespace {
 
-
 bool holds(const QString& text, QLatin1String marker) {
     return text.contains(marker, Qt::CaseInsensitive);
 }

@@ -73,9 +73,10 @@ std::vector<EntryPlace> addEntries(VCardCard& card, const ContactRecord& r) {
         const std::vector<ListEntry> list = r.entries(info.slot);
         for (int i = 0; i < int(list.size()); ++i) {
             places.push_back({info.slot, i, card.properties.size()});
-            card.properties.append(VCardEntries::hasStandardProperty(info.slot)
-                                       ? VCardEntries::toProperty(info.slot, list[i], r.isDefaultEntry(info.slot, list[i]))
-                                       : VCardEntries::toOwnProperty(info.slot, list[i]));
+            card.properties.append(
+                VCardEntries::hasStandardProperty(info.slot)
+                    ? VCardEntries::toProperty(info.slot, list[i], r.isDefaultEntry(info.slot, list[i]))
+                    : VCardEntries::toOwnProperty(info.slot, list[i]));
         }
     }
     return places;
@@ -104,7 +105,8 @@ void addExactForms(VCardCard& card, const ContactRecord& r, const std::vector<En
             continue;
         const std::vector<ListEntry> mine = r.entries(info.slot), theirs = back.entries(info.slot);
         for (const EntryPlace& place : places)
-            if (place.slot == info.slot && (place.index >= int(theirs.size()) || !(theirs[place.index] == mine[place.index])))
+            if (place.slot == info.slot &&
+                (place.index >= int(theirs.size()) || !(theirs[place.index] == mine[place.index])))
                 VCardEntries::addRawBytes(card.properties[place.property], mine[place.index]);
     }
 }

@@ -13,7 +13,8 @@ namespace {
 // pages, which make the first writes to so many new bytes several times cheaper.
 void makeRoom(LargeBuffer& room, const QByteArray& block, qsizetype needed, qsizetype cards) {
     if (needed > block.capacity())
-        room.reserve(std::max({needed, 2 * block.capacity(), block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}),
+        room.reserve(std::max({needed, 2 * block.capacity(),
+                               block.size() + cards * (FolderContactBlock::kEmptyContactSize + 2048)}),
                      needed + cards * FolderContactBlock::kEmptyContactSize);
 }
 
@@ -28,7 +29,9 @@ qsizetype VCardCardRun::countCards(const QByteArray& data) {
     return cards;
 }
 
-qsizetype VCardCardRun::nextCardLine(const QByteArray& data, qsizetype from) { return data.indexOf(kCardLine, from); }
+qsizetype VCardCardRun::nextCardLine(const QByteArray& data, qsizetype from) {
+    return data.indexOf(kCardLine, from);
+}
 
 VCardCardRun VCardCardRun::convert(const QByteArray& stretch, double today, const VCardToContact::PhotoKeeper& keeper,
                                    QByteArray& block, qsizetype cards, const Step& step) {

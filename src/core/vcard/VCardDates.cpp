@@ -27,7 +27,8 @@ QDate readDate(QStringView text) {
     const bool extended = text.size() == 10 && text[4] == u'-' && text[7] == u'-';
     if (text.size() != 8 && !extended)
         return {};
-    const int year = digits(text, 0, 4), month = digits(text, extended ? 5 : 4, 2), day = digits(text, extended ? 8 : 6, 2);
+    const int year = digits(text, 0, 4), month = digits(text, extended ? 5 : 4, 2),
+              day = digits(text, extended ? 8 : 6, 2);
     return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
 }
 

@@ -18,16 +18,21 @@ constexpr const char* kAddressFields[] = {"Street1", "Street2", "Street3", "City
 
 const char* valueField(ListSlot slot) {
     switch (slot) {
-    case ListSlot::ICQs: return "Description";
-    case ListSlot::EMails: return "EMailAddress";
-    case ListSlot::URLs: return "URLAddress";
-    default: return "TelephoneNumber";
+    case ListSlot::ICQs:
+        return "Description";
+    case ListSlot::EMails:
+        return "EMailAddress";
+    case ListSlot::URLs:
+        return "URLAddress";
+    default:
+        return "TelephoneNumber";
     }
 }
 
 // The type words a foreign card's label is taken from.
 QString labelFromTypes(const VCardProperty& property) {
-    static const QStringList ignored = {"pref", "voice", "internet", "x400", "text", "uri", "postal", "parcel", "dom", "intl"};
+    static const QStringList ignored = {"pref", "voice",  "internet", "x400", "text",
+                                        "uri",  "postal", "parcel",   "dom",  "intl"};
     for (const VCardParameter& p : property.parameters)
         if (sameName(p.name, "TYPE"))
             for (const QString& type : p.value.split(u','))
@@ -38,7 +43,7 @@ QString labelFromTypes(const VCardProperty& property) {
 
 QString typeOfLabel(const QString& label) {
     static const QList<std::pair<QString, QString>> words = {
-        {"mobile", "cell"}, {"cell", "cell"}, {"fax", "fax"}, {"pager", "pager"}, {"work", "work"},
+        {"mobile", "cell"}, {"cell", "cell"},     {"fax", "fax"},   {"pager", "pager"}, {"work", "work"},
         {"office", "work"}, {"business", "work"}, {"home", "home"}, {"private", "home"}};
     for (const auto& [word, type] : words)
         if (label.contains(word, Qt::CaseInsensitive))
@@ -136,8 +141,9 @@ QString foreignLabel(ListSlot slot, const VCardProperty& p) {
 }
 
 const QList<QByteArray>& messengerNames() {
-    static const QList<QByteArray> names = {"IMPP", "X-ICQ", "X-AIM", "X-JABBER", "X-MSN", "X-YAHOO",
-                                            "X-SKYPE", "X-SKYPE-USERNAME", "X-GADUGADU", "X-GOOGLE-TALK"};
+    static const QList<QByteArray> names = {"IMPP",       "X-ICQ",        "X-AIM",   "X-JABBER",
+                                            "X-MSN",      "X-YAHOO",      "X-SKYPE", "X-SKYPE-USERNAME",
+                                            "X-GADUGADU", "X-GOOGLE-TALK"};
     return names;
 }
 
@@ -169,12 +175,16 @@ bool hasStandardProperty(ListSlot slot) {
     case ListSlot::ICQs:
     case ListSlot::Telephone:
     case ListSlot::EMails:
-    case ListSlot::URLs: return true;
-    default: return false;
+    case ListSlot::URLs:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool isPreferred(const VCardProperty& p) { return p.parameter("PREF") == u"1" || p.hasType(u"pref"); }
+bool isPreferred(const VCardProperty& p) {
+    return p.parameter("PREF") == u"1" || p.hasType(u"pref");
+}
 
 VCardProperty toProperty(ListSlot slot, const ListEntry& e, bool isDefault) {
     const bool address = slot == ListSlot::Home || slot == ListSlot::Work;
@@ -187,7 +197,8 @@ VCardProperty toProperty(ListSlot slot, const ListEntry& e, bool isDefault) {
     } else {
         p.name = slot == ListSlot::ICQs ? "IMPP" : slot == ListSlot::EMails ? "EMAIL" : "URL";
         const QString value = e.text(valueField(slot));
-        p.value = VCardValue::escape(slot == ListSlot::ICQs && !value.contains(u':') ? QLatin1String("icq:") + value : value);
+        p.value =
+            VCardValue::escape(slot == ListSlot::ICQs && !value.contains(u':') ? QLatin1String("icq:") + value : value);
     }
     const QString label = e.text("LabelName");
     if (const QString type = typeOfLabel(label); !address && !type.isEmpty() && slot != ListSlot::ICQs)
@@ -254,6 +265,8 @@ void applyRawBytes(const VCardProperty& p, ListEntry& e) {
         e = ListEntry(e.layout(), raw.constData(), raw.size());
 }
 
-void addRawBytes(VCardProperty& p, const ListEntry& e) { p.addParameter(kRaw, QString::fromLatin1(e.bytes().toHex())); }
+void addRawBytes(VCardProperty& p, const ListEntry& e) {
+    p.addParameter(kRaw, QString::fromLatin1(e.bytes().toHex()));
+}
 
 } // namespace VCardEntries

@@ -26,11 +26,15 @@ template <typename Number> bool readNumber(QStringView text, Number& value) {
 
 QString plainForm(const char* image, const FieldDef& f) {
     switch (f.kind) {
-    case FieldKind::Text: return VCardValue::escape(FieldAccess::text(image, f));
+    case FieldKind::Text:
+        return VCardValue::escape(FieldAccess::text(image, f));
     case FieldKind::Byte:
-    case FieldKind::Integer: return QString::number(FieldAccess::integer(image, f));
-    case FieldKind::Date: return shortest(FieldAccess::date(image, f));
-    case FieldKind::Money: return shortest(FieldAccess::money(image, f));
+    case FieldKind::Integer:
+        return QString::number(FieldAccess::integer(image, f));
+    case FieldKind::Date:
+        return shortest(FieldAccess::date(image, f));
+    case FieldKind::Money:
+        return shortest(FieldAccess::money(image, f));
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "core/vcard/VCardImport.h"
 
-#include "core/document/ContactDocument.h"
 #include "core/contacts/PictureStaging.h"
+#include "core/document/ContactDocument.h"
 #include "core/pictures/PictureAdding.h"
 #include "core/pictures/PictureFormat.h"
 #include "core/pictures/PictureUse.h"
@@ -95,7 +95,8 @@ QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& p
 qsizetype halfwayCard(const QByteArray& data) {
     if (data.size() < kSplitFrom || std::thread::hardware_concurrency() < 2)
         return 0;
-    for (qsizetype at = VCardCardRun::nextCardLine(data, data.size() / 2); at >= 0; at = VCardCardRun::nextCardLine(data, at + 1)) {
+    for (qsizetype at = VCardCardRun::nextCardLine(data, data.size() / 2); at >= 0;
+         at = VCardCardRun::nextCardLine(data, at + 1)) {
         const QByteArrayView before = QByteArrayView(data).first(at).chopped(data.at(at - 1) == '\r' ? 1 : 0);
         const qsizetype after = at + VCardCardRun::kCardLine.size();
         const bool wholeLine = after < data.size() && (data.at(after) == '\r' || data.at(after) == '\n');
@@ -162,7 +163,8 @@ Result appendInTwoHalves(const QByteArray& data, qsizetype half, double today, Q
         [&](int cards, qsizetype position) { return cards % kProgressStep != 0 || tell(cards, position); });
     bool cancelled = firstRun.stopped;
     // The window stays told while the second half is finished.
-    while (!cancelled && !firstRun.endedInsideCard && secondFinished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+    while (!cancelled && !firstRun.endedInsideCard &&
+           secondFinished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
         cancelled = !tell(firstRun.imported, half);
     stop = true;
     reader.join();

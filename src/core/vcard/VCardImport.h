@@ -21,10 +21,10 @@ constexpr qsizetype kSplitFrom = 4 * 1024 * 1024;
 
 struct Result {
     int imported = 0;
-    int unplaced = 0;       // properties with no place of their own, kept in the contacts' notes
-    int skippedLines = 0;   // lines that were no vCard property at all
+    int unplaced = 0;     // properties with no place of their own, kept in the contacts' notes
+    int skippedLines = 0; // lines that were no vCard property at all
     bool cancelled = false;
-    QString error;          // no card in the data, or the folder's contacts cannot be read: nothing was added
+    QString error;             // no card in the data, or the folder's contacts cannot be read: nothing was added
     QStringList addedPictures; // stored names of the photos kept for the imported contacts
     bool ok() const { return error.isEmpty(); }
 };

@@ -199,14 +199,16 @@ qsizetype colonOutsideQuotes(QByteArrayView line) {
 }
 
 bool isEncodingWord(QByteArrayView word) {
-    return word.compare(kQuotedPrintable, Qt::CaseInsensitive) == 0 || word.compare("BASE64", Qt::CaseInsensitive) == 0 ||
-           word.compare("8BIT", Qt::CaseInsensitive) == 0 || word.compare("7BIT", Qt::CaseInsensitive) == 0;
+    return word.compare(kQuotedPrintable, Qt::CaseInsensitive) == 0 ||
+           word.compare("BASE64", Qt::CaseInsensitive) == 0 || word.compare("8BIT", Qt::CaseInsensitive) == 0 ||
+           word.compare("7BIT", Qt::CaseInsensitive) == 0;
 }
 
 // The next parameter of the property, in an earlier parameter's room where there is one.
 VCardParameter& nextParameter(VCardProperty& property, qsizetype& used) {
     if (used == property.parameters.size())
-        property.parameters.emplaceBack(property.spareParameters.isEmpty() ? VCardParameter() : property.spareParameters.takeLast());
+        property.parameters.emplaceBack(property.spareParameters.isEmpty() ? VCardParameter()
+                                                                           : property.spareParameters.takeLast());
     return property.parameters[used++];
 }
 
@@ -246,7 +248,8 @@ void decodeValue(QByteArrayView raw, VCardProperty& property) {
     }
     const VCardParameter* encoding = findParameter(property, "ENCODING");
     const QStringView encodingName = encoding ? QStringView(encoding->value) : QStringView();
-    if (encoding && (encodingName.compare(u"B", Qt::CaseInsensitive) == 0 || encodingName.compare(u"BASE64", Qt::CaseInsensitive) == 0)) {
+    if (encoding && (encodingName.compare(u"B", Qt::CaseInsensitive) == 0 ||
+                     encodingName.compare(u"BASE64", Qt::CaseInsensitive) == 0)) {
         property.binary = QByteArray::fromBase64(raw.toByteArray().simplified().replace(' ', QByteArray()));
         property.isBinary = true;
         return;
@@ -329,8 +332,8 @@ bool isBase64(QByteArrayView line) {
     for (qsizetype start = pieceEnd(head, 0, ';'); start < head.size();) {
         const qsizetype end = pieceEnd(head, start + 1, ';');
         QByteArrayView piece = head.sliced(start + 1, end - start - 1).trimmed();
-        if (const qsizetype eq = piece.indexOf('='); eq >= 0 &&
-                                                     piece.first(eq).trimmed().compare("ENCODING", Qt::CaseInsensitive) == 0)
+        if (const qsizetype eq = piece.indexOf('=');
+            eq >= 0 && piece.first(eq).trimmed().compare("ENCODING", Qt::CaseInsensitive) == 0)
             piece = piece.sliced(eq + 1).trimmed();
         if (piece.compare("BASE64", Qt::CaseInsensitive) == 0 || piece.compare("B", Qt::CaseInsensitive) == 0)
             return true;

@@ -59,7 +59,8 @@ QString toPlainText(const QByteArray& notes) {
     static const QRegularExpression head(QStringLiteral("<head>.*</head>"),
                                          QRegularExpression::DotMatchesEverythingOption |
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression breaks(QStringLiteral("</p>|<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression breaks(QStringLiteral("</p>|<br\\s*/?>"),
+                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     html.remove(head).remove(u'\n').replace(breaks, QStringLiteral("\n")).remove(tags);
     return decodeEntities(html).trimmed();

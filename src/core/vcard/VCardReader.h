@@ -32,6 +32,6 @@ private:
     qsizetype m_pos = 0;
     int m_skipped = 0;
     bool m_endedInsideCard = false;
-    QByteArray m_unfolded;          // a line made of several, until the next one is read
-    QList<VCardProperty> m_spare;   // properties of cards read before, their room kept
+    QByteArray m_unfolded;        // a line made of several, until the next one is read
+    QList<VCardProperty> m_spare; // properties of cards read before, their room kept
 };

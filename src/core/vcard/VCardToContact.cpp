@@ -27,7 +27,8 @@ QString genderText(const VCardProperty& p) {
     const QStringList parts = VCardValue::split(p.value, u';');
     if (parts.size() > 1 && !parts[1].isEmpty())
         return parts[1];
-    static const QHash<QString, QString> sexes = {{"M", "Male"}, {"F", "Female"}, {"O", "Other"}, {"N", "None"}, {"U", "Unknown"}};
+    static const QHash<QString, QString> sexes = {
+        {"M", "Male"}, {"F", "Female"}, {"O", "Other"}, {"N", "None"}, {"U", "Unknown"}};
     return sexes.value(parts[0].trimmed().toUpper(), parts[0]);
 }
 
@@ -185,7 +186,8 @@ std::optional<Step> stepOf(const QByteArray& name) {
             map.insert(n, Step::Entry);
         for (const char* n : {"BDAY", "REV", "ANNIVERSARY"})
             map.insert(n, Step::Date);
-        for (const char* n : {"FN", "NICKNAME", "TITLE", "ROLE", "N", "ORG", "GENDER", "X-GENDER", "NOTE", "CATEGORIES"})
+        for (const char* n :
+             {"FN", "NICKNAME", "TITLE", "ROLE", "N", "ORG", "GENDER", "X-GENDER", "NOTE", "CATEGORIES"})
             map.insert(n, Step::Text);
         return map;
     }();
@@ -200,12 +202,23 @@ void Builder::take(const VCardProperty& p) {
     const std::optional<Step> step = stepOf(p.name);
     bool taken = false;
     switch (step.value_or(Step::Keep)) {
-    case Step::Keep: break;
-    case Step::Text: taken = takeText(p); break;
-    case Step::Date: taken = takeDate(p); break;
-    case Step::Entry: taken = takeEntry(p); break;
-    case Step::Own: taken = takeOwn(p); break;
-    case Step::Photo: taken = takePhoto(p); break;
+    case Step::Keep:
+        break;
+    case Step::Text:
+        taken = takeText(p);
+        break;
+    case Step::Date:
+        taken = takeDate(p);
+        break;
+    case Step::Entry:
+        taken = takeEntry(p);
+        break;
+    case Step::Own:
+        taken = takeOwn(p);
+        break;
+    case Step::Photo:
+        taken = takePhoto(p);
+        break;
     }
     if (!taken)
         keep(p);
@@ -260,8 +273,8 @@ void Builder::pairOwnPhotos() {
     for (const OwnPhoto& photo : ownPhotos) {
         if (photo.entry < 0 || photo.entry >= int(images.size()) || photo.bytes.isEmpty())
             continue;
-        const QString stored = keepPhoto ? keepPhoto(photo.bytes, photo.type, ImageEntries::storedName(images[photo.entry]))
-                                         : QString();
+        const QString stored =
+            keepPhoto ? keepPhoto(photo.bytes, photo.type, ImageEntries::storedName(images[photo.entry])) : QString();
         if (!stored.isEmpty())
             images[photo.entry].setText("FileName", stored);
     }
@@ -274,7 +287,8 @@ void Builder::finishDefaults() {
         std::vector<std::pair<const char*, const char*>> fields;
     };
     static const std::array<Default, 4> defaults = {{
-        {ListSlot::Telephone, {{"DefCountryCode", "CountryCode"}, {"DefAreaCode", "AreaCode"}, {"DefTelephoneNumber", "TelephoneNumber"}}},
+        {ListSlot::Telephone,
+         {{"DefCountryCode", "CountryCode"}, {"DefAreaCode", "AreaCode"}, {"DefTelephoneNumber", "TelephoneNumber"}}},
         {ListSlot::EMails, {{"DefEMailAddress", "EMailAddress"}}},
         {ListSlot::URLs, {{"DefURLAddress", "URLAddress"}}},
         {ListSlot::ICQs, {{"DefICQNumber", "Description"}}},

@@ -30,7 +30,7 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
 QByteArray ownFieldProperty(const FieldDef& field);
 const FieldDef* fieldOfProperty(QByteArrayView name);
 
-extern const QByteArray kMarker;   // "X-QUORVIN-VERSION": the card was written by this program
-extern const QByteArray kNotes;    // the notes document, base64
+extern const QByteArray kMarker; // "X-QUORVIN-VERSION": the card was written by this program
+extern const QByteArray kNotes;  // the notes document, base64
 
 } // namespace VCardToContact

@@ -60,11 +60,20 @@ QString escape(QStringView text) {
     out.reserve(text.size() + 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u';': out += QLatin1String("\\;"); break;
-        case u',': out += QLatin1String("\\,"); break;
-        case u'\r': break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u';':
+            out += QLatin1String("\\;");
+            break;
+        case u',':
+            out += QLatin1String("\\,");
+            break;
+        case u'\r':
+            break;
         default:
             // Other control characters have no place in a vCard value.
             if (c.unicode() >= 0x20 || c == u'\t')
@@ -122,7 +131,9 @@ constexpr std::array<signed char, 128> kBase64Digits = [] {
     return digits;
 }();
 
-int base64Digit(char16_t c) { return c < 128 ? kBase64Digits[c] : -1; }
+int base64Digit(char16_t c) {
+    return c < 128 ? kBase64Digits[c] : -1;
+}
 
 } // namespace
 

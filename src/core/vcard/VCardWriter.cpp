@@ -4,7 +4,9 @@ namespace {
 
 constexpr int kLineOctets = 75;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
 
 // RFC 6868 carets for what a parameter value cannot hold; quotes when it holds a separator or
 // starts or ends with a blank, which a reader would trim.
@@ -29,7 +31,9 @@ QByteArray parameterValue(const QString& value) {
     return quote ? '"' + out + '"' : out;
 }
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "core/shell/ProgramVersion.h"
 #include "core/util/AddressLauncher.h"
 #include "core/util/ColourShift.h"
-#include "ui/resources/Icons.h"
 #include "ui/common/MakerAddresses.h"
+#include "ui/resources/Icons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@ namespace CardPageIcons {
 namespace {
 
 // The picture look of each page; the notes page shows the Notes command's picture.
-constexpr std::array<const char*, 12> kPageLooks = {"home",    "work",    "work",    "work",     "contact",   "contact",
-                                                    "profile", "profile", "family",  "holidays", "financial", nullptr};
+constexpr std::array<const char*, 12> kPageLooks = {"home",    "work",    "work",   "work",     "contact",   "contact",
+                                                    "profile", "profile", "family", "holidays", "financial", nullptr};
 
 } // namespace
 

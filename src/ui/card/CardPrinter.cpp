@@ -1,6 +1,5 @@
 #include "ui/card/CardPrinter.h"
 
-#include "ui/common/WaitCursor.h"
 #include "core/card/CardContactPictures.h"
 #include "core/card/CardContext.h"
 #include "core/card/CardPageRenderer.h"
@@ -17,6 +16,7 @@
 #include "ui/card/RecordCardController.h"
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -185,12 +185,13 @@ std::unique_ptr<QTextDocument> CardPrinter::runDocument(const RecordCardControll
         }
         FocusedContactDetails details;
         details.load(*contact);
-        const RenderedCardPage page = CardPageRenderer::render(themesFolder, theme, index, {*contact, details, settings});
+        const RenderedCardPage page =
+            CardPageRenderer::render(themesFolder, theme, index, {*contact, details, settings});
         if (page.found)
             pageFile = page.pageFilePath;
         int usedNumbers = 0;
-        pages << CardContactPictures::shifted(CardContactPictures::numbered(page.html), static_cast<int>(pictures.size()),
-                                              &usedNumbers);
+        pages << CardContactPictures::shifted(CardContactPictures::numbered(page.html),
+                                              static_cast<int>(pictures.size()), &usedNumbers);
         QStringList own = ImageEntries::storedNames(contact->entries(ListSlot::Images));
         while (own.size() < usedNumbers)
             own << QString();

@@ -21,7 +21,9 @@ RecordCardController::RecordCardController(RecordCardPane& pane, SettingsStore& 
     connect(m_pane.cardView(), &RecordCardView::pictureClicked, this, &RecordCardController::openPicture);
 }
 
-QStringList RecordCardController::pictureNames() const { return ImageEntries::storedNames(m_details.list(ListSlot::Images)); }
+QStringList RecordCardController::pictureNames() const {
+    return ImageEntries::storedNames(m_details.list(ListSlot::Images));
+}
 
 void RecordCardController::openPicture(int index) {
     const QStringList names = pictureNames();

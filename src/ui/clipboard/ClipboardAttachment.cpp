@@ -38,7 +38,8 @@ void dropContacts(CommandHost& host, ContactListView& list, FolderTreeModel& nav
 }
 
 void routeContactList(EditRouter& router, ContactListView& list) {
-    router.addTarget(&list, {{}, [&list] {
+    router.addTarget(&list, {{},
+                             [&list] {
                                  const QString text = ContactText::lines(list.selectedContacts());
                                  if (!text.isEmpty())
                                      QGuiApplication::clipboard()->setText(text);
@@ -52,10 +53,16 @@ void attachClipboard(CommandHost& host, EditActions& actions, FolderTreeModel& n
     QWidget* window = host.window();
     auto* focus = window->findChild<FolderFocusController*>();
     auto* folders = new FolderClipboardCommands(
-        host, navigator, [focus] { if (focus) focus->packFocusedFolder(); }, QGuiApplication::clipboard());
+        host, navigator,
+        [focus] {
+            if (focus)
+                focus->packFocusedFolder();
+        },
+        QGuiApplication::clipboard());
     auto* router = new EditRouter(actions, window);
-    router->addTarget(host.navigatorView(), {[folders] { folders->cutFolders(); }, [folders] { folders->copyFolders(); },
-                                             [folders] { folders->pasteFolders(); }});
+    router->addTarget(host.navigatorView(),
+                      {[folders] { folders->cutFolders(); }, [folders] { folders->copyFolders(); },
+                       [folders] { folders->pasteFolders(); }});
     auto* drag = new NavigatorDragDrop(host, navigator);
     auto* list = qobject_cast<ContactListView*>(host.pane(CommandHost::Pane::ContactList));
     if (!list)

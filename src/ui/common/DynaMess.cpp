@@ -1,8 +1,8 @@
 #include "ui/common/DynaMess.h"
 
 #include "core/util/ColourShift.h"
-#include "ui/resources/Icons.h"
 #include "ui/common/HelpWindow.h"
+#include "ui/resources/Icons.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -35,9 +35,12 @@ QFont verdana(int pixels, bool bold = false) {
 
 MessageResult DynaMess::resultOf(int code) {
     switch (code) {
-    case ResultYes: return MessageResult::Yes;
-    case ResultNo: return MessageResult::No;
-    default: return MessageResult::Cancel;
+    case ResultYes:
+        return MessageResult::Yes;
+    case ResultNo:
+        return MessageResult::No;
+    default:
+        return MessageResult::Cancel;
     }
 }
 

@@ -7,8 +7,9 @@ class QToolBar;
 
 // The program's help viewer: shows a topic of the help folder (HTML pages under the data root's
 // "Help" folder, at the topic's path with "/" for "\"). Links between pages are followed inside the
-// window (with Back and Forward); links to the web open in the browser. Escape and Ctrl+W close it. Asked for while a modal dialog runs, it becomes a
-// window of that dialog, so the dialog's modality does not shut it out; it stays open after the dialog.
+// window (with Back and Forward); links to the web open in the browser. Escape and Ctrl+W close it. Asked for while a
+// modal dialog runs, it becomes a window of that dialog, so the dialog's modality does not shut it out; it stays open
+// after the dialog.
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 public:

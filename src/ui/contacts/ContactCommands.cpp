@@ -1,12 +1,12 @@
 #include "ui/contacts/ContactCommands.h"
 
-#include "ui/contacts/ContactListView.h"
-#include "ui/contacts/FolderFocusController.h"
 #include "core/document/ContactDocument.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/contacts/ContactActions.h"
+#include "ui/contacts/ContactListView.h"
+#include "ui/contacts/FolderFocusController.h"
 
 #include <QAction>
 

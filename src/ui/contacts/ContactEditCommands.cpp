@@ -8,12 +8,12 @@
 #include "ui/card/RecordCardController.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/contacts/ContactActions.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/FolderFocusController.h"
 #include "ui/contacts/SharedPictures.h"
 #include "ui/editor/ItemForm.h"
-#include "ui/contacts/ContactActions.h"
 
 #include <QAction>
 
@@ -30,8 +30,7 @@ int rowOf(const ContactListModel& contacts, const ContactRecord* record) {
 
 ContactEditCommands::ContactEditCommands(CommandHost& host, const ContactActions& actions, ContactListView& list,
                                          FolderFocusController& focus, RecordCardController& card, QObject* parent)
-    : QObject(parent), m_host(host), m_list(list), m_focus(focus), m_card(card),
-      m_run([](ItemForm& form) {
+    : QObject(parent), m_host(host), m_list(list), m_focus(focus), m_card(card), m_run([](ItemForm& form) {
           const int result = form.exec();
           // The keyboard goes back to the main window also where no window manager hands it back.
           if (QWidget* owner = form.parentWidget())

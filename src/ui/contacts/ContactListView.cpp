@@ -5,11 +5,11 @@
 #include "core/shell/DeleteQuestions.h"
 #include "core/shell/HelpTopics.h"
 #include "core/util/AddressLauncher.h"
+#include "ui/common/HelpWindow.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/contacts/ContactListDelegate.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/resources/Icons.h"
-#include "ui/common/MessagePresenter.h"
-#include "ui/common/HelpWindow.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -256,9 +256,8 @@ void ContactListView::deleteSelectedContacts() {
         return;
     const auto first = std::find(selected.begin(), selected.end(), true) - selected.begin();
     const QString firstName = contacts()->contact(static_cast<int>(first))->text("Name");
-    if (warnIfDeleting_ &&
-        messages_->askYesNo(MessageKind::Warning, DeleteQuestions::contacts(count, firstName), HelpTopics::deleting()) !=
-            MessageResult::Yes)
+    if (warnIfDeleting_ && messages_->askYesNo(MessageKind::Warning, DeleteQuestions::contacts(count, firstName),
+                                               HelpTopics::deleting()) != MessageResult::Yes)
         return;
     removeSelectedRows();
 }
@@ -323,7 +322,8 @@ void ContactListView::composeEmail() {
     if (address.isEmpty())
         return;
     // Encoded, so that an address read from a file cannot add headers, a body or attachments.
-    AddressLauncher::open(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")), *opener_);
+    AddressLauncher::open(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
+                          *opener_);
 }
 
 void ContactListView::dropFocusedRowOn(int target, DropPlace place) {

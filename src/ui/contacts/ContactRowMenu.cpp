@@ -1,14 +1,15 @@
 #include "ui/contacts/ContactRowMenu.h"
 
 #include "core/shell/HelpTopics.h"
-#include "ui/common/HelpWindow.h"
 #include "ui/common/EditActions.h"
+#include "ui/common/HelpWindow.h"
 #include "ui/contacts/ContactActions.h"
 
 #include <QAction>
 #include <QMenu>
 
-ContactRowMenu::ContactRowMenu(const ContactActions& actions, const EditActions& editing, QWidget* parent) : QObject(parent), m_menu(new QMenu(parent)) {
+ContactRowMenu::ContactRowMenu(const ContactActions& actions, const EditActions& editing, QWidget* parent)
+    : QObject(parent), m_menu(new QMenu(parent)) {
     m_menu->setObjectName(QStringLiteral("contactRowMenu"));
     m_menu->addAction(actions.addContact);
     // The row menu names the edit command its own way; it follows the command's enabled state.

@@ -60,16 +60,18 @@ void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordC
         card.showEmptyCard(text == FolderFocusController::emptyFolderText() ? EmptyCardReason::NoContactsInFolder
                                                                             : EmptyCardReason::NothingSelected);
     });
-    QObject::connect(&focus, &FolderFocusController::blockDamaged, window,
-                     [&host](const QString& folder, const QString& damage) {
-                         host.messages().notice(
-                             MessageKind::Error,
-                             QStringLiteral("The contacts of the folder \"%1\" could not all be read: %2").arg(folder, damage));
-                     });
-    QObject::connect(&focus, &FolderFocusController::commandStateChanged, window, [&host] { host.refreshCommandState(); });
+    QObject::connect(
+        &focus, &FolderFocusController::blockDamaged, window, [&host](const QString& folder, const QString& damage) {
+            host.messages().notice(
+                MessageKind::Error,
+                QStringLiteral("The contacts of the folder \"%1\" could not all be read: %2").arg(folder, damage));
+        });
+    QObject::connect(&focus, &FolderFocusController::commandStateChanged, window,
+                     [&host] { host.refreshCommandState(); });
     QObject::connect(&focus, &FolderFocusController::contactsModified, window, [&host] { markModified(host); });
     // Before every write the focused folder's rows go back into its block.
-    QObject::connect(&host.document(), &ContactDocument::aboutToSave, &focus, &FolderFocusController::packFocusedFolder);
+    QObject::connect(&host.document(), &ContactDocument::aboutToSave, &focus,
+                     &FolderFocusController::packFocusedFolder);
     // Contacts added to the listed folder's block: the list packs before and shows them after.
     QObject::connect(&host.document(), &ContactDocument::contactsAboutToBeAdded, &focus, [&focus](Folder* folder) {
         if (folder == focus.listFolder())
@@ -139,7 +141,8 @@ void attachContactsAndCard(CommandHost& host, const ContactActions& actions, con
     ContactListView* list = placeContactList(host);
     const RecordCardParts card = RecordCardParts::build(host, cardActions, edit);
     ContactDocument& document = host.document();
-    auto* focus = new FolderFocusController(document.tree(), *list, document.bulkUpdate(), host.messages(), host.window());
+    auto* focus =
+        new FolderFocusController(document.tree(), *list, document.bulkUpdate(), host.messages(), host.window());
     focus->followNavigator(navigator);
     connectFolderFocus(host, *focus, *card.controller);
     connectListToCard(host, *list, card);

@@ -1,13 +1,13 @@
 #include "ui/contacts/FolderFocusController.h"
 
 #include "core/model/FolderTree.h"
+#include "core/navigator/FolderCommands.h"
 #include "core/shell/HelpTopics.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/navigator/FolderTreeModel.h"
-#include "core/navigator/FolderCommands.h"
-#include "ui/common/MessagePresenter.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QApplication>
 

@@ -3,6 +3,7 @@
 #include "core/document/ContactDocument.h"
 #include "core/model/ContactRecord.h"
 #include "core/model/ListSlot.h"
+#include "core/pictures/ContactPictureList.h"
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/card/RecordCardController.h"
@@ -11,9 +12,8 @@
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/SharedPictures.h"
-#include "ui/pictures/PictureCommands.h"
-#include "core/pictures/ContactPictureList.h"
 #include "ui/pictures/ImageActions.h"
+#include "ui/pictures/PictureCommands.h"
 
 #include <QAction>
 #include <QEvent>
@@ -37,11 +37,14 @@ public:
         const bool same = m_pictures && &m_pictures->record() == record && record->entries(ListSlot::Images) == m_shown;
         if (same)
             return;
-        m_pictures = record ? std::make_unique<ContactPictureList>(*record, AppPaths::imagesFolder(), [this](const QString& name, const ContactRecord* except) {
-            const FolderTree& tree = m_host.document().tree();
-            return pictureNamedByAnother(*m_list.contacts(), tree.focused(), tree, name, except);
-        })
-                            : nullptr;
+        m_pictures = record
+                         ? std::make_unique<ContactPictureList>(
+                               *record, AppPaths::imagesFolder(),
+                               [this](const QString& name, const ContactRecord* except) {
+                                   const FolderTree& tree = m_host.document().tree();
+                                   return pictureNamedByAnother(*m_list.contacts(), tree.focused(), tree, name, except);
+                               })
+                         : nullptr;
         m_shown = record ? record->entries(ListSlot::Images) : std::vector<ListEntry>{};
         m_commands.setList(m_pictures.get());
     }
@@ -74,8 +77,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A click does what the Show image command does, only while that command may run.
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-            m_pictures && m_showImage.isEnabled())
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_pictures && m_showImage.isEnabled())
             m_commands.showInViewer();
         return QObject::eventFilter(watched, event);
     }
@@ -110,7 +113,8 @@ void attachImagePane(CommandHost& host, const ImageActions& actions) {
         return;
     auto* pane = new ImagePane(host, actions, *area, *list);
     connectActions(actions, *pane);
-    QObject::connect(card, &RecordCardController::contactShown, pane, [pane](ContactRecord* r) { pane->contactShown(r); });
+    QObject::connect(card, &RecordCardController::contactShown, pane,
+                     [pane](ContactRecord* r) { pane->contactShown(r); });
     QObject::connect(card, &RecordCardController::emptyCardShown, pane, [pane] { pane->contactShown(nullptr); });
     // The pane never keeps a contact the list has let go of: a folder left, a file opened, rows deleted.
     // (A file opened resets the list too; the card then shows the new file's contact, pictures and all.)
@@ -118,7 +122,8 @@ void attachImagePane(CommandHost& host, const ImageActions& actions) {
     QObject::connect(contacts, &QAbstractItemModel::modelAboutToBeReset, pane, [pane] { pane->contactShown(nullptr); });
     QObject::connect(contacts, &QAbstractItemModel::rowsAboutToBeRemoved, pane,
                      [pane](const QModelIndex&, int first, int last) { pane->rowsGoing(first, last); });
-    QObject::connect(&pane->commands(), &PictureCommands::changed, host.window(), [&host] { host.refreshCommandState(); });
+    QObject::connect(&pane->commands(), &PictureCommands::changed, host.window(),
+                     [&host] { host.refreshCommandState(); });
     QObject::connect(&pane->commands(), &PictureCommands::listStored, card, [pane, card] {
         pane->stored();
         card->showFocusedContactAgain();

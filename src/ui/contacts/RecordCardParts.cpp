@@ -1,5 +1,9 @@
 #include "ui/contacts/RecordCardParts.h"
 
+#include "core/document/ContactDocument.h"
+#include "core/model/Folder.h"
+#include "core/settings/SettingsStore.h"
+#include "ui/card/CardActions.h"
 #include "ui/card/CardPageList.h"
 #include "ui/card/CardPopupMenu.h"
 #include "ui/card/CardPrinter.h"
@@ -8,15 +12,11 @@
 #include "ui/card/RecordCardPane.h"
 #include "ui/card/RecordCardView.h"
 #include "ui/card/ThemeMenuBuilder.h"
-#include "core/document/ContactDocument.h"
-#include "core/model/Folder.h"
-#include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
+#include "ui/common/EditActions.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
-#include "ui/card/CardActions.h"
-#include "ui/common/EditActions.h"
 
 #include <QAction>
 #include <QTextEdit>

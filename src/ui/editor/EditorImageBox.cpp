@@ -3,8 +3,8 @@
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/model/ListSlot.h"
 #include "core/pictures/PictureCursor.h"
-#include "ui/pictures/PictureCommands.h"
 #include "core/pictures/PictureList.h"
+#include "ui/pictures/PictureCommands.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -31,9 +31,9 @@ constexpr int kHeight = 523;
 constexpr int kNameLength = 128;
 const QString kPlacementGroup = QStringLiteral("AddressBookItemDetails");
 
-const QStringList kDescriptions{QStringLiteral("Girl Friend"), QStringLiteral("Boy Friend"), QStringLiteral("Friend"),
-                                QStringLiteral("Colleague"),   QStringLiteral("Professional"), QStringLiteral("Amateur"),
-                                QStringLiteral("Advisor")};
+const QStringList kDescriptions{
+    QStringLiteral("Girl Friend"),  QStringLiteral("Boy Friend"), QStringLiteral("Friend"), QStringLiteral("Colleague"),
+    QStringLiteral("Professional"), QStringLiteral("Amateur"),    QStringLiteral("Advisor")};
 
 QComboBox* freeTextCombo(const QStringList& choices, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -361,7 +361,8 @@ ContactRecord ItemForm::snapshot() {
 bool ItemForm::mayDiscard() {
     if (!m_shownOnce || snapshot() == m_asOpened)
         return true;
-    const QString name = m_fullName->text().trimmed().isEmpty() ? QStringLiteral("this contact") : m_fullName->text().trimmed();
+    const QString name =
+        m_fullName->text().trimmed().isEmpty() ? QStringLiteral("this contact") : m_fullName->text().trimmed();
     return m_messages.askYesNo(MessageKind::Confirmation, QStringLiteral("Discard the changes to %1?").arg(name)) ==
            MessageResult::Yes;
 }

@@ -86,8 +86,7 @@ ListGrid::ListGrid(const ListDescription& description, const EditorPageContext& 
     m_model = new ListGridModel(m_state, this);
     // Made with its parent at once: a view that joins the focus chain only when laid out keeps Tab
     // going round inside itself.
-    m_view = new ListGridView([state = &m_state](int column) { return state->description().isEditable(column); },
-                              this);
+    m_view = new ListGridView([state = &m_state](int column) { return state->description().isEditable(column); }, this);
     m_view->setObjectName(description.objectName);
     m_view->setModel(m_model);
     m_view->setItemDelegateForColumn(0, new NumCellDelegate(m_view));

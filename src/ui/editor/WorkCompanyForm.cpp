@@ -7,12 +7,12 @@
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/editor/ChoiceBox.h"
 #include "ui/editor/LogoView.h"
 #include "ui/editor/MultiEdit.h"
 #include "ui/editor/PageFields.h"
 #include "ui/resources/Icons.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +42,8 @@ ChoiceBox* choiceField(const QStringList& choices, const char* objectName, const
 } // namespace
 
 WorkCompanyForm::WorkCompanyForm(EditorPageContext& context, QWidget* parent)
-    : EditorPage(context, parent), m_chooseLogo(PictureDialog::standard(this)), m_imagesFolder(AppPaths::imagesFolder()) {
+    : EditorPage(context, parent), m_chooseLogo(PictureDialog::standard(this)),
+      m_imagesFolder(AppPaths::imagesFolder()) {
     setObjectName(QStringLiteral("WorkCompanyForm"));
     const ContactWorkCopy& copy = context.copy;
 

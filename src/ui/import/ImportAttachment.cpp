@@ -31,8 +31,9 @@ void importCsvCommand(CommandHost& host, const FileChooser& chooser) {
     ImportForm form(host.document(), host.messages(), host.window());
     const CsvPreview& preview = form.loadCsvPreview(chosen);
     if (preview.rows.isEmpty() && !preview.error.isEmpty()) {
-        host.messages().notice(MessageKind::Error,
-                               QStringLiteral("%1 cannot be imported: %2").arg(QFileInfo(chosen).fileName(), preview.error));
+        host.messages().notice(
+            MessageKind::Error,
+            QStringLiteral("%1 cannot be imported: %2").arg(QFileInfo(chosen).fileName(), preview.error));
         return;
     }
     if (form.exec() != QDialog::Accepted)
@@ -45,5 +46,6 @@ void importCsvCommand(CommandHost& host, const FileChooser& chooser) {
 } // namespace
 
 void attachImport(CommandHost& host, QAction& importCsv, const FileChooser& chooser) {
-    QObject::connect(&importCsv, &QAction::triggered, host.window(), [&host, chooser] { importCsvCommand(host, chooser); });
+    QObject::connect(&importCsv, &QAction::triggered, host.window(),
+                     [&host, chooser] { importCsvCommand(host, chooser); });
 }

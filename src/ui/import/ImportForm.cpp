@@ -8,10 +8,10 @@
 #include "core/shell/HelpTopics.h"
 #include "core/util/DayNumber.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/import/ImportHeaderView.h"
 #include "ui/import/ImportPreviewModel.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -35,9 +35,8 @@ const QString kPlacementGroup = QStringLiteral("ImportForm");
 
 ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QWidget* parent)
     : QDialog(parent), m_document(document), m_messages(messages), m_model(new ImportPreviewModel(this)),
-      m_grid(new QTableView(this)), m_encoding(new QLabel(this)),
-      m_separator(new QComboBox(this)), m_problem(new QLabel(this)),
-      m_targetMenu(new QMenu(this)) {
+      m_grid(new QTableView(this)), m_encoding(new QLabel(this)), m_separator(new QComboBox(this)),
+      m_problem(new QLabel(this)), m_targetMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("ImportForm"));
     setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
     setModal(true);
@@ -51,8 +50,7 @@ ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QW
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setMinimumSectionSize(5);
     m_grid->installEventFilter(this);
-    connect(header, &QHeaderView::sectionClicked, this,
-            [this](int column) { openTargetMenu(column, QCursor::pos()); });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { openTargetMenu(column, QCursor::pos()); });
     m_encoding->setObjectName(QStringLiteral("encoding"));
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setWordWrap(true);
@@ -78,9 +76,8 @@ QLayout* ImportForm::buildFileLine() {
     m_separator->setObjectName(QStringLiteral("separator"));
     for (const char c : CsvSeparator::kChoices)
         m_separator->addItem(CsvSeparator::name(c), QVariant::fromValue(static_cast<int>(c)));
-    connect(m_separator, &QComboBox::activated, this, [this](int index) {
-        loadCsvPreview(m_fileName, static_cast<char>(m_separator->itemData(index).toInt()));
-    });
+    connect(m_separator, &QComboBox::activated, this,
+            [this](int index) { loadCsvPreview(m_fileName, static_cast<char>(m_separator->itemData(index).toInt())); });
     auto* label = new QLabel(QStringLiteral("&Separator:"), this);
     label->setBuddy(m_separator);
     auto* line = new QHBoxLayout;
@@ -131,7 +128,9 @@ const CsvPreview& ImportForm::loadCsvPreview(const QString& fileName, char separ
     return m_preview;
 }
 
-QList<int> ImportForm::columnTargets() const { return m_model->targets(); }
+QList<int> ImportForm::columnTargets() const {
+    return m_model->targets();
+}
 
 void ImportForm::setColumnTarget(int column, int tag) {
     m_model->setTarget(column, tag);
@@ -205,14 +204,15 @@ bool ImportForm::runImport() {
     {
         const WaitCursor wait;
         m_model->clearRows();
-        result = CsvImport::importFile(m_document, folder, m_fileName, columnTargets(),
-                                       DayNumber::fromDate(QDate::currentDate()), [&](qint64 line, qint64 position) {
-                                           setWindowTitle(QStringLiteral("Importing... %1").arg(line));
-                                           progress.setValue(static_cast<int>(position * 1000 / size));
-                                           QCoreApplication::processEvents();
-                                           return !progress.wasCanceled();
-                                       },
-                                       m_preview.separator);
+        result = CsvImport::importFile(
+            m_document, folder, m_fileName, columnTargets(), DayNumber::fromDate(QDate::currentDate()),
+            [&](qint64 line, qint64 position) {
+                setWindowTitle(QStringLiteral("Importing... %1").arg(line));
+                progress.setValue(static_cast<int>(position * 1000 / size));
+                QCoreApplication::processEvents();
+                return !progress.wasCanceled();
+            },
+            m_preview.separator);
     }
     progress.reset();
     if (result.ok()) {

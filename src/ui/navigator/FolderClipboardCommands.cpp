@@ -68,8 +68,8 @@ bool FolderClipboardCommands::putOnClipboard(const QString& question, MessageKin
 
 // This process, this navigator and this cut: a paste recognises its own cut and nothing older.
 QByteArray FolderClipboardCommands::newReference() {
-    return QByteArray::number(QCoreApplication::applicationPid()) + ' ' + QByteArray::number(quintptr(this), 16) +
-           ' ' + QByteArray::number(++m_serial);
+    return QByteArray::number(QCoreApplication::applicationPid()) + ' ' + QByteArray::number(quintptr(this), 16) + ' ' +
+           QByteArray::number(++m_serial);
 }
 
 void FolderClipboardCommands::pasteFolders() {

@@ -116,7 +116,7 @@ void FolderItemDelegate::paintDropMark(QPainter* painter, const QRect& rect, int
 
 // The caption gives way before the count: "Nachbarn und Bek… (7)".
 FolderItemDelegate::ShownTexts FolderItemDelegate::fitTexts(const QFontMetrics& metrics, const QModelIndex& index,
-                                                           int width) {
+                                                            int width) {
     ShownTexts shown{index.data(Qt::DisplayRole).toString(), countText(index), false};
     const int countWidth = shown.count.isEmpty() ? 0 : kGap + metrics.horizontalAdvance(shown.count);
     if (metrics.horizontalAdvance(shown.caption) + countWidth <= width)
@@ -144,9 +144,9 @@ bool FolderItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, c
         return true;
     }
     const QString count = countText(index);
-    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString() +
-                                               (count.isEmpty() ? QString() : QLatin1Char(' ') + count),
-                       view, rect);
+    QToolTip::showText(
+        event->globalPos(),
+        index.data(Qt::DisplayRole).toString() + (count.isEmpty() ? QString() : QLatin1Char(' ') + count), view, rect);
     return true;
 }
 

@@ -1,12 +1,12 @@
 #include "ui/navigator/FolderLookCommands.h"
 
-#include "core/navigator/FolderLook.h"
-#include "ui/navigator/NavigatorCommands.h"
 #include "core/document/ContactDocument.h"
+#include "core/navigator/FolderLook.h"
 #include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/navigator/FolderActions.h"
+#include "ui/navigator/NavigatorCommands.h"
 
 #include <QColorDialog>
 #include <QTreeView>

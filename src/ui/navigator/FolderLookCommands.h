@@ -25,7 +25,6 @@ public:
     // Checks the focused folder's icon and flag in the two menus, which call it as they open.
     void markCurrentLook();
 
-
 public slots:
     void setIcon(int number); // 1..79
     void setFlag(int number); // 0 for "Not marked", 1..40

@@ -1,14 +1,14 @@
 #include "ui/navigator/NavigatorCommands.h"
 
+#include "core/document/ContactDocument.h"
 #include "core/navigator/FolderCommands.h"
 #include "core/navigator/FolderNaming.h"
+#include "core/settings/SettingsStore.h"
 #include "core/shell/DeleteQuestions.h"
 #include "core/shell/HelpTopics.h"
-#include "ui/navigator/FolderTreeModel.h"
-#include "core/document/ContactDocument.h"
-#include "core/settings/SettingsStore.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/navigator/FolderTreeModel.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -58,8 +58,8 @@ void NavigatorCommands::renameFocused() {
 void NavigatorCommands::finishRename(Folder* folder, const QString& text) {
     const SettingsStore& settings = m_host.settings();
     const FolderCommands::RenameResult result =
-        FolderCommands::rename(m_host.document().tree(), folder, text, settings.canAllowDupTreeNames, settings.autoSortTree,
-                               settings.textOrder());
+        FolderCommands::rename(m_host.document().tree(), folder, text, settings.canAllowDupTreeNames,
+                               settings.autoSortTree, settings.textOrder());
     if (result == FolderCommands::RenameResult::Duplicate) {
         m_rejectedName = text;
         m_refusedFolderId = folder->record.folderId();

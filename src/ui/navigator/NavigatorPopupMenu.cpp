@@ -1,14 +1,14 @@
 #include "ui/navigator/NavigatorPopupMenu.h"
 
-#include "core/shell/HelpTopics.h"
-#include "ui/navigator/FolderTreeModel.h"
 #include "core/document/ContactDocument.h"
 #include "core/settings/SettingsStore.h"
+#include "core/shell/HelpTopics.h"
 #include "ui/common/CommandHost.h"
-#include "ui/common/MessagePresenter.h"
 #include "ui/common/EditActions.h"
 #include "ui/common/HelpWindow.h"
+#include "ui/common/MessagePresenter.h"
 #include "ui/navigator/FolderActions.h"
+#include "ui/navigator/FolderTreeModel.h"
 
 #include <QAction>
 #include <QMenu>

@@ -14,7 +14,8 @@ class QMenu;
 class NavigatorPopupMenu : public QObject {
     Q_OBJECT
 public:
-    NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model, const FolderActions& folders, const EditActions& edit);
+    NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model, const FolderActions& folders,
+                       const EditActions& edit);
 
     QMenu* menu() const { return m_menu; }
 

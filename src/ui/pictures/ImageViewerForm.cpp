@@ -7,9 +7,9 @@
 #include "core/pictures/ViewerZoom.h"
 #include "core/settings/SettingsFile.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/pictures/ThumbnailStripDelegate.h"
 #include "ui/pictures/ZoomView.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,16 +145,19 @@ void ImageViewerForm::buildActions() {
     view->addAction(QStringLiteral("&Original size"), this, &ImageViewerForm::originalSize);
     QMenu* zoomTo = view->addMenu(QStringLiteral("&Zoom to..."));
     for (int percent : kPercentages)
-        zoomTo->addAction(QStringLiteral("%1%").arg(percent), this, [this, percent] { m_view->setScale(percent / 100.0); });
+        zoomTo->addAction(QStringLiteral("%1%").arg(percent), this,
+                          [this, percent] { m_view->setScale(percent / 100.0); });
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction* saveButton = tools->addAction(QStringLiteral("Save as"), this, &ImageViewerForm::saveAs);
     saveButton->setToolTip(QStringLiteral("Save as..."));
-    QAction* in = tools->addAction(QStringLiteral("In"), this, [this] { m_view->setScale(ViewerZoom::zoomedIn(m_view->scale())); });
+    QAction* in = tools->addAction(QStringLiteral("In"), this,
+                                   [this] { m_view->setScale(ViewerZoom::zoomedIn(m_view->scale())); });
     in->setToolTip(QStringLiteral("Zoom in"));
     in->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-    QAction* out = tools->addAction(QStringLiteral("Out"), this, [this] { m_view->setScale(ViewerZoom::zoomedOut(m_view->scale())); });
+    QAction* out = tools->addAction(QStringLiteral("Out"), this,
+                                    [this] { m_view->setScale(ViewerZoom::zoomedOut(m_view->scale())); });
     out->setToolTip(QStringLiteral("Zoom out"));
     out->setShortcut(Qt::Key_Minus);
     addActions({in, out});

@@ -56,6 +56,6 @@ private:
     int m_count = 0;
     QAction* m_fit = nullptr;
     QAction* m_original = nullptr;
-    QList<QAction*> m_back;  // First and Previous
+    QList<QAction*> m_back;   // First and Previous
     QList<QAction*> m_onward; // Last and Next
 };

@@ -4,11 +4,11 @@
 #include "core/pictures/ImageEntries.h"
 #include "core/pictures/PictureAdding.h"
 #include "core/pictures/PictureFile.h"
+#include "core/pictures/PictureList.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/common/MessagePresenter.h"
-#include "ui/pictures/ImageViewerForm.h"
-#include "core/pictures/PictureList.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/pictures/ImageViewerForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -43,7 +43,7 @@ public:
     void showCurrent();
 
 signals:
-    void changed(); // the list or the current picture changed: labels and command states
+    void changed();    // the list or the current picture changed: labels and command states
     void listStored(); // a picture was added or removed
 
 private:

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-void ThumbnailStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ThumbnailStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
     painter->fillRect(option.rect, option.palette.window());
     const QPixmap thumbnail = index.data(Qt::DecorationRole).value<QPixmap>();
     if (!thumbnail.isNull())

@@ -18,7 +18,8 @@ ZoomView::ZoomView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setPalette(black);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    const QString thinBars = QStringLiteral("QScrollBar:vertical { width: 16px; } QScrollBar:horizontal { height: 16px; }");
+    const QString thinBars =
+        QStringLiteral("QScrollBar:vertical { width: 16px; } QScrollBar:horizontal { height: 16px; }");
     verticalScrollBar()->setStyleSheet(thinBars);
     horizontalScrollBar()->setStyleSheet(thinBars);
 }
@@ -57,8 +58,10 @@ void ZoomView::paintEvent(QPaintEvent*) {
     const QSize content = scaledSize();
     const QSize room = viewport()->size();
     // A picture smaller than the view stands in its middle.
-    const int x = content.width() < room.width() ? (room.width() - content.width()) / 2 : -horizontalScrollBar()->value();
-    const int y = content.height() < room.height() ? (room.height() - content.height()) / 2 : -verticalScrollBar()->value();
+    const int x =
+        content.width() < room.width() ? (room.width() - content.width()) / 2 : -horizontalScrollBar()->value();
+    const int y =
+        content.height() < room.height() ? (room.height() - content.height()) / 2 : -verticalScrollBar()->value();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_scale < 1.0);
     painter.translate(x, y);
     painter.scale(m_scale, m_scale);

@@ -8,7 +8,9 @@
 ListSearchSite::ListSearchSite(FolderTreeModel& navigator, QTreeView& navigatorView, ContactListView& list)
     : m_navigator(navigator), m_navigatorView(navigatorView), m_list(list) {}
 
-const Folder* ListSearchSite::focusedFolder() const { return m_navigator.tree().focused(); }
+const Folder* ListSearchSite::focusedFolder() const {
+    return m_navigator.tree().focused();
+}
 
 void ListSearchSite::focusFolder(const Folder* folder) {
     const QModelIndex index = m_navigator.indexOf(folder);
@@ -17,9 +19,13 @@ void ListSearchSite::focusFolder(const Folder* folder) {
     m_navigatorView.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
-int ListSearchSite::rowCount() const { return m_list.contacts()->contactCount(); }
+int ListSearchSite::rowCount() const {
+    return m_list.contacts()->contactCount();
+}
 
-const ContactRecord* ListSearchSite::contactAt(int row) const { return m_list.contacts()->contact(row); }
+const ContactRecord* ListSearchSite::contactAt(int row) const {
+    return m_list.contacts()->contact(row);
+}
 
 int ListSearchSite::focusedRow() const {
     const QModelIndex current = m_list.currentIndex();

@@ -6,9 +6,9 @@
 #include "ui/contacts/ContactListView.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/search/ListSearchSite.h"
+#include "ui/search/SearchActions.h"
 #include "ui/search/SearchBar.h"
 #include "ui/search/SearchCommands.h"
-#include "ui/search/SearchActions.h"
 
 #include <QAction>
 #include <QComboBox>

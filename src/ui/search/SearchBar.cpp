@@ -16,7 +16,9 @@ SearchBar::SearchBar(QComboBox* box, QAction* findFirst, QAction* findNext, QAct
     updateButtons();
 }
 
-QString SearchBar::typedText() const { return m_box->currentText(); }
+QString SearchBar::typedText() const {
+    return m_box->currentText();
+}
 
 void SearchBar::showHistory(const QStringList& items) {
     const QString typed = typedText();
@@ -30,7 +32,9 @@ void SearchBar::showHistory(const QStringList& items) {
     updateButtons();
 }
 
-void SearchBar::clearText() { m_box->setEditText(QString()); }
+void SearchBar::clearText() {
+    m_box->setEditText(QString());
+}
 
 void SearchBar::updateButtons() {
     const SearchRun::ButtonState state = SearchRun::buttonState(typedText(), m_box->count() == 0);

@@ -9,9 +9,9 @@
 #include "core/shell/HelpTopics.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/search/ListSearchSite.h"
 #include "ui/search/SearchBar.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +24,8 @@ constexpr int kAllFoldersScope = 1;
 
 } // namespace
 
-SearchCommands::SearchCommands(CommandHost& host, ListSearchSite& site, SearchBar& bar, QComboBox& scope, QObject* parent)
+SearchCommands::SearchCommands(CommandHost& host, ListSearchSite& site, SearchBar& bar, QComboBox& scope,
+                               QObject* parent)
     : QObject(parent), m_host(host), m_site(site), m_bar(bar), m_scope(scope) {
     connect(&m_scope, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_host.settings().searchAllFolders = index == kAllFoldersScope; });
@@ -34,9 +35,13 @@ void SearchCommands::showScopeSetting() {
     m_scope.setCurrentIndex(m_host.settings().searchAllFolders ? kAllFoldersScope : kSelectedFolderScope);
 }
 
-void SearchCommands::findFirstMatch() { run(true); }
+void SearchCommands::findFirstMatch() {
+    run(true);
+}
 
-void SearchCommands::findNextMatch() { run(false); }
+void SearchCommands::findNextMatch() {
+    run(false);
+}
 
 void SearchCommands::run(bool first) {
     const QString typed = m_bar.typedText();
@@ -85,9 +90,10 @@ FolderFinder SearchCommands::finderFor(const SearchText& text) {
 
 void SearchCommands::clearSearchHistory() {
     if (m_host.settings().warnIfDeleting &&
-        m_host.messages().askYesNo(MessageKind::Warning,
-                                   QStringLiteral("Are you sure you want to clear the search edit box and the search history?"),
-                                   HelpTopics::clearHistory()) != MessageResult::Yes)
+        m_host.messages().askYesNo(
+            MessageKind::Warning,
+            QStringLiteral("Are you sure you want to clear the search edit box and the search history?"),
+            HelpTopics::clearHistory()) != MessageResult::Yes)
         return;
     m_history.clear();
     m_bar.clearText();

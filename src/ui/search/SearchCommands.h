@@ -21,7 +21,8 @@ class SearchText;
 class SearchCommands final : public QObject {
     Q_OBJECT
 public:
-    SearchCommands(CommandHost& host, ListSearchSite& site, SearchBar& bar, QComboBox& scope, QObject* parent = nullptr);
+    SearchCommands(CommandHost& host, ListSearchSite& site, SearchBar& bar, QComboBox& scope,
+                   QObject* parent = nullptr);
 
     const SearchHistory& history() const { return m_history; }
 

@@ -31,8 +31,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -139,7 +139,8 @@ void AddressBookForm::placeForFirstStart() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const SettingsStore::ViewGeometry view = FirstStartPlacement::horizontalView(screen->availableGeometry(), m_view->pageListFitHeight());
+    const SettingsStore::ViewGeometry view =
+        FirstStartPlacement::horizontalView(screen->availableGeometry(), m_view->pageListFitHeight());
     m_settings.views[SettingsStore::kHorizontalView] = view;
     m_settings.mainWindowLeft = view.left;
     m_settings.mainWindowTop = view.top;
@@ -156,7 +157,8 @@ void AddressBookForm::applySettings() {
     // The panes' own minimums would otherwise hold the window larger than the setting allows.
     const QSize paneMinimum = m_settings.allowFullResizing ? QSize(0, 0) : minimum;
     centralWidget()->setMinimumSize(paneMinimum);
-    layout()->setSizeConstraint(m_settings.allowFullResizing ? QLayout::SetNoConstraint : QLayout::SetDefaultConstraint);
+    layout()->setSizeConstraint(m_settings.allowFullResizing ? QLayout::SetNoConstraint
+                                                             : QLayout::SetDefaultConstraint);
     m_panes.navigatorView->setAutoScroll(m_settings.autoScrollNavigatorOnDrag);
     auto* bars = findChild<MainBars*>(QString(), Qt::FindDirectChildrenOnly);
     if (!bars) // made on the first call, at start-up, and kept with the window
@@ -166,9 +168,12 @@ void AddressBookForm::applySettings() {
 
 QWidget* AddressBookForm::pane(Pane which) {
     switch (which) {
-    case Pane::ContactList: return m_panes.contactListView;
-    case Pane::PageList: return m_panes.pageListView;
-    case Pane::Card: return m_panes.cardView;
+    case Pane::ContactList:
+        return m_panes.contactListView;
+    case Pane::PageList:
+        return m_panes.pageListView;
+    case Pane::Card:
+        return m_panes.cardView;
     }
     return nullptr;
 }
@@ -183,8 +188,12 @@ void AddressBookForm::placePane(Pane which, QWidget* replacement) {
         delete parent->layout()->replaceWidget(placeholder, replacement);
     }
     switch (which) {
-    case Pane::ContactList: m_panes.contactListView = qobject_cast<QTreeView*>(replacement); break;
-    case Pane::PageList: m_panes.pageListView = qobject_cast<QTreeView*>(replacement); break;
+    case Pane::ContactList:
+        m_panes.contactListView = qobject_cast<QTreeView*>(replacement);
+        break;
+    case Pane::PageList:
+        m_panes.pageListView = qobject_cast<QTreeView*>(replacement);
+        break;
     case Pane::Card:
         delete m_panes.notesView; // the card pane brings its own notes view
         m_panes.cardView = replacement->findChild<QTextBrowser*>(QStringLiteral("fv2"));
@@ -238,7 +247,9 @@ void AddressBookForm::refreshCommandState() {
     m_actions.showImage->setEnabled(s.removeViewImage);
 }
 
-void AddressBookForm::setStatusText(const QString& text) { m_panes.statusMessage->setText(text); }
+void AddressBookForm::setStatusText(const QString& text) {
+    m_panes.statusMessage->setText(text);
+}
 
 void AddressBookForm::secondCopyStarted() {
     if (isMinimized() || !isVisible())

@@ -6,8 +6,8 @@
 #include "ui/common/ShellEvents.h"
 
 #include <QApplication>
-#include <QWindowStateChangeEvent>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 AutoSaveTicker::AutoSaveTicker(CommandHost& host, Save save, QObject* parent)
     : QObject(parent), m_host(host), m_save(std::move(save)) {

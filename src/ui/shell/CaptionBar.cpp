@@ -23,18 +23,18 @@ CaptionBar::CaptionBar(const QString& caption, QWidget* parent) : QWidget(parent
     m_toolBar = new QToolBar(this);
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_toolBar->setStyleSheet(
-        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; padding: 0px; }"
-                       "QToolBar::separator { background: rgba(255, 255, 255, 90); width: 1px; margin: 4px 3px; }"
-                       // Every state keeps white text on a darker band: the style's own light
-                       // checked and pressed fills would leave white on white.
-                       "QToolButton { padding: 1px 3px; color: white; border: 1px solid transparent;"
-                       " border-radius: 3px; background: transparent; }"
-                       "QToolButton:hover { background: rgba(255, 255, 255, 40); border-color: rgba(255, 255, 255, 90); }"
-                       "QToolButton:checked { background: rgba(0, 0, 40, 90); border-color: rgba(255, 255, 255, 110); }"
-                       "QToolButton:pressed, QToolButton:open { background: rgba(0, 0, 40, 120); }"
-                       "QToolButton:disabled { color: rgba(255, 255, 255, 110); }"
-                       "QToolButton:focus { border-color: white; }"));
+    m_toolBar->setStyleSheet(QStringLiteral(
+        "QToolBar { background: transparent; border: none; spacing: 0px; padding: 0px; }"
+        "QToolBar::separator { background: rgba(255, 255, 255, 90); width: 1px; margin: 4px 3px; }"
+        // Every state keeps white text on a darker band: the style's own light
+        // checked and pressed fills would leave white on white.
+        "QToolButton { padding: 1px 3px; color: white; border: 1px solid transparent;"
+        " border-radius: 3px; background: transparent; }"
+        "QToolButton:hover { background: rgba(255, 255, 255, 40); border-color: rgba(255, 255, 255, 90); }"
+        "QToolButton:checked { background: rgba(0, 0, 40, 90); border-color: rgba(255, 255, 255, 110); }"
+        "QToolButton:pressed, QToolButton:open { background: rgba(0, 0, 40, 120); }"
+        "QToolButton:disabled { color: rgba(255, 255, 255, 110); }"
+        "QToolButton:focus { border-color: white; }"));
     row->addWidget(m_toolBar);
     setFixedHeight(26);
 }

@@ -8,9 +8,9 @@
 #include "core/storage/AutoSaveClock.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/common/ShellEvents.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/shell/AutoSaveTicker.h"
 #include "ui/shell/FileActions.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +20,8 @@
 
 FileCommands::FileCommands(CommandHost& host, const FileActions& actions, QObject* parent)
     : QObject(parent), m_host(host), m_actions(actions), m_dialogs(FileDialogs::standard(host.window())),
-      m_autoSave(new AutoSaveTicker(host, [this] { return save(); }, this)),
+      m_autoSave(new AutoSaveTicker(
+          host, [this] { return save(); }, this)),
       m_watch(new OpenFileWatch(host.document(), this)) {
     connect(m_watch, &OpenFileWatch::changedOnDisk, this, &FileCommands::fileChangedOnDisk);
 }
@@ -135,9 +136,12 @@ bool FileCommands::askToSaveChanges() {
     switch (m_host.messages().askYesNoCancel(MessageKind::Confirmation,
                                              QStringLiteral("Do you want to save changes to ") + document.fileName(),
                                              HelpTopics::closeWithoutSaving())) {
-    case MessageResult::Yes: return save();
-    case MessageResult::No: return true;
-    case MessageResult::Cancel: return false;
+    case MessageResult::Yes:
+        return save();
+    case MessageResult::No:
+        return true;
+    case MessageResult::Cancel:
+        return false;
     }
     return false;
 }
@@ -174,7 +178,9 @@ void FileCommands::showWrongPassword() {
 void FileCommands::showReadRefusal(const QString& path, const ContactFile::ReadResult& result) {
     const QString name = QFileInfo(path).fileName();
     switch (result.status) {
-    case ContactFile::ReadStatus::WrongPassword: showWrongPassword(); break;
+    case ContactFile::ReadStatus::WrongPassword:
+        showWrongPassword();
+        break;
     case ContactFile::ReadStatus::Damaged:
     case ContactFile::ReadStatus::Unreadable:
         m_host.messages().notice(MessageKind::Error,
@@ -192,22 +198,31 @@ bool FileCommands::writeTo(const QString& path) {
         const ContactDocument::SaveResult result = write(path, consent);
         using Status = ContactDocument::SaveResult::Status;
         switch (result.status) {
-        case Status::Saved: m_host.settings().recentFiles.add(path); return true;
+        case Status::Saved:
+            m_host.settings().recentFiles.add(path);
+            return true;
         case Status::ChangedOnDisk:
             switch (askAboutChangedFile(result.error)) {
-            case ChangedFileChoice::Overwrite: consent.overwriteChangedFile = true; continue;
-            case ChangedFileChoice::SaveAs: return saveAs();
-            case ChangedFileChoice::Cancel: return false;
+            case ChangedFileChoice::Overwrite:
+                consent.overwriteChangedFile = true;
+                continue;
+            case ChangedFileChoice::SaveAs:
+                return saveAs();
+            case ChangedFileChoice::Cancel:
+                return false;
             }
             return false;
         case Status::ReadOnly:
-            if (m_host.messages().askYesNo(MessageKind::Warning, result.error + QStringLiteral("\r\n\r\nReplace it anyway?")) !=
+            if (m_host.messages().askYesNo(MessageKind::Warning,
+                                           result.error + QStringLiteral("\r\n\r\nReplace it anyway?")) !=
                 MessageResult::Yes)
                 return false;
             consent.replaceReadOnlyFile = true;
             continue;
         case Status::Busy:
-        case Status::Failed: m_host.messages().notice(MessageKind::Error, result.error); return false;
+        case Status::Failed:
+            m_host.messages().notice(MessageKind::Error, result.error);
+            return false;
         }
         return false;
     }
@@ -225,16 +240,20 @@ ContactDocument::SaveResult FileCommands::write(const QString& path, ContactDocu
 
 // Another program changed the file: its work is never written over unasked.
 FileCommands::ChangedFileChoice FileCommands::askAboutChangedFile(const QString& reason) {
-    const QString text = reason + QStringLiteral("\r\n\r\nSave As keeps that file as it is and saves your version under "
-                                                 "another name. Overwrite replaces it with your version. Cancel saves "
-                                                 "nothing; File > Reopen then shows the other version.");
+    const QString text =
+        reason + QStringLiteral("\r\n\r\nSave As keeps that file as it is and saves your version under "
+                                "another name. Overwrite replaces it with your version. Cancel saves "
+                                "nothing; File > Reopen then shows the other version.");
     DynaMess::Message question{MessageKind::Warning, DynaMess::Buttons::YesNoCancel, text, {}};
     question.yesText = QStringLiteral("Save &As...");
     question.noText = QStringLiteral("&Overwrite");
     switch (m_host.messages().present(question)) {
-    case MessageResult::Yes: return ChangedFileChoice::SaveAs;
-    case MessageResult::No: return ChangedFileChoice::Overwrite;
-    case MessageResult::Cancel: return ChangedFileChoice::Cancel;
+    case MessageResult::Yes:
+        return ChangedFileChoice::SaveAs;
+    case MessageResult::No:
+        return ChangedFileChoice::Overwrite;
+    case MessageResult::Cancel:
+        return ChangedFileChoice::Cancel;
     }
     return ChangedFileChoice::Cancel;
 }
@@ -250,7 +269,8 @@ void FileCommands::fileChangedOnDisk(ContactDocument::DiskState state) {
     }
     if (document.isModified()) {
         m_host.setStatusText(
-            QStringLiteral(" \"%1\" was changed by another program; you will be asked before your changes are saved").arg(name));
+            QStringLiteral(" \"%1\" was changed by another program; you will be asked before your changes are saved")
+                .arg(name));
         return;
     }
     if (m_host.messages().askYesNo(MessageKind::Confirmation,

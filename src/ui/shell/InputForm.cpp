@@ -2,9 +2,9 @@
 
 #include "core/shell/HelpTopics.h"
 #include "core/storage/PasswordHash.h"
-#include "ui/resources/Icons.h"
-#include "ui/common/MessagePresenter.h"
 #include "ui/common/HelpWindow.h"
+#include "ui/common/MessagePresenter.h"
+#include "ui/resources/Icons.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,8 +26,8 @@ QString designHeading() {
 }
 
 QString fileHeading(const ContactFile::PasswordRequest& request) {
-    const QString heading =
-        QStringLiteral("Please enter the required password to access \"%1\".").arg(QFileInfo(request.fileName).fileName());
+    const QString heading = QStringLiteral("Please enter the required password to access \"%1\".")
+                                .arg(QFileInfo(request.fileName).fileName());
     if (request.wrongTries == 0)
         return heading;
     return heading + QStringLiteral(" Try %1 of %2.").arg(request.wrongTries + 1).arg(ContactFile::kPasswordTries);
@@ -134,7 +134,8 @@ void InputForm::setUpPrompt(const QString& caption, const QString& prompt, const
 }
 
 void InputForm::setUpFilePrompt(const ContactFile::PasswordRequest& request) {
-    setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"), QString(), true);
+    setUpPrompt(QStringLiteral("Lorq Quorvin - Enter Password"), QStringLiteral("Enter the password:"), QString(),
+                true);
     heading_->setText(fileHeading(request));
     heading_->setToolTip(QDir::toNativeSeparators(request.fileName));
 }
@@ -207,7 +208,8 @@ void InputForm::accept() {
                                 HelpTopics::passwordProtection()) != MessageResult::Yes)
             return;
         break;
-    case PasswordChange::Verdict::Accept: break;
+    case PasswordChange::Verdict::Accept:
+        break;
     }
     QDialog::accept();
 }

@@ -20,8 +20,8 @@ void MainActions::create(QWidget* o) {
     ImageActions::create(o);
     createToolsAndHelpActions(o);
 
-    contactActions = {printFolder,    printSelected, printPreview, printCard, printAllPages,
-                      editContact,    deleteContacts, composeMail, addImage,  moveUp, moveDown};
+    contactActions = {printFolder,    printSelected, printPreview, printCard, printAllPages, editContact,
+                      deleteContacts, composeMail,   addImage,     moveUp,    moveDown};
     folderActions = {showSearchBar, showDetails, details,     cut,           copy,      renameFolder, deleteFolder,
                      addContact,    selectAll,   deselectAll, searchForText, findFirst, findNext};
 }

@@ -103,7 +103,8 @@ void SingleInstance::readLines(QLocalSocket* socket) {
             QMetaObject::invokeMethod(this, &SingleInstance::secondCopyStarted, Qt::QueuedConnection);
         } else if (line.startsWith(kOpen) && line.size() > kOpen.size()) {
             const QString path = QUrl::fromPercentEncoding(line.mid(kOpen.size()));
-            QMetaObject::invokeMethod(this, [this, path] { emit fileHandedOver(path); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, path] { emit fileHandedOver(path); }, Qt::QueuedConnection);
         }
     }
 }

@@ -38,6 +38,6 @@ void ToolsMenu::launch(int k, const QString& name) {
     if (QFileInfo::exists(path) && ProgramLauncher::run(path))
         return;
     m_messages.notice(MessageKind::Information,
-                     shown + QStringLiteral(" is no longer at the installed location: ") + path,
-                     HelpTopics::notInInstalledLocations());
+                      shown + QStringLiteral(" is no longer at the installed location: ") + path,
+                      HelpTopics::notInInstalledLocations());
 }

@@ -42,8 +42,8 @@ void ViewLayout::connectViewItems() {
     connect(m_actions.details, &QAction::triggered, this, &ViewLayout::setDetailsShown);
     // Too small a window would squeeze the first pane of a splitter to nothing, and that nothing would
     // be kept for the next start; only the second pane folds away, and only when the user drags it.
-    for (QSplitter* splitter : {m_panes.mainSplitter, m_panes.navigatorSplitter, m_panes.pageListSplitter,
-                                m_panes.contactListSplitter})
+    for (QSplitter* splitter :
+         {m_panes.mainSplitter, m_panes.navigatorSplitter, m_panes.pageListSplitter, m_panes.contactListSplitter})
         splitter->setCollapsible(0, false);
     foldWhenNearlyShut(m_panes.navigatorSplitter);
     foldWhenNearlyShut(m_panes.pageListSplitter);
@@ -101,7 +101,8 @@ int ViewLayout::pageListFitHeight() const {
     const QTreeView* list = m_panes.pageListView;
     const int rows = list->model() ? list->model()->rowCount() : 0;
     const int rowHeight = rows > 0 ? list->sizeHintForRow(0) : 0;
-    const int caption = std::max(m_panes.pageListCaption->minimumHeight(), m_panes.pageListCaption->sizeHint().height());
+    const int caption =
+        std::max(m_panes.pageListCaption->minimumHeight(), m_panes.pageListCaption->sizeHint().height());
     return caption + rows * rowHeight + 2 * list->frameWidth();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/shell/WelcomePanel.h"
 
-#include "ui/resources/Icons.h"
 #include "ui/common/MakerAddresses.h"
+#include "ui/resources/Icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

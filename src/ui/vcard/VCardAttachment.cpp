@@ -7,8 +7,8 @@
 #include "core/vcard/VCardImport.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/FileChooser.h"
-#include "ui/common/WaitCursor.h"
 #include "ui/common/MessagePresenter.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/vcard/VCardExportForm.h"
 #include "ui/vcard/VCardImportForm.h"
 
@@ -77,40 +77,46 @@ void exportCommand(CommandHost& host, const FileChooser& chooser) {
     else if (result.exported == 0)
         host.messages().notice(MessageKind::Information, QStringLiteral("There are no contacts to export."));
     else
-        host.messages().notice(MessageKind::Information, QStringLiteral("%1 contacts were exported to %2.")
-                                                             .arg(result.exported)
-                                                             .arg(QFileInfo(path).fileName()));
+        host.messages().notice(
+            MessageKind::Information,
+            QStringLiteral("%1 contacts were exported to %2.").arg(result.exported).arg(QFileInfo(path).fileName()));
 }
 
 QString importSummary(const VCardImport::Result& result, const QString& folderName) {
-    QString text = QStringLiteral("%1 contacts were imported into the folder \"%2\".").arg(result.imported).arg(folderName);
+    QString text =
+        QStringLiteral("%1 contacts were imported into the folder \"%2\".").arg(result.imported).arg(folderName);
     if (result.cancelled)
         text = QStringLiteral("The import was stopped. ") + text;
     if (result.unplaced > 0)
-        text += QStringLiteral("\n%1 values with no field of their own were kept in the contacts' notes.").arg(result.unplaced);
+        text += QStringLiteral("\n%1 values with no field of their own were kept in the contacts' notes.")
+                    .arg(result.unplaced);
     if (result.skippedLines > 0)
-        text += QStringLiteral("\n%1 lines of the file were not vCard data and were left out.").arg(result.skippedLines);
+        text +=
+            QStringLiteral("\n%1 lines of the file were not vCard data and were left out.").arg(result.skippedLines);
     return text;
 }
 
 VCardImport::Result runImport(CommandHost& host, Folder& folder, const QByteArray& data, int cards) {
-    QProgressDialog progress(QStringLiteral("Importing contacts..."), QStringLiteral("Cancel"), 0, cards, host.window());
+    QProgressDialog progress(QStringLiteral("Importing contacts..."), QStringLiteral("Cancel"), 0, cards,
+                             host.window());
     progress.setWindowTitle(QStringLiteral("Quorvin - Import from vCard"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(cards > VCardImport::kProgressStep ? 0 : 1000000);
     WaitCursor wait;
-    return VCardImport::importInto(host.document(), folder, data, DayNumber::fromDate(QDate::currentDate()),
-                                   [&progress](int done, qint64, qint64) {
-                                       progress.setValue(done);
-                                       return !progress.wasCanceled();
-                                   },
-                                   AppPaths::imagesFolder());
+    return VCardImport::importInto(
+        host.document(), folder, data, DayNumber::fromDate(QDate::currentDate()),
+        [&progress](int done, qint64, qint64) {
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        },
+        AppPaths::imagesFolder());
 }
 
 void importCommand(CommandHost& host, const FileChooser& chooser) {
     Folder* folder = host.document().tree().focused();
     if (!folder || folder->record.isHome()) {
-        host.messages().notice(MessageKind::Information, QStringLiteral("Choose the folder the contacts go into first."));
+        host.messages().notice(MessageKind::Information,
+                               QStringLiteral("Choose the folder the contacts go into first."));
         return;
     }
     const QString path = chooseFile(chooser, QStringLiteral("Import from vCard"), FileChooser::Purpose::Read);
@@ -119,13 +125,15 @@ void importCommand(CommandHost& host, const FileChooser& chooser) {
     QString why;
     const QByteArray data = VCardImport::readFile(path, &why);
     if (!why.isEmpty()) {
-        host.messages().notice(MessageKind::Error, QStringLiteral("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), why));
+        host.messages().notice(MessageKind::Error,
+                               QStringLiteral("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), why));
         return;
     }
     const VCardImport::Preview preview = VCardImport::preview(data, VCardImportForm::kShownNames);
     if (preview.count == 0) {
-        host.messages().notice(MessageKind::Error,
-                               QStringLiteral("%1 holds no vCard, so there is nothing to import.").arg(QFileInfo(path).fileName()));
+        host.messages().notice(
+            MessageKind::Error,
+            QStringLiteral("%1 holds no vCard, so there is nothing to import.").arg(QFileInfo(path).fileName()));
         return;
     }
     VCardImportForm form(path, preview, folder->record.name(), host.window());
@@ -144,6 +152,8 @@ void importCommand(CommandHost& host, const FileChooser& chooser) {
 } // namespace
 
 void attachVCard(CommandHost& host, QAction& exportVCard, QAction& importVCard, const FileChooser& chooser) {
-    QObject::connect(&exportVCard, &QAction::triggered, host.window(), [&host, chooser] { exportCommand(host, chooser); });
-    QObject::connect(&importVCard, &QAction::triggered, host.window(), [&host, chooser] { importCommand(host, chooser); });
+    QObject::connect(&exportVCard, &QAction::triggered, host.window(),
+                     [&host, chooser] { exportCommand(host, chooser); });
+    QObject::connect(&importVCard, &QAction::triggered, host.window(),
+                     [&host, chooser] { importCommand(host, chooser); });
 }

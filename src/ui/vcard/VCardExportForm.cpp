@@ -8,8 +8,7 @@
 #include <algorithm>
 
 VCardExportForm::VCardExportForm(bool hasSelection, const QString& folderName, QWidget* parent)
-    : QDialog(parent),
-      m_selected(new QRadioButton(QStringLiteral("&Selected contacts"), this)),
+    : QDialog(parent), m_selected(new QRadioButton(QStringLiteral("&Selected contacts"), this)),
       m_folder(new QRadioButton(QStringLiteral("All contacts of the &folder \"%1\"").arg(folderName), this)),
       m_file(new QRadioButton(QStringLiteral("All contacts of the &whole file"), this)) {
     setObjectName(QStringLiteral("VCardExportForm"));

@@ -12,12 +12,12 @@ VCardImportForm::VCardImportForm(const QString& fileName, const VCardImport::Pre
     : QDialog(parent) {
     setObjectName(QStringLiteral("VCardImportForm"));
     setWindowTitle(QStringLiteral("Quorvin - Import from vCard"));
-    auto* summary = new QLabel(QStringLiteral("%1 holds %2 %3. They will be added to the folder \"%4\".")
-                                   .arg(QFileInfo(fileName).fileName())
-                                   .arg(preview.count)
-                                   .arg(preview.count == 1 ? QStringLiteral("contact") : QStringLiteral("contacts"),
-                                        folderName),
-                               this);
+    auto* summary =
+        new QLabel(QStringLiteral("%1 holds %2 %3. They will be added to the folder \"%4\".")
+                       .arg(QFileInfo(fileName).fileName())
+                       .arg(preview.count)
+                       .arg(preview.count == 1 ? QStringLiteral("contact") : QStringLiteral("contacts"), folderName),
+                   this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
 
