@@ -315,24 +315,24 @@ TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
                                 "Address 1 - Postal Code",
                                 "Address 1 - Country",
                                 "Website 1 - Value"};
-    EXPECT_EQ(ColumnMatch::match(google), QList<int>({FullName, Unused, Unused, Nickname, Unused, EMail, Unused,
+    EXPECT_EQ(ColumnMatch::match(google), QList<int>({FullName, FirstName, LastName, Nickname, Unused, EMail, Unused,
                                                       Telephone, Street1, City, State, Zip, Country, Url}));
     const QStringList outlook = {"First Name",          "Last Name",      "Business Street", "Home Street",
                                  "Home Street 2",       "Home City",      "Home State",      "Home Postal Code",
                                  "Home Country/Region", "Business Fax",   "Business Phone",  "Home Phone",
                                  "Mobile Phone",        "E-mail Address", "Web Page"};
-    EXPECT_EQ(ColumnMatch::match(outlook), QList<int>({Unused, Unused, Unused, Street1, Street2, City, State, Zip,
+    EXPECT_EQ(ColumnMatch::match(outlook), QList<int>({FirstName, LastName, Unused, Street1, Street2, City, State, Zip,
                                                        Country, Fax, Unused, Telephone, Mobile, EMail, Url}));
     const QStringList thunderbird = {"First Name", "Last Name",    "Display Name", "Nickname",      "Primary Email",
                                      "Work Phone", "Home Phone",   "Fax Number",   "Mobile Number", "Home Address",
                                      "Home City",  "Home ZipCode", "Home Country", "Web Page 1"};
-    EXPECT_EQ(ColumnMatch::match(thunderbird), QList<int>({Unused, Unused, FullName, Nickname, EMail, Unused, Telephone,
-                                                           Fax, Mobile, Street1, City, Zip, Country, Url}));
+    EXPECT_EQ(ColumnMatch::match(thunderbird), QList<int>({FirstName, LastName, FullName, Nickname, EMail, Unused,
+                                                           Telephone, Fax, Mobile, Street1, City, Zip, Country, Url}));
 }
 
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
-    for (const char* wrong : {"1,,2", "16", "-1", "a", ""})
+    for (const char* wrong : {"1,,2", "19", "-1", "a", ""})
         EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
 }
 
@@ -425,6 +425,31 @@ TEST(CsvImport, TheSummaryCountsCutValuesAndSkippedEmptyLines) {
     EXPECT_EQ(result.summary(),
               QStringLiteral("Imported 2 contacts. 1 value was cut to fit its field. 2 empty lines made no contact."));
     EXPECT_EQ(rig.contacts().at(0).text("Name").size(), ImportTarget::maxLength(FullName));
+}
+
+// Outlook, Google and Thunderbird give the name in parts; without a whole name they make it, in the
+// order the user's language writes names.
+TEST(CsvImport, NamePartsMakeTheNameInTheLanguagesOrder) {
+    ImportRig rig;
+    const QString path = rig.write("First Name,Middle Name,Last Name,E-mail Address\r\nAnn,B.,Smith,a@x.org\r\n"
+                                   ",,Lone,\r\n");
+    const QList<int> tags = ColumnMatch::match(CsvPreview::load(path).header);
+    EXPECT_EQ(tags, QList<int>({FirstName, MiddleName, LastName, EMail}));
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, path, tags, kToday).ok());
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, path, tags, kToday).ok());
+    QLocale::setDefault(before);
+    const std::vector<ContactRecord> contacts = rig.contacts();
+    ASSERT_EQ(contacts.size(), 4u);
+    EXPECT_EQ(contacts[0].text("Name"), QStringLiteral("Ann B. Smith"));
+    EXPECT_EQ(contacts[1].text("Name"), QStringLiteral("Lone"));
+    EXPECT_EQ(contacts[2].text("Name"), QStringLiteral("Smith Ann B."));
+    // A whole name, where the file has one, is taken as it stands.
+    const QString whole =
+        rig.write("Name,First Name,Last Name\r\nDr. Ann Smith,Ann,Smith\r\n", QStringLiteral("w.csv"));
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, whole, {FullName, FirstName, LastName}, kToday).ok());
+    EXPECT_EQ(rig.contacts().back().text("Name"), QStringLiteral("Dr. Ann Smith"));
 }
 
 } // namespace

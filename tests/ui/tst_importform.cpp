@@ -130,10 +130,11 @@ void TestImportForm::headerMenuChoosesTargetsAndColours() {
     QStringList items;
     for (QAction* a : menu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items.size(), 19);
+    QCOMPARE(items.size(), 23);
     QCOMPARE(items.mid(0, 3), QStringList({"Unused", "-", "Full Name"}));
     QCOMPARE(items.at(7), QStringLiteral("-"));
     QCOMPARE(items.at(15), QStringLiteral("-"));
+    QCOMPARE(items.mid(19), QStringList({"-", "Name - First", "Name - Middle", "Name - Last"}));
     menu->actions().at(14)->trigger(); // "Address - Country"
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Address - Country"));
     QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
@@ -177,9 +178,9 @@ void TestImportForm::matchColumnsReadsExportHeaders_data() {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QList<int>>("targets");
     QTest::newRow("google") << QByteArray("Name,Given Name,E-mail 1 - Value,Phone 1 - Value,Address 1 - City,Nickname")
-                            << QList<int>({FullName, Unused, EMail, Telephone, City, Nickname});
+                            << QList<int>({FullName, FirstName, EMail, Telephone, City, Nickname});
     QTest::newRow("outlook") << QByteArray("First Name,Last Name,E-mail Address,Mobile Phone,Business Fax,Home Street")
-                             << QList<int>({Unused, Unused, EMail, Mobile, Fax, Street1});
+                             << QList<int>({FirstName, LastName, EMail, Mobile, Fax, Street1});
 }
 
 void TestImportForm::matchColumnsReadsExportHeaders() {

@@ -13,7 +13,7 @@ using namespace ImportTarget;
 
 struct KnownNames {
     Tag tag;
-    std::array<const char*, 8> names; // best first, then nullptr
+    std::array<const char*, 10> names; // best first, then nullptr
 };
 
 // Per target, the names it is known by.
@@ -34,6 +34,10 @@ constexpr KnownNames kNames[] = {
      {"Home Phone", "Phone 1 - Value", "Primary Phone", "Business Phone", "Work Phone", "Phone", "Telephone"}},
     {Fax, {"Home Fax", "Business Fax", "Fax Number", "Other Fax", "Fax"}},
     {Mobile, {"Mobile Phone", "Mobile Number", "Cell Phone", "Mobile"}},
+    {FirstName, {"First Name", "Given Name", "Vorname", "Prénom", "Nombre", "Nome", "Voornaam"}},
+    {MiddleName, {"Middle Name", "Additional Name", "Weitere Vornamen", "Deuxième prénom", "Segundo nombre"}},
+    {LastName,
+     {"Last Name", "Family Name", "Surname", "Nachname", "Nom", "Apellidos", "Cognome", "Sobrenome", "Achternaam"}},
 };
 
 // The first column whose name is `name`, ignoring case and blanks around it; -1 when none.

@@ -1,5 +1,7 @@
 #include "core/import/ImportTarget.h"
 
+#include <QLocale>
+
 #include <array>
 
 namespace ImportTarget {
@@ -28,6 +30,9 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Telephone Number", 60},
     {"Fax Number", 60},
     {"Mobile Number", 60},
+    {"Name - First", 100},
+    {"Name - Middle", 100},
+    {"Name - Last", 100},
 }};
 
 bool valid(int tag) {
@@ -45,7 +50,20 @@ int maxLength(int tag) {
 }
 
 bool separatorAfter(int tag) {
-    return tag == Unused || tag == Url || tag == Country;
+    return tag == Unused || tag == Url || tag == Country || tag == Mobile;
+}
+
+bool familyNameFirst() {
+    switch (QLocale().language()) {
+    case QLocale::Hungarian:
+    case QLocale::Chinese:
+    case QLocale::Japanese:
+    case QLocale::Korean:
+    case QLocale::Vietnamese:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::optional<QList<int>> parseTags(const QString& text) {

@@ -25,16 +25,24 @@ enum Tag {
     Telephone,
     Fax,
     Mobile,
+    // The parts of a name that exports give in columns of their own; joined into the full name when
+    // no column gives it whole.
+    FirstName,
+    MiddleName,
+    LastName,
 };
-constexpr int kCount = 16;
+constexpr int kCount = 19;
 
 QString caption(int tag);
 // The longest value the field keeps; longer values are cut.
 int maxLength(int tag);
-// The menu shows a separator after "Unused", "Home Page URL" and "Address - Country".
+// The menu shows a separator after "Unused", "Home Page URL", "Address - Country" and "Mobile Number".
 bool separatorAfter(int tag);
+// Whether the user's language writes the family name first (Hungarian, Chinese, Japanese, Korean,
+// Vietnamese), which is the order the name parts are joined in.
+bool familyNameFirst();
 
-// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..15.
+// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..18.
 std::optional<QList<int>> parseTags(const QString& text);
 
 } // namespace ImportTarget

@@ -49,18 +49,47 @@ const Fields& fields() {
     return f;
 }
 
+bool isBlank(QByteArrayView text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > ' ')
+            return false;
+    return true;
+}
+
 // The values of one line by target, each cut to what its field keeps.
 struct TargetValues {
     std::array<QByteArrayView, kCount> value;
-    int cut = 0; // values longer than their fields
+    int cut = 0;       // values longer than their fields
+    QByteArray joined; // the full name made of its parts
     TargetValues(const CsvFields& values, const TargetColumns& columns) {
         for (int tag = Unused + 1; tag < kCount; ++tag) {
             const QByteArrayView whole = values.value(columns.column(tag));
             cut += whole.size() > maxLength(tag);
             value[static_cast<std::size_t>(tag)] = whole.first(std::min<qsizetype>(whole.size(), maxLength(tag)));
         }
+        if (isBlank(value[FullName]))
+            joinNameParts(columns.familyNameFirst());
     }
     QByteArrayView operator[](int tag) const { return value[static_cast<std::size_t>(tag)]; }
+
+private:
+    // First, middle and last name in the order of the user's language, when the file gives them apart.
+    void joinNameParts(bool familyFirst) {
+        const std::array<int, 3> order = familyFirst ? std::array<int, 3>{LastName, FirstName, MiddleName}
+                                                     : std::array<int, 3>{FirstName, MiddleName, LastName};
+        for (const int tag : order) {
+            const QByteArrayView part = value[static_cast<std::size_t>(tag)].trimmed();
+            if (part.isEmpty())
+                continue;
+            if (!joined.isEmpty())
+                joined += ' ';
+            joined += part;
+        }
+        if (joined.isEmpty())
+            return;
+        cut += joined.size() > maxLength(FullName);
+        value[FullName] = QByteArrayView(joined).first(std::min<qsizetype>(joined.size(), maxLength(FullName)));
+    }
 };
 
 // Into a zeroed field: its length byte and its bytes, cut to the field's capacity.
@@ -69,13 +98,6 @@ void putText(char* image, const FieldDef& f, QByteArrayView text) {
     image[f.offset] = static_cast<char>(length);
     if (length > 0)
         std::memcpy(image + f.offset + 1, text.data(), length);
-}
-
-bool isBlank(QByteArrayView text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > ' ')
-            return false;
-    return true;
 }
 
 bool hasHomeAddress(const TargetValues& v) {

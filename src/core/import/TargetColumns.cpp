@@ -3,6 +3,7 @@
 TargetColumns TargetColumns::fromColumnTags(const QList<int>& columnTags) {
     TargetColumns result;
     result.m_columns.fill(-1);
+    result.m_familyNameFirst = ImportTarget::familyNameFirst();
     for (int column = static_cast<int>(columnTags.size()) - 1; column >= 0; --column) {
         const int tag = columnTags[column];
         if (tag > ImportTarget::Unused && tag < ImportTarget::kCount)

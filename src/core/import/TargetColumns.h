@@ -17,7 +17,10 @@ public:
     int column(int tag) const { return m_columns[static_cast<std::size_t>(tag)]; }
     // Whether any column has a target other than "Unused".
     bool any() const;
+    // The order name parts are joined in: the user's language's (ImportTarget::familyNameFirst).
+    bool familyNameFirst() const { return m_familyNameFirst; }
 
 private:
     std::array<int, ImportTarget::kCount> m_columns{};
+    bool m_familyNameFirst = false;
 };
