@@ -332,7 +332,7 @@ TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
 
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
-    for (const char* wrong : {"1,,2", "19", "-1", "a", ""})
+    for (const char* wrong : {"1,,2", "22", "-1", "a", ""})
         EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
 }
 
@@ -450,6 +450,17 @@ TEST(CsvImport, NamePartsMakeTheNameInTheLanguagesOrder) {
         rig.write("Name,First Name,Last Name\r\nDr. Ann Smith,Ann,Smith\r\n", QStringLiteral("w.csv"));
     ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, whole, {FullName, FirstName, LastName}, kToday).ok());
     EXPECT_EQ(rig.contacts().back().text("Name"), QStringLiteral("Dr. Ann Smith"));
+}
+
+TEST(CsvImport, CompanyJobTitleAndDepartmentHaveTargets) {
+    ImportRig rig;
+    const QString path = rig.write("Name,Company,Job Title,Department,Title\r\nAnn,Acme,Buyer,Sales,Dr.\r\n");
+    const QList<int> tags = ColumnMatch::match(CsvPreview::load(path).header);
+    EXPECT_EQ(tags, QList<int>({FullName, Company, JobTitle, Department, Unused})) << "Outlook's Title is Mr. or Dr.";
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, path, tags, kToday).ok());
+    const ContactRecord ann = rig.contacts().at(0);
+    EXPECT_EQ(ann.text("CompanyName") + u'|' + ann.text("JobTitle") + u'|' + ann.text("Department"),
+              QStringLiteral("Acme|Buyer|Sales"));
 }
 
 } // namespace

@@ -38,6 +38,11 @@ constexpr KnownNames kNames[] = {
     {MiddleName, {"Middle Name", "Additional Name", "Weitere Vornamen", "Deuxième prénom", "Segundo nombre"}},
     {LastName,
      {"Last Name", "Family Name", "Surname", "Nachname", "Nom", "Apellidos", "Cognome", "Sobrenome", "Achternaam"}},
+    {Company,
+     {"Company", "Organization 1 - Name", "Organization", "Firma", "Société", "Empresa", "Società", "Bedrijf"}},
+    {JobTitle, {"Job Title", "Organization 1 - Title", "Position", "Fonction", "Puesto", "Posizione"}},
+    {Department,
+     {"Department", "Organization 1 - Department", "Abteilung", "Service", "Departamento", "Reparto", "Afdeling"}},
 };
 
 // The first column whose name is `name`, ignoring case and blanks around it; -1 when none.

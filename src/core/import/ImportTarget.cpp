@@ -33,6 +33,9 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Name - First", 100},
     {"Name - Middle", 100},
     {"Name - Last", 100},
+    {"Company", 100},
+    {"Job Title", 60},
+    {"Department", 60},
 }};
 
 bool valid(int tag) {
@@ -50,7 +53,7 @@ int maxLength(int tag) {
 }
 
 bool separatorAfter(int tag) {
-    return tag == Unused || tag == Url || tag == Country || tag == Mobile;
+    return tag == Unused || tag == Url || tag == Country || tag == Mobile || tag == LastName;
 }
 
 bool familyNameFirst() {

@@ -21,6 +21,9 @@ struct Fields {
     const FieldDef& name = recordField("Name");
     const FieldDef& nickname = recordField("Nickname");
     const FieldDef& description = recordField("Description");
+    const FieldDef& company = recordField("CompanyName");
+    const FieldDef& jobTitle = recordField("JobTitle");
+    const FieldDef& department = recordField("Department");
     const FieldDef& defEMail = recordField("DefEMailAddress");
     const FieldDef& defUrl = recordField("DefURLAddress");
     const FieldDef& defTelephone = recordField("DefTelephoneNumber");
@@ -154,6 +157,9 @@ void putRecord(char* image, const TargetValues& v, const Shape& shape, double to
     putText(image, f.name, v[FullName]);
     putText(image, f.nickname, v[Nickname]);
     putText(image, f.description, v[Description]);
+    putText(image, f.company, v[Company]);
+    putText(image, f.jobTitle, v[JobTitle]);
+    putText(image, f.department, v[Department]);
     putText(image, f.defEMail, v[EMail]);
     putText(image, f.defUrl, v[Url]);
     putText(image, f.defTelephone, !v[Telephone].isEmpty() ? v[Telephone] : !v[Fax].isEmpty() ? v[Fax] : v[Mobile]);

@@ -7,7 +7,8 @@
 #include <QByteArray>
 
 // The contact one CSV line becomes: marked selected, entered on `today` (a whole day number), with
-// the name, nickname, description and default channels of its targets, one home address entry when
+// the name (or its parts joined), nickname, description, company, job title, department and default
+// channels of its targets, one home address entry when
 // street, city, state or zip hold more than blanks, one e-mail entry, one web address entry and a
 // telephone, fax and mobile entry for each value present. Every other field stays empty.
 namespace ImportedContact {
