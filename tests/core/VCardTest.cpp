@@ -1,6 +1,7 @@
 #include "FullContact.h"
 
 #include "core/vcard/ContactToVCard.h"
+#include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardExport.h"
 #include "core/vcard/VCardLine.h"
 #include "core/vcard/VCardNotes.h"
@@ -258,4 +259,14 @@ TEST(VCardValue, UnescapesEveryBackslashPairAndKeepsALoneOneAtTheEnd) {
     };
     for (const auto& [raw, text] : cases)
         EXPECT_EQ(VCardValue::unescape(QStringView(raw)), QStringView(text)) << QString::fromUtf16(raw).toStdString();
+}
+
+// A birthday before 1900 goes out and comes back; it used to be dropped on the way out.
+TEST(VCardDates, DaysBefore1900GoOutAndComeBack) {
+    for (const char* day : {"18500704", "16040203", "19000101", "20261217"}) {
+        const std::optional<double> number = VCardDates::parse(QString::fromLatin1(day));
+        ASSERT_TRUE(number) << day;
+        EXPECT_EQ(VCardDates::date(*number), QLatin1String(day));
+    }
+    EXPECT_TRUE(VCardDates::date(0).isEmpty());
 }

@@ -46,7 +46,8 @@ QTime readTime(QStringView text) {
 } // namespace
 
 QString date(double dayNumber) {
-    const QDate d = dayNumber > 1 ? DayNumber::toDate(dayNumber) : QDate();
+    // 0 and 1 are the empty date's forms; days before 1899-12-30 are below them, and real.
+    const QDate d = (dayNumber > 1 || dayNumber < 0) ? DayNumber::toDate(dayNumber) : QDate();
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
