@@ -72,7 +72,8 @@ notes = base64.b64decode(anna["Notes"]).decode("utf-8", "replace")
 assert "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==" in notes, notes
 assert kim["Telephone"][0]["TelephoneNumber"] == "+1-555-0100"
 assert kim["DateOfBirth"] == 29353, kim["DateOfBirth"]
-assert "X-ABLABEL:Desk" in base64.b64decode(kim["Notes"]).decode("utf-8", "replace")
+assert kim["Telephone"][0]["LabelName"] == "Desk", kim["Telephone"][0]  # its group's label
+assert "X-ABLABEL" not in base64.b64decode(kim.get("Notes", "")).decode("utf-8", "replace")
 PY
 
 # An inline photo becomes one of the contact's pictures, with its thumbnail.

@@ -182,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParserCase{"v40Grouped",
                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nitem1.TEL;TYPE=\"work,voice\":tel:+1-555-0100\r\n"
                    "item1.X-ABLABEL:Desk\r\nEND:VCARD\r\n",
-                   1, QStringLiteral("Kim"), QStringLiteral("tel~Work|+1-555-0100")},
+                   1, QStringLiteral("Kim"), QStringLiteral("tel~Desk|+1-555-0100")},
+        ParserCase{"appleLabelsNameTheirGroupsEntry",
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ida\r\nitem2.X-ABLabel:_$!<Mobile>!$_\r\n"
+                   "item2.TEL:+47 22 00 00 00\r\nitem3.X-ABLabel:Lonely\r\nEND:VCARD\r\n",
+                   1, QStringLiteral("Ida"), QStringLiteral("tel~Mobile|+47 22 00 00 00")},
         ParserCase{"byteOrderMarkAndSeveralCards",
                    "\xEF\xBB\xBF"
                    "BEGIN:VCARD\nVERSION:3.0\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n"

@@ -12,9 +12,17 @@
 // (VCardValue splits and unescapes it), or the decoded bytes of an inline binary value.
 // Equal names, their lengths compared first: most names differ there, and a full comparison
 // costs a call for every line of a file.
+// (GCC 12 takes the empty array's one byte for every name and warns of a read it never makes.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
 inline bool sameName(const QByteArray& name, QByteArrayView other) {
     return name.size() == other.size() && std::memcmp(name.constData(), other.data(), size_t(other.size())) == 0;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 struct VCardParameter {
     QByteArray name; // upper case; a 2.1 parameter without "=" is a TYPE

@@ -68,6 +68,10 @@ struct Builder {
         QString type;
     };
     std::vector<OwnPhoto> ownPhotos;
+    // Entries made from grouped properties ("item1.TEL"), and the labels other programs give such
+    // groups ("item1.X-ABLabel"), paired once the card is read.
+    QHash<QByteArray, std::pair<ListSlot, std::size_t>> groupedEntries;
+    std::vector<const VCardProperty*> groupLabels;
 
     void add(ListSlot slot, ListEntry entry, bool isPreferred) {
         entries[slotIndex(slot)].push_back(std::move(entry));
@@ -81,6 +85,7 @@ struct Builder {
     bool takePhoto(const VCardProperty& p);
     void take(const VCardProperty& p);
     void pairOwnPhotos();
+    void labelGroupedEntries();
     void finishLists();
     void finishDefaults();
     void finishNotes();
@@ -138,6 +143,8 @@ bool Builder::takeDate(const VCardProperty& p) {
 bool Builder::takeEntry(const VCardProperty& p) {
     if (const std::optional<ListSlot> slot = VCardEntries::slotOf(p)) {
         add(*slot, VCardEntries::fromProperty(*slot, p, own), VCardEntries::isPreferred(p));
+        if (!p.group.isEmpty())
+            groupedEntries.insert(p.group.toUpper(), {*slot, entries[slotIndex(*slot)].size() - 1});
         return true;
     }
     static const QHash<QByteArray, ListSlot> ownLists = [] {
@@ -170,13 +177,14 @@ bool Builder::takeOwn(const VCardProperty& p) {
 
 // Which step a property's name belongs to, found with one look-up rather than by trying every
 // step in turn: a card has dozens of properties.
-enum class Step { Keep, Text, Date, Entry, Own, Photo };
+enum class Step { Keep, Text, Date, Entry, Own, Photo, Label };
 
 std::optional<Step> stepOf(const QByteArray& name) {
     static const QHash<QByteArray, Step> steps = [] {
         QHash<QByteArray, Step> map;
         // Least likely first: a name two steps know goes to the one tried first before.
         map.insert("PHOTO", Step::Photo);
+        map.insert("X-ABLABEL", Step::Label);
         map.insert(kMarker, Step::Own);
         map.insert(kNotes, Step::Own);
         for (const ListSlotInfo& info : allListSlots())
@@ -218,6 +226,11 @@ void Builder::take(const VCardProperty& p) {
         break;
     case Step::Photo:
         taken = takePhoto(p);
+        break;
+    case Step::Label:
+        taken = !p.group.isEmpty(); // its group's entry may come later in the card
+        if (taken)
+            groupLabels.push_back(&p);
         break;
     }
     if (!taken)
@@ -263,6 +276,23 @@ void Builder::finishLists() {
     for (const auto& [slot, countField] : lists) {
         record.rewriteList(slot, entries[slotIndex(slot)]);
         FieldAccess::setInteger(record.image(), *countField, int(entries[slotIndex(slot)].size()));
+    }
+}
+
+// A group's label names the entry of its group ("Desk" for item1.TEL); Apple's own labels come as
+// "_$!<Mobile>!$_". A label whose group made no entry stays in the notes.
+void Builder::labelGroupedEntries() {
+    for (const VCardProperty* p : groupLabels) {
+        const auto place = groupedEntries.constFind(p->group.toUpper());
+        if (place == groupedEntries.cend()) {
+            keep(*p);
+            continue;
+        }
+        QString label = VCardValue::unescape(p->value).trimmed();
+        if (label.startsWith(QLatin1String("_$!<")) && label.endsWith(QLatin1String(">!$_")))
+            label = label.mid(4, label.size() - 8);
+        if (!label.isEmpty())
+            entries[slotIndex(place->first)][place->second].setText("LabelName", label);
     }
 }
 
@@ -350,6 +380,7 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
     if (b.record.text("Name").isEmpty())
         b.record.setText("Name", b.nameFromN);
     b.pairOwnPhotos();
+    b.labelGroupedEntries();
     b.finishLists();
     b.finishDefaults();
     b.finishNotes();
