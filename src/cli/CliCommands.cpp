@@ -5,6 +5,7 @@
 #include "cli/CardCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/ContactJson.h"
+#include "cli/ExportCommand.h"
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/ThumbnailCommand.h"
@@ -51,6 +52,8 @@ const char kHelp[] =
     "                    nickname, default e-mail address or description holds TEXT (any case)\n"
     "  export-vcard FILE [--folder ID]\n"
     "                    print the contacts of the file, or of the folder with that id, as vCard 4.0\n"
+    "  export-csv FILE [--folder ID]\n"
+    "                    print them as CSV in the layout of Google Contacts, which import reads back\n"
     "  import-vcard FILE VCF --folder ID\n"
     "                    add every card of a vCard file (2.1, 3.0 or 4.0) to the folder and save\n"
     "  thumbnail PICTURE make the picture's thumbnail (jThumb_NAME.jpg beside it) and print its path\n"
@@ -222,7 +225,9 @@ int runCommand(const QStringList& arguments) {
     if (command == QLatin1String("import"))
         return ImportCommand::run(w.mid(1), loadToChange);
     if (command == QLatin1String("export-vcard"))
-        return VCardCommand::runExport(w.mid(1), loadFile);
+        return ExportCommand::runVCard(w.mid(1), loadFile);
+    if (command == QLatin1String("export-csv"))
+        return ExportCommand::runCsv(w.mid(1), loadFile);
     if (command == QLatin1String("import-vcard"))
         return VCardCommand::runImport(w.mid(1), loadToChange);
     if (command == QLatin1String("find"))

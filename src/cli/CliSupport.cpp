@@ -9,6 +9,19 @@
 
 namespace CliSupport {
 
+std::optional<qint32> folderOption(const QStringList& words, qsizetype from, QString* why) {
+    if (words.size() == from)
+        return -1;
+    bool ok = false;
+    const qint32 id =
+        words.size() == from + 2 && words[from] == QLatin1String("--folder") ? words[from + 1].toInt(&ok) : 0;
+    if (!ok) {
+        *why = QStringLiteral("expected --folder ID after the files (see --help)");
+        return std::nullopt;
+    }
+    return id;
+}
+
 int fail(int code, const QString& message) {
     std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(message));
     return code;

@@ -3,7 +3,10 @@
 #include "core/document/ContactDocument.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 class Folder;
 class FolderTree;
@@ -12,6 +15,9 @@ class FolderTree;
 // that ends an import.
 namespace CliSupport {
 
+// The value of "--folder ID" as the only words from `from` on: -1 when there are none; nothing,
+// with the reason, when the words hold anything else.
+std::optional<qint32> folderOption(const QStringList& words, qsizetype from, QString* why);
 // Prints "quorvin-cli: <message>" on standard error and gives back the exit code.
 int fail(int code, const QString& message);
 // The first folder with that id in navigator order; nullptr when there is none.

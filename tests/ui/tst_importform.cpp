@@ -9,8 +9,10 @@
 #include "core/settings/SettingsFile.h"
 #include "core/shell/HelpTopics.h"
 #include "ui/assembly/AttachedParts.h"
+#include "ui/common/FileChooser.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
+#include "ui/import/CsvExportAttachment.h"
 #include "ui/import/ImportForm.h"
 #include "ui/import/ImportPreviewModel.h"
 #include "ui/shell/AddressBookForm.h"
@@ -47,6 +49,7 @@ private slots:
     void theContactListShowsTheImportedContacts();
     void previewModelKeepsTheModelContract();
     void separatorIsShownAndTheUsersChoiceReloadsThePreview();
+    void exportToCsvWritesTheFocusedFolder();
 
 private:
     QString write(const QByteArray& bytes);
@@ -288,6 +291,27 @@ void TestImportForm::separatorIsShownAndTheUsersChoiceReloadsThePreview() {
     form.setColumnTarget(0, FullName);
     form.importCsvFile();
     QCOMPARE(folderContacts().at(0).text("Name"), QStringLiteral("Ann;Oslo"));
+}
+
+void TestImportForm::exportToCsvWritesTheFocusedFolder() {
+    AddressBookForm form(&g_messages);
+    ContactDocument& document = form.document();
+    document.newFile();
+    Folder* folder = document.tree().next(document.tree().first());
+    folder->setContacts(blockOf({makeContact(QStringLiteral("Smith, Ann"))}));
+    folder->record.setContactCount(1);
+    document.tree().setFocused(folder);
+    QAction exportCsv;
+    const QString path = m_home.filePath(QStringLiteral("out.csv"));
+    attachCsvExport(form, exportCsv, FileChooser{[&path](const FileChooser::Request& request) {
+                        return request.purpose == FileChooser::Purpose::Write ? path : QString();
+                    }});
+    exportCsv.trigger();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    QVERIFY(csv.startsWith("Name,Given Name,"));
+    QVERIFY2(csv.contains("\r\n\"Smith, Ann\","), csv.constData());
 }
 
 QTEST_MAIN(TestImportForm)

@@ -131,6 +131,13 @@ qsizetype packedSize(const ContactRecord& record) {
     return size;
 }
 
+QString exportRefusal(const Folder& folder, const Unpacked& unpacked) {
+    if (unpacked.damage.isEmpty())
+        return {};
+    return QStringLiteral("The contacts of the folder \"%1\" cannot all be read (%2).")
+        .arg(folder.record.name(), unpacked.damage);
+}
+
 Unpacked unpackFolder(const Folder& folder) {
     const std::optional<QByteArray> block = folder.readContacts();
     if (!block) {

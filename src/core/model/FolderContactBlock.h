@@ -58,6 +58,9 @@ Unpacked unpack(const QByteArray& block);
 // Reads a folder's block and unpacks it; a block that can no longer be read is damage with nothing
 // unpacked, never an empty folder.
 Unpacked unpackFolder(const Folder& folder);
+// Why an export must not hand out the folder's contacts as if they were all of them: the damage of
+// its block in the user's words; empty when the block was read whole.
+QString exportRefusal(const Folder& folder, const Unpacked& unpacked);
 // Hands each complete contact to `take` as it is read, so a caller that keeps its contacts elsewhere
 // copies each one once; returns the damage text (empty when the whole block was read).
 QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,

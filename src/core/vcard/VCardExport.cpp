@@ -39,11 +39,8 @@ Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders,
     Result result;
     for (const Folder* folder : folders) {
         const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
-        if (!unpacked.damage.isEmpty()) {
-            result.error = QStringLiteral("The contacts of the folder \"%1\" cannot all be read (%2).")
-                               .arg(folder->record.name(), unpacked.damage);
+        if (result.error = FolderContactBlock::exportRefusal(*folder, unpacked); !result.error.isEmpty())
             return result;
-        }
         const QString path = folderPath(*folder);
         for (const ContactRecord& record : unpacked.contacts)
             if (!selectedOnly || record.selected()) {

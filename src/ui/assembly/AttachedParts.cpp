@@ -4,6 +4,7 @@
 #include "ui/common/FileChooser.h"
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/contacts/ImagePaneAttachment.h"
+#include "ui/import/CsvExportAttachment.h"
 #include "ui/import/ImportAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/search/SearchAttachment.h"
@@ -52,6 +53,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     MainActions& actions = form.actions();
     const FileChooser chooser = FileChooser::standard(&form);
     attachImport(form, *actions.importCsv, chooser);
+    attachCsvExport(form, *actions.exportCsv, chooser);
     attachVCard(form, *actions.exportVCard, *actions.importVCard, chooser);
     form.panes().chainTabOrder();
     return files;

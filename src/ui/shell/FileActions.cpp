@@ -20,6 +20,7 @@ void FileActions::create(QWidget* o) {
     saveAs = make(o, "actionSaveAs", QStringLiteral("Save &as..."), Name::SaveAs, {},
                   QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     importCsv = make(o, "actionImportCsv", QStringLiteral("&Import from CSV..."), Name::Import);
+    exportCsv = makePlain(o, "actionExportCsv", QStringLiteral("Export to CSV for a&ddress books..."));
     exportVCard = makePlain(o, "actionExportVCard", QStringLiteral("Export to &vCard..."));
     importVCard = makePlain(o, "actionImportVCard", QStringLiteral("I&mport from vCard..."));
     setPassword = make(o, "actionSetPassword", QStringLiteral("Set or change &password for this file"), Name::Password);

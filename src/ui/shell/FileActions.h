@@ -14,6 +14,7 @@ struct FileActions {
     QAction* save = nullptr;        // "&Save" Ctrl+S
     QAction* saveAs = nullptr;      // "Save &as..." Ctrl+Shift+S
     QAction* importCsv = nullptr;   // "Import from CSV..."
+    QAction* exportCsv = nullptr;   // "Export to CSV for address books..."
     QAction* exportVCard = nullptr; // "Export to vCard..."
     QAction* importVCard = nullptr; // "Import from vCard..."
     QAction* setPassword = nullptr; // "Set or change &password for this file"

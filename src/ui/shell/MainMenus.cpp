@@ -25,7 +25,7 @@ void buildFile(QMainWindow* w, MainActions& a) {
     file->addAction(a.saveAs);
     file->addSeparator();
     file->addAction(a.importCsv);
-    file->addActions({a.exportVCard, a.importVCard});
+    file->addActions({a.exportCsv, a.exportVCard, a.importVCard});
     file->addAction(a.removeAllContacts);
     file->addSeparator();
     file->addAction(a.setPassword);

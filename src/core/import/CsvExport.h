@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class Folder;
+
+// Contacts as a CSV file in the layout Google Contacts exports (UTF-8, a header line, CR LF, values
+// quoted as RFC 4180 has it), which most address books and spreadsheets read. Each column is one the
+// CSV import's Match columns knows, so the import takes back every value it has a field for.
+namespace CsvExport {
+
+struct Result {
+    int exported = 0;
+    QString error; // a folder whose contacts cannot all be read: nothing is given for a part of the file
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The header line and one line per stored contact of these folders, in turn.
+Result write(QByteArray& out, const std::vector<const Folder*>& folders);
+
+} // namespace CsvExport
