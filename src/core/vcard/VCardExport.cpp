@@ -2,12 +2,12 @@
 
 #include "core/model/Folder.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/storage/SafeFileWriter.h"
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardWriter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace VCardExport {
@@ -52,12 +52,11 @@ Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders,
 }
 
 QString writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
+    // As the contact file is saved: a temporary file renamed over the old one, its owner and group
+    // kept, a read-only file left alone.
+    const SafeFileWriter::Result written = SafeFileWriter::write(
+        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, false);
+    return written.ok ? QString() : written.error;
 }
 
 } // namespace VCardExport

@@ -28,7 +28,8 @@ void appendContact(QByteArray& out, const ContactRecord& record, const QString& 
 // With `selectedOnly`, only the contacts marked selected when their folder was last packed.
 Result appendFolders(QByteArray& out, const std::vector<const Folder*>& folders, bool selectedOnly = false,
                      const QString& picturesFolder = {});
-// Writes the bytes to a file, all of them or nothing.
+// Writes the bytes to a file as the contact file is saved (SafeFileWriter): all of them or nothing;
+// the reason when nothing was written. The CSV export writes through it too.
 QString writeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace VCardExport
