@@ -189,8 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CsvEncoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     ImportRig rig;
     const QString path = rig.write(QStringLiteral("Name\n\u4e2d\u6587 Li\n").toUtf8());
-    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, path, {FullName}, kToday).ok());
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName}, kToday);
+    ASSERT_TRUE(result.ok());
     EXPECT_EQ(rig.contacts().at(0).text("Name"), QStringLiteral("?? Li"));
+    EXPECT_EQ(result.replacedLines, 1) << "the loss is told, never silent";
+    EXPECT_TRUE(result.summary().contains(QLatin1String("stored as \"?\""))) << qPrintable(result.summary());
 }
 
 TEST(CsvImport, ThreeHundredLinesPreviewAHundredFiftyAndImportEveryLineAfterTheHeader) {

@@ -22,8 +22,9 @@ using Progress = std::function<bool(qint64 line, qint64 position)>;
 
 struct Result {
     int imported = 0;
-    int valuesCut = 0;    // longer than their fields keep
-    int emptySkipped = 0; // records of nothing but blanks, which make no contact
+    int valuesCut = 0;        // longer than their fields keep
+    int emptySkipped = 0;     // records of nothing but blanks, which make no contact
+    qint64 replacedLines = 0; // lines whose characters outside Windows-1252 became "?"
     bool cancelled = false;
     QString error; // the file or the folder could not be read: why
     bool ok() const { return error.isEmpty(); }

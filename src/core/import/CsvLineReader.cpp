@@ -126,7 +126,10 @@ bool CsvLineReader::next(QByteArrayView& line) {
         line.chop(1);
     ++m_lines;
     if (transcoded()) {
-        m_line = Cp1252::fromUnicode(QString::fromUtf8(line));
+        const QString text = QString::fromUtf8(line);
+        m_line = Cp1252::fromUnicode(text);
+        if (m_line.count('?') != text.count(u'?')) // a character the contact file cannot hold yet
+            ++m_replacedLines;
         line = m_line;
     }
     return true;

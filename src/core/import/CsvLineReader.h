@@ -29,6 +29,8 @@ public:
     // Why reading stopped early; empty at the file's end.
     QString error() const { return m_error; }
     qint64 linesRead() const { return m_lines; }
+    // Lines with characters outside the contact file's code page, which became "?".
+    qint64 replacedLines() const { return m_replacedLines; }
     // How far the file has been read, for progress.
     qint64 position() const { return m_device.pos(); }
     // The bytes of the lines given out so far (for UTF-16 files, of their UTF-8 form).
@@ -50,6 +52,7 @@ private:
     QStringDecoder m_decoder; // UTF-16 files
     QByteArray m_line;        // a converted line
     qint64 m_lines = 0;
+    qint64 m_replacedLines = 0;
     char m_separator = 0;
     CsvQuoting::State m_state = CsvQuoting::State::FieldStart; // at m_start + m_scanned
     qsizetype m_scanned = 0; // bytes from m_start already looked at for the record's end
