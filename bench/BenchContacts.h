@@ -20,7 +20,9 @@ public:
     ContactRecord contact(int number) {
         ContactRecord r;
         r.setSelected(number % 7 == 0);
-        const QString name = pick(firstNames()) + QLatin1Char(' ') + pick(lastNames());
+        // A third of the names in scripts beyond Western Europe's.
+        const QString name = number % 3 == 0 ? pick(worldNames()) + QLatin1Char(' ') + pick(worldNames())
+                                             : pick(firstNames()) + QLatin1Char(' ') + pick(lastNames());
         r.setText("Name", name);
         r.setText("Nickname", pick(firstNames()).left(3));
         r.setText("CompanyName", pick(lastNames()) + QStringLiteral(" Ltd"));
@@ -101,6 +103,15 @@ private:
         static const QStringList names = {QStringLiteral("Smith"),  QStringLiteral("Jones"),  QStringLiteral("García"),
                                           QStringLiteral("Müller"), QStringLiteral("Okafor"), QStringLiteral("Tanaka"),
                                           QStringLiteral("Novak"),  QStringLiteral("Rossi")};
+        return names;
+    }
+    static const QStringList& worldNames() {
+        static const QStringList names = {
+            QStringLiteral("Дмитрий"),      QStringLiteral("Иванова"), QStringLiteral("Σωκράτης"),
+            QStringLiteral("Παπαδόπουλος"), QStringLiteral("Łukasz"),  QStringLiteral("Żółć"),
+            QStringLiteral("王小明"),       QStringLiteral("李"),      QStringLiteral("山田"),
+            QStringLiteral("김민준"),       QStringLiteral("محمد"),    QStringLiteral("כהן"),
+            QStringLiteral("अनीता"),        QStringLiteral("Nguyễn")};
         return names;
     }
     const QString& pick(const QStringList& list) { return list[static_cast<int>(random_() % list.size())]; }

@@ -1,9 +1,10 @@
 // Times a search that finds nothing, so every folder's block and name are scanned, over the file
-// benchmark's file of 100,000 contacts in 200 folders ($QUORVIN_BENCH_FILE), read as the program
-// reads it: the blocks stay in the file and are fetched folder by folder.
+// benchmark's file of 100,000 contacts in 200 folders ($QUORVIN_BENCH_FILE), a third of them with
+// names outside ASCII, read as the program reads it: the blocks stay in the file and are fetched
+// folder by folder. The first search folds every block's texts; later ones scan what was kept.
 //   search_bench [benchmark flags]
 #include "core/search/FolderFinder.h"
-#include "core/search/RawScan.h"
+#include "core/search/FolderSearchIndex.h"
 #include "core/storage/ContactFile.h"
 #include "core/system/AllocatorPolicy.h"
 
@@ -30,32 +31,45 @@ void readTree(FolderTree& tree) {
     }
 }
 
+// The first search of the file: every block read and its texts folded.
+void BM_FirstSearch(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        FolderTree tree; // a fresh read gives every block a version no search has seen
+        readTree(tree);
+        const FolderFinder finder(tree, SearchText::fromTyped(kAbsentName));
+        state.ResumeTiming();
+        if (finder.findFrom(nullptr))
+            state.SkipWithError("the absent name was found");
+    }
+}
+
+// A search after the first, as the user searches again: the folded texts are kept.
 void BM_FindFolderFromEveryFolder(benchmark::State& state) {
     FolderTree tree;
     readTree(tree);
     const FolderFinder finder(tree, SearchText::fromTyped(kAbsentName));
+    finder.findFrom(nullptr);
     for (auto _ : state) {
         if (finder.findFrom(nullptr))
             state.SkipWithError("the absent name was found");
     }
 }
 
-// The scan alone over one block held in memory, per version.
-void scanBlock(benchmark::State& state, qsizetype (*scan)(const SearchText&, const char*, qsizetype)) {
+// Folding one block held in memory.
+void BM_FoldBlock(benchmark::State& state) {
     FolderTree tree;
     readTree(tree);
     const QByteArray block = tree.first()->child(0)->readContacts().value_or(QByteArray());
-    const SearchText text = SearchText::fromTyped(kAbsentName);
     for (auto _ : state)
-        benchmark::DoNotOptimize(scan(text, block.constData(), block.size()));
+        benchmark::DoNotOptimize(FolderSearchIndex::ofBlock(block));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * block.size());
 }
 
 // One iteration per repetition: the script takes the best repetition, as it does for grep.
+BENCHMARK(BM_FirstSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_FindFolderFromEveryFolder)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK_CAPTURE(scanBlock, portable, &RawScan::findPortable)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(scanBlock, sse2, &RawScan::findSse2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(scanBlock, avx2, &RawScan::findAvx2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FoldBlock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

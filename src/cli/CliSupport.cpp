@@ -43,6 +43,10 @@ int reportSave(const ContactDocument::SaveResult& saved, const QString& path) {
         return fail(
             CliCommands::Unreadable,
             QStringLiteral("%1 was changed by another program while this command ran; nothing was written").arg(path));
+    case Status::TextsShortened:
+        return fail(CliCommands::Unreadable,
+                    QStringLiteral("%1 was not saved: %2\nNothing was written; shorten them in the window first.")
+                        .arg(path, saved.error));
     case Status::ReadOnly:
     case Status::Busy:
     case Status::Failed:

@@ -23,7 +23,8 @@ struct Request {
     std::optional<qint32> folderId;
     std::optional<QList<int>> tags;
     bool match = false;
-    char separator = 0; // the one the first line uses
+    char separator = 0;  // the one the first line uses
+    QByteArray encoding; // the detected one
 };
 
 using CliSupport::fail;
@@ -42,7 +43,7 @@ QString parse(const QStringList& words, Request& request) {
             continue;
         }
         if (option != QLatin1String("--folder") && option != QLatin1String("--columns") &&
-            option != QLatin1String("--separator"))
+            option != QLatin1String("--separator") && option != QLatin1String("--encoding"))
             return QStringLiteral("unknown option \"%1\" for import (see --help)").arg(option);
         if (++i >= words.size())
             return QStringLiteral("%1 needs a value").arg(option);
@@ -51,6 +52,8 @@ QString parse(const QStringList& words, Request& request) {
             request.folderId = words[i].toInt(&ok);
         else if (option == QLatin1String("--separator"))
             ok = (request.separator = CsvSeparator::fromName(words[i])) != 0;
+        else if (option == QLatin1String("--encoding"))
+            ok = CsvEncoding::isKnown(request.encoding = words[i].toLatin1());
         else
             ok = (request.tags = ImportTarget::parseTags(words[i])).has_value();
         haveColumns = haveColumns || option == QLatin1String("--columns");
@@ -67,7 +70,7 @@ QString parse(const QStringList& words, Request& request) {
 std::optional<QList<int>> columnTags(const Request& request, int* code, QString* why) {
     if (!request.match)
         return request.tags;
-    const CsvPreview preview = CsvPreview::load(request.csv, request.separator);
+    const CsvPreview preview = CsvPreview::load(request.csv, request.separator, request.encoding);
     *code = CliCommands::Unreadable;
     if (!preview.error.isEmpty() || !QFileInfo::exists(request.csv)) {
         *why = preview.error.isEmpty() ? QStringLiteral("no such file") : preview.error;
@@ -92,8 +95,9 @@ int importInto(ContactDocument& document, const Request& request) {
     const std::optional<QList<int>> tags = columnTags(request, &code, &why);
     if (!tags)
         return fail(code, QStringLiteral("%1 cannot be read: %2").arg(request.csv, why));
-    const CsvImport::Result result = CsvImport::importFile(
-        document, *folder, request.csv, *tags, DayNumber::fromDate(QDate::currentDate()), {}, request.separator);
+    const CsvImport::Result result =
+        CsvImport::importFile(document, *folder, request.csv, *tags, DayNumber::fromDate(QDate::currentDate()), {},
+                              request.separator, request.encoding);
     // Nothing is written after a failure: the file keeps what it held.
     if (!result.ok())
         return fail(CliCommands::Unreadable, QStringLiteral("%1: %2").arg(request.csv, result.error));
@@ -101,7 +105,7 @@ int importInto(ContactDocument& document, const Request& request) {
         return fail(CliCommands::Unreadable,
                     QStringLiteral("%1 holds no contacts: %2").arg(request.csv, result.summary()));
     code = CliSupport::saveImported(document, result.imported);
-    if (code == CliCommands::Ok && (result.valuesCut > 0 || result.emptySkipped > 0 || result.replacedLines > 0))
+    if (code == CliCommands::Ok && (result.valuesCut > 0 || result.emptySkipped > 0))
         std::printf("%s\n", qPrintable(result.summary()));
     return code;
 }

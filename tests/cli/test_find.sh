@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quorvin-cli find on a file made by an independent writer of the format: the folders a search visits
-# and the places of the contacts it hits, compared in the code page's upper case.
+# and the places of the contacts it hits, compared with case and accents aside.
 set -euo pipefail
 cli=$1 tests=$2
 work=$(mktemp -d)
@@ -18,13 +18,14 @@ expect_lines() { # TEXT [OPTIONS...] then the expected output on stdin
     [ "$got" = "$expected" ] || { printf 'find "%s" %s:\n%s\nexpected:\n%s\n' "$text" "$*" "$got" "$expected"; exit 1; }
 }
 expect_lines "  ann " <<< "7: 1"                # trimmed, any case
-expect_lines "ÉMILE" <<< "7: 1"                 # accented letters fold by the code page's table
+expect_lines "ÉMILE" <<< "7: 1"                 # accented letters in any case
+expect_lines "emile" <<< "7: 1"                 # and without their accents
 expect_lines "bob" <<< "7: 2"
 expect_lines "annie" <<< "7: 1"                 # the nickname
 expect_lines "@EXAMPLE.ORG" <<< "7: 1"          # the default e-mail address
 expect_lines "leeds" <<< "7:"                   # only in a street: the folder, no contact
 expect_lines "café" <<< "9:"                    # a folder's name
-expect_lines "e" <<< "7: 1"                     # "É" of Café is no "E"
+expect_lines "cafe" <<< "9:"                    # "É" of Café is an "E" to a search
 expect_lines "quorvin" <<< "0:"
 expect_lines "r" <<< $'0:\n7: 1'                # Quorvin's name, Friends' name and block
 expect_lines "r" --from 7 <<< "7: 1"

@@ -175,7 +175,7 @@ TEST(ContactDocumentDisk, NoChangeOnDiskCostsAContactAndNoneIsWrittenOverUnasked
             EXPECT_EQ(readFile(s.path), onDisk) << "the other program's file is left as it is";
             EXPECT_FALSE(QFile::exists(s.home.path(QStringLiteral("c.bak"))));
             EXPECT_TRUE(s.doc.isModified());
-            const ContactDocument::SaveResult agreed = s.doc.save(true, {true, false});
+            const ContactDocument::SaveResult agreed = s.doc.save(true, {true, false, false});
             ASSERT_TRUE(agreed.ok()) << qPrintable(agreed.error);
             EXPECT_EQ(readFile(s.home.path(QStringLiteral("c.bak"))), onDisk) << "the backup keeps their version";
         } else {
@@ -249,7 +249,7 @@ TEST(ContactDocumentDisk, ReadOnlyFileIsReplacedOnlyWhenAgreed) {
     EXPECT_EQ(refused.status, SaveStatus::ReadOnly);
     EXPECT_TRUE(refused.error.contains(QLatin1String("read-only"))) << qPrintable(refused.error);
     EXPECT_EQ(readFile(s.path), before);
-    ASSERT_TRUE(s.doc.save(false, {false, true}).ok());
+    ASSERT_TRUE(s.doc.save(false, {false, true, false}).ok());
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(s.path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u) << "the file stays read-only";

@@ -29,12 +29,15 @@ TEST(FieldTable, FieldsFitTheirLayoutWithoutOverlap) {
     EXPECT_EQ(Layouts::contactRecord.field("CompanyLogoFileName").capacity(), 128);
 }
 
-TEST(ContactRecord, TextIsCutToCapacityAndStoredInTheCodePage) {
+TEST(ContactRecord, TextIsCutToCapacityInBytesNeverInsideACharacter) {
     ContactRecord r;
-    r.setText("Currency", QStringLiteral("€").repeated(25));
-    EXPECT_EQ(r.text("Currency"), QStringLiteral("€").repeated(20));
-    EXPECT_EQ(static_cast<unsigned char>(r.image()[235]), 20);
-    EXPECT_EQ(static_cast<unsigned char>(r.image()[236]), 0x80);
+    r.setText("Currency", QStringLiteral("€").repeated(25)); // three bytes each: six fit in twenty
+    EXPECT_EQ(r.text("Currency"), QStringLiteral("€").repeated(6));
+    EXPECT_EQ(static_cast<unsigned char>(r.image()[235]), 18);
+    EXPECT_EQ(static_cast<unsigned char>(r.image()[236]), 0xE2);
+    EXPECT_EQ(r.image()[236 + 18], 0) << "the cut character leaves nothing behind";
+    r.setText("Currency", QStringLiteral("😀").repeated(6)); // four bytes each, a surrogate pair in UTF-16
+    EXPECT_EQ(r.text("Currency"), QStringLiteral("😀").repeated(5));
     r.setText("Currency", QStringLiteral("$"));
     EXPECT_EQ(r.image()[237], 0) << "bytes after a shorter text are cleared";
 }

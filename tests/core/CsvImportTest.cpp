@@ -153,10 +153,15 @@ QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding) {
     return encoder.encode(text);
 }
 
+QByteArray encoded(const QString& text, const char* codec) {
+    QStringEncoder encoder(codec);
+    return encoder.encode(text);
+}
+
 struct EncodingCase {
     const char* name;
     QByteArray bytes;
-    CsvEncoding::Kind kind;
+    QByteArray codec; // what detection must find
 };
 
 class CsvEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
@@ -164,7 +169,7 @@ class CsvEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
 TEST_P(CsvEncodingTest, AccentedNamesArriveUnharmed) {
     ImportRig rig;
     const QString path = rig.write(GetParam().bytes);
-    EXPECT_EQ(CsvPreview::load(path).encoding, GetParam().kind);
+    EXPECT_EQ(CsvPreview::load(path).encoding, GetParam().codec);
     const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName, City}, kToday);
     ASSERT_TRUE(result.ok()) << qPrintable(result.error);
     ASSERT_EQ(result.imported, 2);
@@ -178,22 +183,66 @@ const QString kAccentedFile = QStringLiteral("Name,City\r\n") + kAccented + QStr
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CsvEncodingTest,
-    ::testing::Values(
-        EncodingCase{"utf8", kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8},
-        EncodingCase{"utf8mark", "\xEF\xBB\xBF" + kAccentedFile.toUtf8(), CsvEncoding::Kind::Utf8WithMark},
-        EncodingCase{"utf16le", utf16(kAccentedFile, QStringEncoder::Utf16LE), CsvEncoding::Kind::Utf16LittleEndian},
-        EncodingCase{"utf16be", utf16(kAccentedFile, QStringEncoder::Utf16BE), CsvEncoding::Kind::Utf16BigEndian},
-        EncodingCase{"cp1252", Cp1252::fromUnicode(kAccentedFile), CsvEncoding::Kind::CodePage}),
+    ::testing::Values(EncodingCase{"utf8", kAccentedFile.toUtf8(), "UTF-8"},
+                      EncodingCase{"utf8mark", "\xEF\xBB\xBF" + kAccentedFile.toUtf8(), "UTF-8"},
+                      EncodingCase{"utf16le", utf16(kAccentedFile, QStringEncoder::Utf16LE), "UTF-16LE"},
+                      EncodingCase{"utf16be", utf16(kAccentedFile, QStringEncoder::Utf16BE), "UTF-16BE"},
+                      EncodingCase{"utf16le_without_mark", encoded(kAccentedFile, "UTF-16LE"), "UTF-16LE"},
+                      EncodingCase{"cp1252", Cp1252::fromUnicode(kAccentedFile), "windows-1252"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CsvEncoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+// Address books exported on machines of other regions: the names of each, in its legacy encoding,
+// are detected and arrive as they were written.
+struct RegionalCase {
+    const char* name;
+    const char* codec;
+    QString names; // one name per line
+};
+
+class CsvRegionalEncodingTest : public ::testing::TestWithParam<RegionalCase> {};
+
+TEST_P(CsvRegionalEncodingTest, NamesOfEveryRegionArriveAsWritten) {
     ImportRig rig;
-    const QString path = rig.write(QStringLiteral("Name\n\u4e2d\u6587 Li\n").toUtf8());
+    const QStringList names = GetParam().names.split(u'\n');
+    const QString path =
+        rig.write(encoded(QStringLiteral("Name\r\n") + names.join(QStringLiteral("\r\n")), GetParam().codec));
+    const CsvPreview preview = CsvPreview::load(path);
+    EXPECT_EQ(preview.encoding.toLower(), QByteArray(GetParam().codec).toLower());
     const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName}, kToday);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(rig.contacts().at(0).text("Name"), QStringLiteral("?? Li"));
-    EXPECT_EQ(result.replacedLines, 1) << "the loss is told, never silent";
-    EXPECT_TRUE(result.summary().contains(QLatin1String("stored as \"?\""))) << qPrintable(result.summary());
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    QStringList stored;
+    for (const ContactRecord& c : rig.contacts())
+        stored << c.text("Name");
+    EXPECT_EQ(stored, names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, CsvRegionalEncodingTest,
+    ::testing::Values(
+        RegionalCase{"cyrillic_windows", "windows-1251",
+                     QStringLiteral("Дмитрий Иванов\nАнна Петрова\nСергей Смирнов\nОльга Кузнецова\nМихаил Попов\n"
+                                    "Наталья Васильева\nАлександр Соколов")},
+        RegionalCase{"cyrillic_koi8", "KOI8-R",
+                     QStringLiteral("Дмитрий Иванов\nАнна Петрова\nСергей Смирнов\nОльга Кузнецова\nМихаил Попов\n"
+                                    "Наталья Васильева\nАлександр Соколов")},
+        RegionalCase{"japanese", "Shift_JIS",
+                     QStringLiteral("山田 太郎\n佐藤 花子\n鈴木 一郎\n高橋 美咲\n田中 健太\n渡辺 さくら\n伊藤 直樹")},
+        RegionalCase{"chinese_simplified", "GB18030",
+                     QStringLiteral("王小明\n李华\n张伟\n刘洋\n陈静\n杨帆\n赵敏\n黄磊\n周杰\n吴刚")},
+        RegionalCase{"chinese_traditional", "Big5",
+                     QStringLiteral("王小明\n李華\n張偉\n劉洋\n陳靜\n楊帆\n趙敏\n黃磊\n周傑\n吳剛")},
+        RegionalCase{"korean", "windows-949", // a superset of EUC-KR, as Korean Windows writes it
+                     QStringLiteral("김민준\n이서연\n박지훈\n최수빈\n정예준\n강하은\n조현우\n윤서아")},
+        RegionalCase{"polish", "windows-1250",
+                     QStringLiteral("Łukasz Żółć\nKrzysztof Wójcik\nMałgorzata Kamińska\nGrzegorz Dąbrowski\n"
+                                    "Agnieszka Woźniak\nJarosław Kozłowski\nŚwiętosław Jabłoński")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvEncoding, TheUserPicksAnotherEncodingAndTheTextFollows) {
+    ImportRig rig;
+    const QString path = rig.write(encoded(QStringLiteral("Name\r\nДмитрий\r\n"), "KOI8-R"));
+    EXPECT_NE(CsvPreview::load(path, 0, "windows-1251").rows.value(0).value(0), QStringLiteral("Дмитрий"));
+    EXPECT_EQ(CsvPreview::load(path, 0, "KOI8-R").rows.value(0).value(0), QStringLiteral("Дмитрий"));
 }
 
 TEST(CsvImport, ThreeHundredLinesPreviewAHundredFiftyAndImportEveryLineAfterTheHeader) {

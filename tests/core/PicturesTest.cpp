@@ -197,7 +197,10 @@ TEST(StoredNames, LongAndForeignNamesAreMadeStorableBeforeTheExtension) {
     const QString numbered = StoredNames::storable(QStringLiteral("499 ") + longName);
     EXPECT_EQ(numbered.size(), StoredNames::kCapacity);
     EXPECT_TRUE(numbered.startsWith(QStringLiteral("499 nn")));
-    EXPECT_EQ(StoredNames::storable(QStringLiteral("Åsa 写真.png")), QStringLiteral("Åsa ??.png"));
+    EXPECT_EQ(StoredNames::storable(QStringLiteral("Åsa 写真.png")), QStringLiteral("Åsa 写真.png"));
+    const QString wide = StoredNames::storable(QStringLiteral("写").repeated(100) + QStringLiteral(".png"));
+    EXPECT_LE(wide.toUtf8().size(), StoredNames::kCapacity) << "the room is counted in bytes";
+    EXPECT_TRUE(wide.endsWith(QStringLiteral("写.png")));
     EXPECT_EQ(StoredNames::storable(QStringLiteral("photo.jpg")), QStringLiteral("photo.jpg"));
 }
 

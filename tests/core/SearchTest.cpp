@@ -202,7 +202,7 @@ TEST(SearchHistory, readsAnyLineEnd) {
     EXPECT_EQ(SearchHistory::parse("\xe9t\xe9"), QStringList{QStringLiteral("été")});
 }
 
-TEST(SearchHistory, writesEightBitLinesEndedByCrLfAndReadsThemBack) {
+TEST(SearchHistory, writesUtf8LinesEndedByCrLfAndReadsThemBack) {
     TestHome home;
     const QString path = home.path(QStringLiteral("history.db"));
     SearchHistory missing;
@@ -211,8 +211,9 @@ TEST(SearchHistory, writesEightBitLinesEndedByCrLfAndReadsThemBack) {
     SearchHistory history;
     history.record(QStringLiteral("smith"));
     history.record(QStringLiteral(" été "));
+    history.record(QStringLiteral("Дмитрий"));
     ASSERT_TRUE(history.write(path));
-    EXPECT_EQ(readFile(path), QByteArray(" \xe9t\xe9 \r\nsmith\r\n"));
+    EXPECT_EQ(readFile(path), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Дмитрий\r\n été \r\nsmith\r\n").toUtf8());
     SearchHistory again;
     ASSERT_TRUE(again.read(path));
     EXPECT_EQ(again.items(), history.items());

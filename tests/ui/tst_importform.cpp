@@ -4,6 +4,7 @@
 #include "UiTestHome.h"
 
 #include "core/document/ContactDocument.h"
+#include "core/import/CsvEncoding.h"
 #include "core/import/ImportTarget.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/settings/SettingsFile.h"
@@ -214,9 +215,14 @@ void TestImportForm::showsTheEncodingAndRemembersItsPlace() {
     {
         ImportForm form(*m_document, g_messages);
         form.loadCsvPreview(write(QStringLiteral("Name\nZo\u00eb\n").toUtf8()));
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("encoding"))->text(), QStringLiteral("Encoding: UTF-8"));
+        auto* encoding = form.findChild<QComboBox*>(QStringLiteral("encoding"));
+        QCOMPARE(encoding->currentText(), QStringLiteral("Unicode (UTF-8)"));
         auto* grid = form.findChild<QTableView*>(QStringLiteral("sgImport"));
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Zo\u00eb"));
+        // Picking another encoding shows the file read with it at once.
+        encoding->setCurrentIndex(encoding->findData(QByteArray(CsvEncoding::kWestern)));
+        emit encoding->activated(encoding->currentIndex());
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Zo\u00c3\u00ab"));
         form.show();
         form.resize(700, 450);
         QTest::keyClick(&form, Qt::Key_Escape);

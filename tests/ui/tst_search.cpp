@@ -312,7 +312,9 @@ void SearchTest::historyFileIsReadAndWrittenWithTheSettings() {
     QVERIFY(m_form->writeSettings());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("bo\r\nsmith\r\nann\r\n\xe9lan\r\n"));
+    // An old history in Windows-1252 is written back in UTF-8, marked as such.
+    QCOMPARE(file.readAll(),
+             QByteArray("\xEF\xBB\xBF") + QStringLiteral("bo\r\nsmith\r\nann\r\n\u00e9lan\r\n").toUtf8());
 }
 
 // F3 in another folder finds a contact wherever it is, as the tips promise; the scope the user chooses

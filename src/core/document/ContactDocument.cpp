@@ -163,6 +163,21 @@ ContactDocument::SaveResult ContactDocument::writeTo(const QString& path, bool m
     return writeLocked(path, makeBak, consent);
 }
 
+namespace {
+
+QString shortenedTextsMessage(const std::vector<TextCut>& cuts) {
+    constexpr std::size_t kListed = 12;
+    QString text = QStringLiteral("These texts do not fit their fields in the Unicode form the file is saved in now, "
+                                  "so they would be shortened:");
+    for (std::size_t i = 0; i < std::min(cuts.size(), kListed); ++i)
+        text += QStringLiteral("\r\n") + TextFormConversion::describe(cuts[i]);
+    if (cuts.size() > kListed)
+        text += QStringLiteral("\r\n... and %1 more.").arg(cuts.size() - kListed);
+    return text;
+}
+
+} // namespace
+
 ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bool makeBak, SaveConsent consent) {
     // Another program's changes are never written over unasked; a file merely touched, or copied
     // back unchanged, is no change.
@@ -172,6 +187,9 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
                 QStringLiteral("\"%1\" was changed on disk by another program since it was opened or last saved here.")
                     .arg(QDir::toNativeSeparators(m_fileName))};
     collectHeldContacts();
+    if (!consent.shortenTexts)
+        if (const std::vector<TextCut> cuts = ContactFile::textCutsOnSave(m_tree); !cuts.empty())
+            return {SaveResult::Status::TextsShortened, shortenedTextsMessage(cuts)};
     SafeFileWriter::Result written;
     try {
         BulkUpdateFlag::Scope bulk(m_bulk);

@@ -27,7 +27,9 @@ public:
     struct SaveResult {
         // ChangedOnDisk: another program changed the file since it was read or last saved.
         // ReadOnly: the file's permissions let nobody write it. Busy: another program is changing it.
-        enum class Status { Saved, Failed, ChangedOnDisk, ReadOnly, Busy };
+        // TextsShortened: some texts do not fit their fields in the form the file is written in (a
+        // file moving to the Unicode form); the error lists them.
+        enum class Status { Saved, Failed, ChangedOnDisk, ReadOnly, Busy, TextsShortened };
         Status status = Status::Failed;
         QString error; // what went wrong, in the system's words
         bool ok() const { return status == Status::Saved; }
@@ -36,6 +38,7 @@ public:
     struct SaveConsent {
         bool overwriteChangedFile;
         bool replaceReadOnlyFile;
+        bool shortenTexts; // write texts that do not fit, shortened
     };
     // How the file on disk stands against what was read or last written.
     enum class DiskState { Same, Changed, Missing, Untitled };

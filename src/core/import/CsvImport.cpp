@@ -53,19 +53,18 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
         }
     }
     result.error = reader.error();
-    result.replacedLines = reader.replacedLines();
     return result;
 }
 
 Result importFile(ContactDocument& document, Folder& folder, const QString& path, const QList<int>& columnTags,
-                  double today, const Progress& progress, char separator) {
+                  double today, const Progress& progress, char separator, const QByteArray& encoding) {
     Result result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
         return result;
     }
-    CsvLineReader reader(file, separator);
+    CsvLineReader reader(file, separator, encoding);
     const TargetColumns columns = TargetColumns::fromColumnTags(columnTags);
     const OperationResult added = document.addContacts(folder, [&](QByteArray& block) {
         result = appendContacts(reader, columns, today, block, progress);
@@ -82,11 +81,6 @@ QString Result::summary() const {
     if (valuesCut > 0)
         text += valuesCut == 1 ? QStringLiteral(" 1 value was cut to fit its field.")
                                : QStringLiteral(" %1 values were cut to fit their fields.").arg(valuesCut);
-    if (replacedLines > 0)
-        text += QStringLiteral(" %1 line%2 held characters outside the Western (Windows-1252) set, which the contact "
-                               "file cannot keep yet: they were stored as \"?\".")
-                    .arg(replacedLines)
-                    .arg(replacedLines == 1 ? "" : "s");
     if (emptySkipped > 0)
         text += emptySkipped == 1 ? QStringLiteral(" 1 empty line made no contact.")
                                   : QStringLiteral(" %1 empty lines made no contact.").arg(emptySkipped);

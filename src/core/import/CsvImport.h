@@ -22,9 +22,8 @@ using Progress = std::function<bool(qint64 line, qint64 position)>;
 
 struct Result {
     int imported = 0;
-    int valuesCut = 0;        // longer than their fields keep
-    int emptySkipped = 0;     // records of nothing but blanks, which make no contact
-    qint64 replacedLines = 0; // lines whose characters outside Windows-1252 became "?"
+    int valuesCut = 0;    // longer than their fields keep
+    int emptySkipped = 0; // records of nothing but blanks, which make no contact
     bool cancelled = false;
     QString error; // the file or the folder could not be read: why
     bool ok() const { return error.isEmpty(); }
@@ -40,8 +39,8 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
                       const Progress& progress = {});
 // Imports a file into a folder of the open document, as the import window's OK does. `columnTags`
 // holds the target of each column from the first; `today` is a whole day number. Without a
-// separator, the one the first line uses is taken.
+// separator, the one the first line uses is taken; without an encoding, the detected one.
 Result importFile(ContactDocument& document, Folder& folder, const QString& path, const QList<int>& columnTags,
-                  double today, const Progress& progress = {}, char separator = 0);
+                  double today, const Progress& progress = {}, char separator = 0, const QByteArray& encoding = {});
 
 } // namespace CsvImport

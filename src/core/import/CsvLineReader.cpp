@@ -1,7 +1,8 @@
 #include "core/import/CsvLineReader.h"
 
 #include "core/import/CsvSeparator.h"
-#include "core/text/Cp1252.h"
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -11,26 +12,30 @@ constexpr qsizetype kPiece = 1 << 20;
 
 } // namespace
 
-CsvLineReader::CsvLineReader(QIODevice& device, char separator) : m_device(device), m_separator(separator) {
+CsvLineReader::CsvLineReader(QIODevice& device, char separator, const QByteArray& encoding)
+    : m_device(device), m_separator(separator) {
     const CsvEncoding::Detected detected = CsvEncoding::detect(device);
-    m_encoding = detected.kind;
+    m_encoding = encoding.isEmpty() ? detected.codec : encoding;
+    const bool utf16 = m_encoding.startsWith("UTF-16");
     if (!detected.error.isEmpty()) {
         fail(detected.error);
         return;
     }
-    if (detected.zeroBytes) {
+    if (!CsvEncoding::isKnown(m_encoding)) {
+        fail(QStringLiteral("The encoding \"%1\" is not one Quorvin can read.").arg(QString::fromLatin1(m_encoding)));
+        return;
+    }
+    if (detected.zeroBytes && !utf16) {
         fail(QStringLiteral("The file holds binary data, not comma-separated text."));
         return;
     }
-    device.skip(detected.markSize);
-    if (m_encoding == CsvEncoding::Kind::Utf16LittleEndian)
-        m_decoder = QStringDecoder(QStringDecoder::Utf16LE);
-    else if (m_encoding == CsvEncoding::Kind::Utf16BigEndian)
-        m_decoder = QStringDecoder(QStringDecoder::Utf16BE);
-}
-
-bool CsvLineReader::transcoded() const {
-    return m_encoding != CsvEncoding::Kind::CodePage;
+    // A mark of the encoding read with is skipped; one of another is the user's to see.
+    if (detected.codec == m_encoding)
+        m_markSize = detected.markSize;
+    device.skip(m_markSize);
+    if (m_encoding != "UTF-8")
+        m_decoder = QStringDecoder(m_encoding.constData());
+    m_asciiPassesThrough = m_encoding == CsvEncoding::kWestern;
 }
 
 bool CsvLineReader::fail(const QString& why) {
@@ -57,8 +62,15 @@ bool CsvLineReader::fill() {
         m_atEnd = true;
         return false;
     }
-    if (m_decoder.isValid())
-        m_buffer.append(QString(m_decoder.decode(m_piece)).toUtf8()); // lines are then found as in UTF-8
+    if (m_decoder.isValid()) {
+        const bool ascii = m_asciiPassesThrough && std::all_of(m_piece.cbegin(), m_piece.cend(), [](char c) {
+                               return static_cast<unsigned char>(c) < 0x80;
+                           });
+        if (ascii)
+            m_buffer.append(m_piece); // the same bytes in UTF-8, without the round trip
+        else
+            m_buffer.append(QString(m_decoder.decode(m_piece)).toUtf8()); // lines are then found as in UTF-8
+    }
     return true;
 }
 
@@ -125,12 +137,5 @@ bool CsvLineReader::next(QByteArrayView& line) {
     if (line.endsWith('\r'))
         line.chop(1);
     ++m_lines;
-    if (transcoded()) {
-        const QString text = QString::fromUtf8(line);
-        m_line = Cp1252::fromUnicode(text);
-        if (m_line.count('?') != text.count(u'?')) // a character the contact file cannot hold yet
-            ++m_replacedLines;
-        line = m_line;
-    }
     return true;
 }

@@ -10,7 +10,7 @@
 #include <QStringDecoder>
 
 // Reads a CSV file record by record in pieces, never the whole file at once, and gives each record
-// as text in the contact file's code page (characters outside it become "?"). A record ends with CR
+// as UTF-8 text, whatever the file's encoding. A record ends with CR
 // LF or LF outside a quoted value (see CsvQuoting): a quoted value may hold line ends. Binary data
 // and endless records are refused with a reason.
 class CsvLineReader {
@@ -18,10 +18,12 @@ public:
     static constexpr qsizetype kLongestLine = 1 << 20;
 
     // `device` is open for reading and stands at the file's start. Without a separator, the one the
-    // first line uses is taken (CsvSeparator::detect).
-    explicit CsvLineReader(QIODevice& device, char separator = 0);
+    // first line uses is taken (CsvSeparator::detect); without an encoding, the detected one.
+    explicit CsvLineReader(QIODevice& device, char separator = 0, const QByteArray& encoding = {});
 
-    CsvEncoding::Kind encoding() const { return m_encoding; }
+    // The encoding read with, and the byte-order mark skipped.
+    const QByteArray& encoding() const { return m_encoding; }
+    int markSize() const { return m_markSize; }
     // The separator in use; known once the first record was read.
     char separator() const { return m_separator; }
     // The next record, valid until the next call; false at the end or on failure.
@@ -29,30 +31,27 @@ public:
     // Why reading stopped early; empty at the file's end.
     QString error() const { return m_error; }
     qint64 linesRead() const { return m_lines; }
-    // Lines with characters outside the contact file's code page, which became "?".
-    qint64 replacedLines() const { return m_replacedLines; }
     // How far the file has been read, for progress.
     qint64 position() const { return m_device.pos(); }
-    // The bytes of the lines given out so far (for UTF-16 files, of their UTF-8 form).
+    // The bytes of the lines given out so far (for files not in UTF-8, of their UTF-8 form).
     qint64 consumed() const { return m_device.pos() - (m_buffer.size() - m_start); }
     qint64 size() const { return m_device.size(); }
 
 private:
     bool fill();
     bool fail(const QString& why);
-    bool transcoded() const;
     qsizetype recordEnd();
     void detectSeparator();
 
     QIODevice& m_device;
-    CsvEncoding::Kind m_encoding = CsvEncoding::Kind::CodePage;
-    QByteArray m_buffer; // bytes read and not yet given out, from m_start on (UTF-16 as UTF-8)
+    QByteArray m_encoding;
+    int m_markSize = 0;
+    bool m_asciiPassesThrough = false; // an 8-bit encoding whose ASCII bytes are ASCII characters
+    QByteArray m_buffer;               // bytes read and not yet given out, from m_start on, in UTF-8
     qsizetype m_start = 0;
-    QByteArray m_piece;       // UTF-16 files: the piece last read, before decoding
-    QStringDecoder m_decoder; // UTF-16 files
-    QByteArray m_line;        // a converted line
+    QByteArray m_piece;       // files not in UTF-8: the piece last read, before decoding
+    QStringDecoder m_decoder; // files not in UTF-8
     qint64 m_lines = 0;
-    qint64 m_replacedLines = 0;
     char m_separator = 0;
     CsvQuoting::State m_state = CsvQuoting::State::FieldStart; // at m_start + m_scanned
     qsizetype m_scanned = 0; // bytes from m_start already looked at for the record's end

@@ -2,7 +2,7 @@
 
 #include "core/import/CsvFields.h"
 #include "core/import/CsvLineReader.h"
-#include "core/text/Cp1252.h"
+#include "core/text/StoredText.h"
 
 #include <QFile>
 
@@ -13,14 +13,15 @@ QStringList previewValues(const CsvFields& values) {
     const int count = std::min(values.count(), CsvPreview::kValues);
     for (int i = 0; i < count; ++i) {
         const QByteArrayView value = values.value(i);
-        row << Cp1252::toUnicode(value.data(), std::min<qsizetype>(value.size(), CsvPreview::kValueLength));
+        row << StoredText::decode(value.data(),
+                                  StoredText::wholeCharacters(value.data(), value.size(), CsvPreview::kValueLength));
     }
     return row;
 }
 
 } // namespace
 
-CsvPreview CsvPreview::load(const QString& path, char separator) {
+CsvPreview CsvPreview::load(const QString& path, char separator, const QByteArray& encoding) {
     CsvPreview preview;
     QFile file(path);
     if (!file.exists())
@@ -29,8 +30,9 @@ CsvPreview CsvPreview::load(const QString& path, char separator) {
         preview.error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
         return preview;
     }
-    CsvLineReader reader(file, separator);
+    CsvLineReader reader(file, separator, encoding);
     preview.encoding = reader.encoding();
+    preview.markSize = reader.markSize();
     CsvFields values;
     QByteArrayView line;
     if (!reader.next(line)) {
@@ -40,7 +42,7 @@ CsvPreview CsvPreview::load(const QString& path, char separator) {
     preview.separator = reader.separator();
     values.split(line, preview.separator);
     for (int i = 0; i < values.count(); ++i)
-        preview.header << Cp1252::toUnicode(values.value(i).data(), values.value(i).size());
+        preview.header << StoredText::decode(values.value(i).data(), values.value(i).size());
     // A short last line (a trailing empty value is not counted) must not hide the columns after it.
     preview.columnCount = std::min(values.count(), kValues);
     while (preview.rows.size() < kRows && reader.next(line)) {

@@ -1,5 +1,7 @@
 #include "core/import/ImportedContact.h"
 
+#include "core/text/StoredText.h"
+
 #include "core/model/FolderContactBlock.h"
 
 #include <QtEndian>
@@ -95,9 +97,10 @@ private:
     }
 };
 
-// Into a zeroed field: its length byte and its bytes, cut to the field's capacity.
+// Into a zeroed field: its length byte and its UTF-8 bytes, cut to the field's capacity at a
+// character boundary.
 void putText(char* image, const FieldDef& f, QByteArrayView text) {
-    const auto length = static_cast<std::size_t>(std::min<qsizetype>(text.size(), f.capacity()));
+    const auto length = static_cast<std::size_t>(StoredText::wholeCharacters(text.data(), text.size(), f.capacity()));
     image[f.offset] = static_cast<char>(length);
     if (length > 0)
         std::memcpy(image + f.offset + 1, text.data(), length);

@@ -1,7 +1,7 @@
 #include "core/model/FieldTable.h"
 
 #include "core/model/MoneyCodec.h"
-#include "core/text/Cp1252.h"
+#include "core/text/StoredText.h"
 
 #include <QtEndian>
 
@@ -209,7 +209,7 @@ QByteArray textBytes(const char* image, const FieldDef& f) {
 
 QString text(const char* image, const FieldDef& f) {
     const int length = std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());
-    return Cp1252::toUnicode(image + f.offset + 1, length);
+    return StoredText::decode(image + f.offset + 1, length);
 }
 
 void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes) {
@@ -220,7 +220,7 @@ void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes) {
 }
 
 void setText(char* image, const FieldDef& f, QStringView value) {
-    const qsizetype length = Cp1252::encodeInto(value, image + f.offset + 1, f.capacity());
+    const qsizetype length = StoredText::encodeInto(value, image + f.offset + 1, f.capacity());
     image[f.offset] = static_cast<char>(length);
     std::memset(image + f.offset + 1 + length, 0, f.capacity() - length);
 }

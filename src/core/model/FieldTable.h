@@ -12,7 +12,7 @@
 enum class FieldKind {
     Byte,    // 1 byte, 0/1
     Integer, // 32-bit signed little-endian
-    Text,    // length byte + capacity bytes of code-page text
+    Text,    // length byte + capacity bytes of text (UTF-8 in memory; see StoredText)
     Date,    // 8-byte double, days since 1899-12-30
     Money,   // 10-byte x87 extended float
 };
@@ -60,10 +60,10 @@ double date(const char* image, const FieldDef& f);
 void setDate(char* image, const FieldDef& f, double value);
 long double money(const char* image, const FieldDef& f);
 void setMoney(char* image, const FieldDef& f, long double value);
-// Raw code-page bytes of a text field; a length byte above capacity is read as the capacity.
+// Raw bytes of a text field; a length byte above capacity is read as the capacity.
 QByteArray textBytes(const char* image, const FieldDef& f);
 QString text(const char* image, const FieldDef& f);
-// Stores text cut to capacity; the bytes after it are zeroed so images stay canonical.
+// Stores text cut to capacity at a character boundary; the bytes after it are zeroed so images stay canonical.
 void setTextBytes(char* image, const FieldDef& f, const QByteArray& bytes);
 void setText(char* image, const FieldDef& f, QStringView value);
 } // namespace FieldAccess

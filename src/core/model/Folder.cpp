@@ -1,6 +1,7 @@
 #include "core/model/Folder.h"
 
 #include <algorithm>
+#include <atomic>
 
 // Takes the sub-tree apart one folder at a time: a file of deeply nested folders would otherwise
 // end in a recursion as deep as its nesting.
@@ -22,16 +23,36 @@ bool Folder::isInside(const Folder* ancestor) const {
     return false;
 }
 
-std::optional<QByteArray> Folder::readContacts() const {
-    if (!source_)
-        return contacts_;
-    QByteArray block(sourceLength_, Qt::Uninitialized);
-    if (!source_->read(sourceOffset_, sourceLength_, block.data()))
+namespace {
+
+std::optional<QByteArray> readSource(const BlockSource& source, qint64 offset, qint64 length) {
+    QByteArray block(length, Qt::Uninitialized);
+    if (!source.read(offset, length, block.data()))
         return std::nullopt;
     return block;
 }
 
+} // namespace
+
+std::optional<QByteArray> Folder::readContacts() const {
+    if (!source_)
+        return contacts_;
+    std::optional<QByteArray> block = readSource(*source_, sourceOffset_, sourceLength_);
+    if (block && sourceForm_ != TextForm::Unicode) {
+        std::vector<TextCut> cuts;
+        TextFormConversion::convertBlock(*block, sourceForm_, TextForm::Unicode, &cuts);
+        cuts_ = std::move(cuts);
+    }
+    return block;
+}
+
+quint64 Folder::nextVersion() {
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 void Folder::setContacts(QByteArray block) {
+    version_ = nextVersion();
     source_.reset();
     contacts_ = std::move(block);
 }
@@ -44,12 +65,18 @@ bool Folder::appendContacts(const QByteArray& bytes) {
         setContacts(std::move(*block));
     }
     contacts_.append(bytes);
+    version_ = nextVersion();
     return true;
 }
 
-bool Folder::writeContacts(QIODevice& device) const {
-    if (!source_)
-        return device.write(contacts_) == contacts_.size();
+bool Folder::writeContacts(QIODevice& device, TextForm form) const {
+    if (!source_ || sourceForm_ != form) {
+        std::optional<QByteArray> block = readContacts();
+        if (!block)
+            return false;
+        TextFormConversion::convertBlock(*block, TextForm::Unicode, form, nullptr);
+        return device.write(*block) == block->size();
+    }
     QByteArray chunk(std::min<qint64>(sourceLength_, 1 << 20), Qt::Uninitialized);
     for (qint64 done = 0; done < sourceLength_;) {
         const qint64 n = std::min<qint64>(chunk.size(), sourceLength_ - done);
@@ -60,9 +87,43 @@ bool Folder::writeContacts(QIODevice& device) const {
     return true;
 }
 
-void Folder::setContactsInFile(std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length) {
+void Folder::takeWrittenForm(TextForm form) {
+    cuts_.clear();
+    if (!source_ || sourceForm_ == form)
+        return;
+    if (std::optional<QByteArray> block = readContacts()) // in the Unicode form, as it was written
+        setContacts(std::move(*block));
+    cuts_.clear();
+}
+
+void Folder::setContactsInFile(std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length, TextForm form) {
     contacts_.clear();
+    version_ = nextVersion();
     source_ = std::move(source);
     sourceOffset_ = offset;
     sourceLength_ = length;
+    sourceForm_ = form;
+}
+
+bool Folder::contactsFitCodePage() const {
+    if (source_ && sourceForm_ == TextForm::CodePage)
+        return true;
+    const std::optional<QByteArray> block = readContacts();
+    return !block || TextFormConversion::blockFitsCodePage(*block);
+}
+
+std::vector<TextCut> Folder::textCuts(TextForm form) const {
+    // Cuts made when a block came into memory count once it is written from there; a block still in
+    // its source is written as it lies there, or converted whole below.
+    std::vector<TextCut> cuts = source_ ? std::vector<TextCut>() : cuts_;
+    std::optional<QByteArray> stored;
+    TextForm from = TextForm::Unicode;
+    if (source_ && sourceForm_ != form) {
+        stored = readSource(*source_, sourceOffset_, sourceLength_);
+        from = sourceForm_;
+    } // a block in memory goes to Windows-1252 only when every text fits
+    if (stored)
+        for (TextCut& cut : TextFormConversion::cutsOf(*stored, from, form))
+            cuts.push_back(std::move(cut));
+    return cuts;
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/BlockSource.h"
 #include "core/model/FolderRecord.h"
+#include "core/model/TextFormConversion.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -17,9 +18,10 @@ class Folder {
 public:
     FolderRecord record;
 
-    // The folder's FolderContactBlock; out of date while the folder's contacts are in the list. A block
-    // still in the source it was read from is copied out on each call. nullopt when the source
-    // cannot give it: damage to report, never an empty folder.
+    // The folder's FolderContactBlock, its texts in the Unicode form; out of date while the folder's
+    // contacts are in the list. A block still in the source it was read from is copied out (and
+    // turned to the Unicode form) on each call. nullopt when the source cannot give it: damage to
+    // report, never an empty folder.
     std::optional<QByteArray> readContacts() const;
     void setContacts(QByteArray block);
     // False, changing nothing, when the block cannot be read.
@@ -29,10 +31,23 @@ public:
     QString contactsProblem() const { return source_ ? source_->problem() : QString(); }
     bool contactsInFile() const { return source_ != nullptr; }
     qint64 contactsSize() const { return source_ ? sourceLength_ : contacts_.size(); }
-    // Copies the block to a file being written without another copy in memory.
-    bool writeContacts(QIODevice& device) const;
-    // Leaves the block where it lies in the source it was read from.
-    void setContactsInFile(std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length);
+    // Writes the block in the file's text form; a block still in its source in that form is copied
+    // without another copy in memory.
+    bool writeContacts(QIODevice& device, TextForm form) const;
+    // Leaves the block where it lies in the source it was read from, its texts in `form`.
+    void setContactsInFile(std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length,
+                           TextForm form = TextForm::Unicode);
+    // A number no other block of this run has had: it changes whenever the block does, so what is
+    // worked out from a block (the search's folded texts) can be kept under it.
+    quint64 contactsVersion() const { return version_; }
+    // Whether every text of the block can be written in Windows-1252.
+    bool contactsFitCodePage() const;
+    // Texts that were shortened when the block came to the Unicode form, and those that writing it
+    // in `form` would shorten; the user hears of them before they are saved.
+    std::vector<TextCut> textCuts(TextForm form) const;
+    // The file was written in `form`: a block still in a source of the other form is taken into
+    // memory as it was written, and the cuts told before the save are forgotten.
+    void takeWrittenForm(TextForm form);
 
     // Bytes of a damaged block that could not be read as contacts while the folder is unpacked;
     // packing writes them back after the contacts so the user's bytes are never dropped.
@@ -64,4 +79,8 @@ private:
     std::shared_ptr<const BlockSource> source_;
     qint64 sourceOffset_ = 0;
     qint64 sourceLength_ = 0;
+    TextForm sourceForm_ = TextForm::Unicode;
+    quint64 version_ = nextVersion();
+    static quint64 nextVersion();
+    mutable std::vector<TextCut> cuts_;
 };

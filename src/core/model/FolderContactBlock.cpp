@@ -115,6 +115,32 @@ Unpacked unpack(const QByteArray& block) {
     return result;
 }
 
+void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisit& notes) {
+    QString ignored;
+    for (qsizetype at = 0, end; at < block.size(); at = end) {
+        if ((end = contactEnd(block, at, &ignored)) < 0)
+            break;
+        const char* contact = block.constData() + at;
+        for (const FieldDef& f : Layouts::contactRecord.fields)
+            if (f.kind == FieldKind::Text)
+                text(f, contact, {});
+        const char* list = contact + ContactRecord::kImageSize;
+        for (const ListSlotInfo& info : allListSlots()) {
+            const qint32 length = std::max<qint32>(qFromLittleEndian<qint32>(list), 0);
+            list += 4;
+            if (info.entryLayout) {
+                for (const char* entry = list; entry < list + length; entry += info.entryLayout->size)
+                    for (const FieldDef& f : info.entryLayout->fields)
+                        if (f.kind == FieldKind::Text && entry + f.offset + f.size <= list + length)
+                            text(f, entry, info.name);
+            } else if (notes && length > 0) {
+                notes(list, length);
+            }
+            list += length;
+        }
+    }
+}
+
 int countContacts(const QByteArray& block) {
     int count = 0;
     QString ignored;

@@ -65,6 +65,13 @@ QString exportRefusal(const Folder& folder, const Unpacked& unpacked);
 // copies each one once; returns the damage text (empty when the whole block was read).
 QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,
                    QByteArray* unreadableRest);
+// Calls `text` with every text field of every complete contact, its entries' included, without
+// building the contacts: the field, the image it lies in (the record's or the entry's) and the
+// list it belongs to (empty for the record's own fields); `notes`, when given, with each notes
+// buffer. Only fields wholly inside their list are visited, so a short last entry is safe.
+using TextVisit = std::function<void(const FieldDef& field, const char* image, std::string_view list)>;
+using NotesVisit = std::function<void(const char* bytes, qint32 length)>;
+void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisit& notes = {});
 // Counts the complete contacts without building them.
 int countContacts(const QByteArray& block);
 

@@ -10,11 +10,27 @@ QByteArray FolderRecord::nameBytes() const {
 }
 
 QString FolderRecord::name() const {
-    return Cp1252::toUnicode(nameBytes());
+    const QByteArray bytes = nameBytes();
+    return StoredText::decode(form_, bytes.constData(), bytes.size());
 }
 
 void FolderRecord::setName(const QString& name) {
-    const QByteArray bytes = Cp1252::fromUnicode(name).left(kNameCapacity);
+    if (form_ == TextForm::CodePage && !StoredText::fitsCodePage(name))
+        form_ = TextForm::Unicode;
+    const QByteArray bytes = form_ == TextForm::CodePage ? Cp1252::fromUnicode(name).left(kNameCapacity)
+                                                         : StoredText::encode(name, kNameCapacity);
     bytes_[12] = static_cast<char>(bytes.size());
     std::memcpy(bytes_.data() + 13, bytes.constData(), bytes.size());
+}
+
+FolderRecord FolderRecord::inForm(TextForm form, bool* cut) const {
+    FolderRecord converted = *this;
+    if (form == form_)
+        return converted;
+    const QString full = name();
+    converted.form_ = form;
+    converted.setName(full);
+    if (cut)
+        *cut = converted.name() != full;
+    return converted;
 }

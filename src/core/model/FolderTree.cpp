@@ -99,6 +99,7 @@ void FolderTree::clear() {
     focused_ = nullptr;
     focusedIdAsRead_.reset();
     top_.clear();
+    fileForm_ = TextForm::CodePage;
     notify().treeReset();
 }
 
@@ -111,6 +112,7 @@ void FolderTree::takeContentFrom(FolderTree& other) {
     other.focused_ = nullptr;
     focusedIdAsRead_ = std::exchange(other.focusedIdAsRead_, std::nullopt);
     lastFolderId_ = other.lastFolderId_;
+    fileForm_ = other.fileForm_;
     notify().treeReset();
 }
 

@@ -78,6 +78,11 @@ public:
     void setLastFolderId(qint32 id) { lastFolderId_ = id; }
     qint32 takeNextFolderId() { return ++lastFolderId_; }
 
+    // The text form of the file the tree was last read from or written to; a new tree's is
+    // Windows-1252, as a file stays in that form while every text in it fits.
+    TextForm fileForm() const { return fileForm_; }
+    void setFileForm(TextForm form) { fileForm_ = form; }
+
     // A new, empty file: a home folder "Quorvin" with one child "Folder 1", expanded, home focused.
     void buildNewFile();
 
@@ -94,6 +99,7 @@ private:
     FolderTreeObserver silent_;
     int updateDepth_ = 0;
     qint32 lastFolderId_ = 100;
+    TextForm fileForm_ = TextForm::CodePage;
 
     FolderTreeObserver& notify() { return observer_ ? *observer_ : silent_; }
 };

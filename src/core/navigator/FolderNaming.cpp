@@ -1,14 +1,17 @@
 #include "core/navigator/FolderNaming.h"
 
 #include "core/text/Cp1252.h"
+#include "core/text/StoredText.h"
 
 namespace FolderNaming {
 
 namespace {
 
-// The name as FolderRecord::setName stores it: code-page bytes cut to the capacity.
+// The name as FolderRecord::setName stores it in the Unicode form, cut to the capacity.
 QByteArray storedForm(const QString& name) {
-    return Cp1252::fromUnicode(name).left(FolderRecord::kNameCapacity);
+    FolderRecord record = FolderRecord::fromBytes(FolderRecord().bytes(), TextForm::Unicode);
+    record.setName(name);
+    return record.nameBytes();
 }
 
 } // namespace
@@ -20,7 +23,7 @@ bool sameName(const QByteArray& a, const QByteArray& b) {
 bool isDuplicate(const FolderTree& tree, const Folder* parent, const QString& name, const Folder* except) {
     const QByteArray wanted = storedForm(name);
     for (int i = 0; i < tree.childCount(parent); ++i)
-        if (tree.child(parent, i) != except && sameName(tree.child(parent, i)->record.nameBytes(), wanted))
+        if (tree.child(parent, i) != except && sameName(tree.child(parent, i)->record.unicodeNameBytes(), wanted))
             return true;
     return false;
 }
@@ -59,7 +62,7 @@ FolderTree::Compare sortOrder(bool autoSortTree, TextOrder text) {
     if (!autoSortTree)
         return [](const Folder&, const Folder&) { return false; };
     return [text](const Folder& a, const Folder& b) {
-        return TextOrdering::less(a.record.nameBytes(), b.record.nameBytes(), text);
+        return TextOrdering::less(a.record.unicodeNameBytes(), b.record.unicodeNameBytes(), text);
     };
 }
 

@@ -18,7 +18,7 @@ bool namesPicture(const ContactRecord& contact, const QString& pictureName) {
 
 bool isNamedInBlock(const QByteArray& block, const QString& pictureName) {
     // Only a block whose bytes hold the name at all is unpacked.
-    if (!QByteArrayView(block).contains(Cp1252::fromUnicode(pictureName)))
+    if (!QByteArrayView(block).contains(pictureName.toUtf8()))
         return false;
     bool named = false;
     QByteArray rest;
@@ -32,8 +32,7 @@ bool isNamedIn(const FolderTree& tree, const QString& pictureName, const Folder*
         if (f == skip)
             continue;
         const std::optional<QByteArray> block = f->readContacts();
-        if (!block || f->unreadableRest.contains(Cp1252::fromUnicode(pictureName)) ||
-            isNamedInBlock(*block, pictureName))
+        if (!block || f->unreadableRest.contains(pictureName.toUtf8()) || isNamedInBlock(*block, pictureName))
             return true;
     }
     return false;

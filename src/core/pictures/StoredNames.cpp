@@ -1,6 +1,6 @@
 #include "core/pictures/StoredNames.h"
 
-#include "core/text/Cp1252.h"
+#include "core/text/StoredText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,13 +25,15 @@ qsizetype extensionStart(const QString& name) {
 } // namespace
 
 QString storable(const QString& name) {
-    QString text = Cp1252::toUnicode(Cp1252::fromUnicode(name));
+    QString text = name;
     text.replace(u'/', u'_');
-    if (text.size() <= kCapacity)
+    if (text.toUtf8().size() <= kCapacity)
         return text;
+    // The room is counted in stored (UTF-8) bytes; cuts fall between characters.
     const qsizetype dot = extensionStart(text);
-    const QString extension = text.mid(dot).left(kCapacity / 2);
-    return text.left(std::min(dot, kCapacity - extension.size())) + extension;
+    const QByteArray extension = StoredText::encode(QStringView(text).mid(dot), kCapacity / 2);
+    return StoredText::decode(StoredText::encode(QStringView(text).left(dot), kCapacity - extension.size()) +
+                              extension);
 }
 
 std::optional<QString> pick(const QString& name, const QStringList& folders) {

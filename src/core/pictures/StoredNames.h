@@ -6,9 +6,8 @@
 #include <optional>
 
 // The names under which chosen pictures and logos are kept in the images folder. A stored name is
-// also the file's name, so it is made to survive the entry's 128 characters of Windows-1252 text
-// unchanged: characters the text cannot hold become "?", and a longer name is shortened before its
-// extension.
+// also the file's name, so it is made to survive the entry's 128 bytes of text unchanged: a longer
+// name is shortened before its extension, between characters.
 namespace StoredNames {
 
 constexpr int kCapacity = 128;

@@ -12,7 +12,8 @@ bool matches(const ContactRecord& record, const SearchText& text) {
         &Layouts::contactRecord.field("Name"), &Layouts::contactRecord.field("Nickname"),
         &Layouts::contactRecord.field("DefEMailAddress"), &Layouts::contactRecord.field("Description")};
     for (const FieldDef* field : fields)
-        if (text.occursIn(FieldAccess::textBytes(record.image(), *field)))
+        if (const QByteArray stored = FieldAccess::textBytes(record.image(), *field);
+            text.occursInStored(stored.constData(), stored.size()))
             return true;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/FolderContactBlock.h"
 #include "core/model/FolderTree.h"
+#include "core/search/FolderSearchIndex.h"
 
 void FolderFinder::setLiveContacts(const Folder* folder, std::vector<const ContactRecord*> contacts) {
     liveFolder_ = folder;
@@ -27,21 +28,17 @@ const Folder* FolderFinder::findFrom(const Folder* start) const {
 }
 
 bool FolderFinder::mayHoldMatch(const Folder& folder) const {
-    if (text_.occursIn(folder.record.nameBytes()))
+    if (text_.occursIn(folder.record.name()))
         return true;
     if (&folder == liveFolder_)
         return liveContactsHold();
-    const std::optional<QByteArray> block = folder.readContacts();
-    return block && text_.occursIn(*block);
+    const std::shared_ptr<const FolderSearchIndex> index = FolderSearchIndex::of(folder);
+    return index && text_.occursInFolded(index->text());
 }
 
 bool FolderFinder::liveContactsHold() const {
-    QByteArray packed; // one buffer for every contact
-    for (const ContactRecord* record : liveContacts_) {
-        packed.truncate(0);
-        FolderContactBlock::append(packed, *record);
-        if (text_.occursIn(packed))
+    for (const ContactRecord* record : liveContacts_)
+        if (text_.occursInFolded(FolderSearchIndex::ofContact(*record).text()))
             return true;
-    }
     return false;
 }

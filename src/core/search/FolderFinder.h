@@ -9,8 +9,9 @@ class Folder;
 class FolderTree;
 
 // Finds the folders that may hold a match, walking the navigator's order (a folder, its sub-folders,
-// then its next sibling), home folders included. A folder may hold one when its name or its contact
-// block, taken as raw bytes, holds the text. A block that can no longer be read holds nothing.
+// then its next sibling), home folders included. A folder may hold one when its name or any text of
+// its contacts holds the text, case and accents aside. A block that can no longer be read holds
+// nothing.
 class FolderFinder {
 public:
     FolderFinder(const FolderTree& tree, const SearchText& text) : tree_(tree), text_(text) {}

@@ -3,9 +3,8 @@
 #include "core/card/ThemeCatalogue.h"
 #include "core/search/SearchText.h"
 #include "core/storage/SafeFileWriter.h"
-#include "core/text/Cp1252.h"
-
 #include <QFile>
+#include <QRegularExpression>
 
 bool SearchHistory::record(const QString& typed) {
     if (SearchText::fromTyped(typed).isEmpty())
@@ -16,21 +15,32 @@ bool SearchHistory::record(const QString& typed) {
 }
 
 bool SearchHistory::contains(const QString& text) const {
-    const QByteArray upper = Cp1252::upper(Cp1252::fromUnicode(text));
     for (const QString& item : items_)
-        if (Cp1252::upper(Cp1252::fromUnicode(item)) == upper)
+        if (item.compare(text, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+} // namespace
+
+// Written in UTF-8 behind a byte-order mark; a file without one is from before, in Windows-1252.
 QStringList SearchHistory::parse(const QByteArray& bytes) {
-    return ThemeCatalogue::splitLines(bytes);
+    if (!bytes.startsWith(kUtf8Mark))
+        return ThemeCatalogue::splitLines(bytes);
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 QByteArray SearchHistory::serialize() const {
-    QByteArray bytes;
+    QByteArray bytes = kUtf8Mark;
     for (const QString& item : items_)
-        bytes += Cp1252::fromUnicode(item) + "\r\n";
+        bytes += item.toUtf8() + "\r\n";
     return bytes;
 }
 

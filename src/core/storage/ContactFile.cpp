@@ -3,6 +3,7 @@
 #include "core/storage/FileSnapshot.h"
 #include "core/storage/MemoryBlockSource.h"
 #include "core/storage/PasswordHash.h"
+#include "core/text/StoredText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -116,8 +117,12 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
                     const std::shared_ptr<const BlockSource>& blocksInFile) {
     tree.setLastFolderId(1);
     char header[kHeaderSize];
-    if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize) ||
-        std::memcmp(header, kMagic, kMagicSize) != 0)
+    if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize))
+        return {ReadStatus::NotContactFile, {}, {}, {}};
+    TextForm form = TextForm::CodePage;
+    if (std::memcmp(header, kUnicodeMagic, kMagicSize) == 0)
+        form = TextForm::Unicode;
+    else if (std::memcmp(header, kMagic, kMagicSize) != 0)
         return {ReadStatus::NotContactFile, {}, {}, {}};
 
     const int passwordLength = std::min<int>(static_cast<unsigned char>(header[kMagicSize]), 127);
@@ -139,7 +144,7 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
             return damaged(QStringLiteral("The file ends inside the record of folder %1.").arg(entry));
         }
         auto folder = std::make_unique<Folder>();
-        folder->record = FolderRecord::fromBytes(head);
+        folder->record = FolderRecord::fromBytes(head, form);
         if (folder->record.isHome())
             folder->record.setIconIndex(0);
         const qint32 length = qFromLittleEndian<qint32>(head + FolderRecord::kSize);
@@ -150,7 +155,7 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
                                .arg(folder->record.name()));
         }
         if (blocksInFile && length > 0) {
-            folder->setContactsInFile(blocksInFile, device.pos(), length);
+            folder->setContactsInFile(blocksInFile, device.pos(), length, form);
             device.seek(device.pos() + length);
         } else {
             QByteArray block(length, Qt::Uninitialized);
@@ -158,7 +163,12 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
                 tree.endUpdate();
                 return damaged(QStringLiteral("The contacts of folder %1 could not be read.").arg(entry));
             }
-            folder->setContacts(std::move(block));
+            if (form == TextForm::Unicode) {
+                folder->setContacts(std::move(block));
+            } else { // kept as it was written, like a block left in the file, so nothing is cut on reading
+                auto source = std::make_shared<const MemoryBlockSource>(std::make_shared<const QByteArray>(block));
+                folder->setContactsInFile(std::move(source), 0, length, form);
+            }
         }
         tree.setLastFolderId(std::max(tree.lastFolderId(), folder->record.folderId()));
         const qint32 level = folder->record.level();
@@ -166,15 +176,40 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     }
     restoreViewState(tree, focusedId);
     tree.setFocusedIdAsRead(focusedId);
+    tree.setFileForm(form);
     tree.endUpdate();
     return {ReadStatus::Ok, {}, stored, {}};
 }
 
 } // namespace
 
+TextForm formToWrite(const FolderTree& tree) {
+    if (tree.fileForm() == TextForm::Unicode)
+        return TextForm::Unicode;
+    for (const Folder* f = tree.first(); f; f = tree.next(f))
+        if (!StoredText::fitsCodePage(f->record.name()) || !f->contactsFitCodePage())
+            return TextForm::Unicode;
+    return TextForm::CodePage;
+}
+
+std::vector<TextCut> textCutsOnSave(const FolderTree& tree) {
+    const TextForm form = formToWrite(tree);
+    std::vector<TextCut> cuts;
+    for (const Folder* f = tree.first(); f; f = tree.next(f)) {
+        bool nameCut = false;
+        const FolderRecord written = f->record.inForm(form, &nameCut);
+        if (nameCut)
+            cuts.push_back({{}, QStringLiteral("Folder name"), f->record.name(), written.name()});
+        for (TextCut& cut : f->textCuts(form))
+            cuts.push_back(std::move(cut));
+    }
+    return cuts;
+}
+
 bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) {
+    const TextForm form = formToWrite(tree);
     char header[kHeaderSize] = {};
-    std::memcpy(header, kMagic, kMagicSize);
+    std::memcpy(header, form == TextForm::Unicode ? kUnicodeMagic : kMagic, kMagicSize);
     const QByteArray password = passwordHash.left(127);
     header[kMagicSize] = static_cast<char>(password.size());
     std::memcpy(header + kMagicSize + 1, password.constData(), password.size());
@@ -188,8 +223,8 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
         f->record.setExpanded(f->isExpanded());
         char length[4];
         qToLittleEndian<qint32>(static_cast<qint32>(f->contactsSize()), length);
-        if (device.write(f->record.bytes(), FolderRecord::kSize) != FolderRecord::kSize ||
-            device.write(length, 4) != 4 || !f->writeContacts(device))
+        if (device.write(f->record.inForm(form).bytes(), FolderRecord::kSize) != FolderRecord::kSize ||
+            device.write(length, 4) != 4 || !f->writeContacts(device, form))
             return false;
     }
     return true;
@@ -199,8 +234,14 @@ SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteAr
                             const SafeFileWriter::Options& options) {
     if (const QString tooLarge = checkLimits(tree); !tooLarge.isEmpty())
         return {false, SafeFileWriter::Status::Failed, tooLarge, {}};
-    return SafeFileWriter::write(
+    const TextForm form = formToWrite(tree);
+    SafeFileWriter::Result result = SafeFileWriter::write(
         path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, options);
+    if (result.ok) {
+        tree.setFileForm(form);
+        tree.forEach([form](Folder& f) { f.takeWrittenForm(form); });
+    }
+    return result;
 }
 
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak) {

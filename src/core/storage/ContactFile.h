@@ -12,10 +12,13 @@
 #include <optional>
 
 // The contact file: magic, password field, focused folder id, then every folder's record and block
-// in tree order.
+// in tree order. The magic names the text form: files whose every text fits Windows-1252 keep the
+// original magic and form, so older readers still open them; a file holding any other character is
+// written in the Unicode form, whose texts are UTF-8 with lengths and rooms counted in bytes.
 namespace ContactFile {
 
 inline constexpr char kMagic[] = "Lorq - AddrBook v1.7 - ";
+inline constexpr char kUnicodeMagic[] = "Quorvin - Unicode v1 - ";
 constexpr int kMagicSize = 23;
 constexpr int kPasswordFieldSize = 129;
 constexpr int kHeaderSize = kMagicSize + kPasswordFieldSize + 4; // 156
@@ -68,6 +71,12 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,
                             const SafeFileWriter::Options& options);
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak);
+// The form a file written now takes: Unicode once the file is, or once any text in it does not fit
+// Windows-1252; Windows-1252 otherwise.
+TextForm formToWrite(const FolderTree& tree);
+// Texts that are shortened in memory, or would be by writing the file now, because they do not fit
+// their field in the form written; the user hears of them before saving.
+std::vector<TextCut> textCutsOnSave(const FolderTree& tree);
 // Why the tree cannot be written (a folder's block over the format's 32-bit length); empty when it can.
 QString checkLimits(const FolderTree& tree);
 

@@ -1,8 +1,6 @@
 #include "core/text/Cp1252.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "core/text/AsciiPrefix.h"
 
 #include <array>
 
@@ -56,33 +54,8 @@ QString toUnicode(const char* bytes, qsizetype length) {
     return out;
 }
 
-namespace {
-
-// How many leading characters are ASCII, written out as bytes on the way: sixteen at a time where
-// the processor can, as every text stored passes through here and most are plain ASCII.
-qsizetype encodeAscii(QStringView text, char* out, qsizetype room) {
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i zero = _mm_setzero_si128();
-    const auto* in = reinterpret_cast<const __m128i*>(text.utf16());
-    for (; i + 16 <= text.size() && i + 16 <= room; i += 16, in += 2) {
-        const __m128i low = _mm_loadu_si128(in), high = _mm_loadu_si128(in + 1);
-        const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high), nonAscii);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xFFFF)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < text.size() && i < room && text[i].unicode() < 0x80; ++i)
-        out[i] = static_cast<char>(text[i].unicode());
-    return i;
-}
-
-} // namespace
-
 qsizetype encodeInto(QStringView text, char* out, qsizetype room) {
-    qsizetype written = encodeAscii(text, out, room);
+    qsizetype written = encodeAsciiPrefix(text, out, room);
     for (qsizetype i = written; i < text.size() && written < room; ++i) {
         const char16_t unit = text[i].unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
@@ -90,6 +63,10 @@ qsizetype encodeInto(QStringView text, char* out, qsizetype room) {
         out[written++] = QChar::isSurrogate(unit) ? '?' : encodeOne(unit);
     }
     return written;
+}
+
+bool holds(char16_t unit) {
+    return unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF) || (!QChar::isSurrogate(unit) && encodeOne(unit) != '?');
 }
 
 QByteArray fromUnicode(const QString& text) {

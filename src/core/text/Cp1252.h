@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringView>
 
-// The contact file stores 8-bit text in Windows-1252 on every machine, so files move between
-// machines unchanged. Characters outside the code page are stored as "?".
+// Windows-1252, the text form of contact files written before Unicode support and of the program's
+// older data files (themes, tips). Characters outside the code page are written as "?".
 namespace Cp1252 {
 
 QString toUnicode(const char* bytes, qsizetype length);
@@ -13,6 +13,8 @@ inline QString toUnicode(const QByteArray& bytes) {
     return toUnicode(bytes.constData(), bytes.size());
 }
 QByteArray fromUnicode(const QString& text);
+// Whether the code page has the character (a UTF-16 unit; surrogates never).
+bool holds(char16_t unit);
 // Writes the text's first `room` characters as code-page bytes to `out`; returns how many it wrote.
 qsizetype encodeInto(QStringView text, char* out, qsizetype room);
 

@@ -1,6 +1,7 @@
 #include "core/text/TextOrder.h"
 
 #include "core/text/Cp1252.h"
+#include "core/text/StoredText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -28,7 +29,7 @@ TextSortKey::TextSortKey(const QByteArray& stored, TextOrder order) {
     if (order == TextOrder::CharacterCodes)
         m_codes = Cp1252::foldAsciiLetters(stored);
     else
-        m_language = languageCollator().sortKey(Cp1252::toUnicode(stored));
+        m_language = languageCollator().sortKey(StoredText::decode(stored));
 }
 
 bool TextSortKey::operator<(const TextSortKey& other) const {

@@ -9,10 +9,10 @@
 // How names and other texts are put in order when sorted.
 enum class TextOrder {
     Language,       // the user's language rules, case-insensitive: "Çelik" with the Cs, "Ñico" with the Ns
-    CharacterCodes, // the stored 8-bit codes with only a..z folded to A..Z ("Sort by character codes")
+    CharacterCodes, // the stored bytes (code point order) with only a..z folded to A..Z ("Sort by character codes")
 };
 
-// Sort keys for texts as they are stored (code-page bytes), made once per text so that sorting many
+// Sort keys for texts as they are stored (UTF-8 bytes), made once per text so that sorting many
 // rows compares keys only.
 class TextSortKey {
 public:

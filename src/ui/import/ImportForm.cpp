@@ -35,7 +35,7 @@ const QString kPlacementGroup = QStringLiteral("ImportForm");
 
 ImportForm::ImportForm(ContactDocument& document, MessagePresenter& messages, QWidget* parent)
     : QDialog(parent), m_document(document), m_messages(messages), m_model(new ImportPreviewModel(this)),
-      m_grid(new QTableView(this)), m_encoding(new QLabel(this)), m_separator(new QComboBox(this)),
+      m_grid(new QTableView(this)), m_encoding(new QComboBox(this)), m_separator(new QComboBox(this)),
       m_problem(new QLabel(this)), m_targetMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("ImportForm"));
     setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
@@ -76,12 +76,22 @@ QLayout* ImportForm::buildFileLine() {
     m_separator->setObjectName(QStringLiteral("separator"));
     for (const char c : CsvSeparator::kChoices)
         m_separator->addItem(CsvSeparator::name(c), QVariant::fromValue(static_cast<int>(c)));
-    connect(m_separator, &QComboBox::activated, this,
-            [this](int index) { loadCsvPreview(m_fileName, static_cast<char>(m_separator->itemData(index).toInt())); });
+    connect(m_separator, &QComboBox::activated, this, [this](int index) {
+        loadCsvPreview(m_fileName, static_cast<char>(m_separator->itemData(index).toInt()), m_preview.encoding);
+    });
+    for (const CsvEncoding::Choice& choice : CsvEncoding::choices())
+        m_encoding->addItem(choice.label, choice.codec);
+    connect(m_encoding, &QComboBox::activated, this, [this](int index) {
+        loadCsvPreview(m_fileName, m_preview.separator, m_encoding->itemData(index).toByteArray());
+    });
+    auto* encodingLabel = new QLabel(QStringLiteral("&Encoding:"), this);
+    encodingLabel->setBuddy(m_encoding);
     auto* label = new QLabel(QStringLiteral("&Separator:"), this);
     label->setBuddy(m_separator);
     auto* line = new QHBoxLayout;
+    line->addWidget(encodingLabel);
     line->addWidget(m_encoding, 1);
+    line->addSpacing(12);
     line->addWidget(label);
     line->addWidget(m_separator);
     return line;
@@ -115,14 +125,20 @@ void ImportForm::buildTargetMenu() {
     }
 }
 
-const CsvPreview& ImportForm::loadCsvPreview(const QString& fileName, char separator) {
-    m_preview = CsvPreview::load(fileName, separator);
+const CsvPreview& ImportForm::loadCsvPreview(const QString& fileName, char separator, const QByteArray& encoding) {
+    m_preview = CsvPreview::load(fileName, separator, encoding);
     m_separator->setCurrentIndex(m_separator->findData(static_cast<int>(m_preview.separator)));
     m_fileName = fileName;
     m_model->setPreview(m_preview.rows, m_preview.columnCount);
     for (int column = 0; column < m_preview.columnCount; ++column)
         m_grid->setColumnWidth(column, kColumnWidth);
-    m_encoding->setText(QStringLiteral("Encoding: ") + CsvEncoding::name(m_preview.encoding));
+    int shown = m_encoding->findData(m_preview.encoding);
+    if (shown < 0) { // a detected encoding the list does not name
+        m_encoding->addItem(CsvEncoding::name(m_preview.encoding), m_preview.encoding);
+        shown = m_encoding->count() - 1;
+    }
+    m_encoding->setCurrentIndex(shown);
+    m_encoding->setToolTip(CsvEncoding::name(m_preview.encoding, m_preview.markSize));
     m_problem->setText(m_preview.error);
     m_problem->setVisible(!m_preview.error.isEmpty());
     return m_preview;
@@ -212,7 +228,7 @@ bool ImportForm::runImport() {
                 QCoreApplication::processEvents();
                 return !progress.wasCanceled();
             },
-            m_preview.separator);
+            m_preview.separator, m_preview.encoding);
     }
     progress.reset();
     if (result.ok()) {
@@ -221,7 +237,7 @@ bool ImportForm::runImport() {
     }
     m_messages.notice(MessageKind::Error, result.error);
     setWindowTitle(QStringLiteral("Quorvin - Import CSV"));
-    loadCsvPreview(m_fileName, m_preview.separator);
+    loadCsvPreview(m_fileName, m_preview.separator, m_preview.encoding);
     return false;
 }
 

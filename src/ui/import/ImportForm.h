@@ -23,7 +23,8 @@ public:
 
     // Fills the grid and remembers the file for the import; the preview says what went wrong.
     // Without a separator, the one the file's first line uses is taken and shown.
-    const CsvPreview& loadCsvPreview(const QString& fileName, char separator = 0);
+    // Without a separator or an encoding, the file's own are taken.
+    const CsvPreview& loadCsvPreview(const QString& fileName, char separator = 0, const QByteArray& encoding = {});
     // The target of each grid column.
     QList<int> columnTargets() const;
     void setColumnTarget(int column, int tag);
@@ -50,7 +51,7 @@ private:
     MessagePresenter& m_messages;
     ImportPreviewModel* m_model;
     QTableView* m_grid;
-    QLabel* m_encoding;
+    QComboBox* m_encoding;
     QComboBox* m_separator;
     QLabel* m_problem;
     QMenu* m_targetMenu;

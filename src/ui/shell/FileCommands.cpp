@@ -219,6 +219,14 @@ bool FileCommands::writeTo(const QString& path) {
                 return false;
             consent.replaceReadOnlyFile = true;
             continue;
+        case Status::TextsShortened:
+            if (m_host.messages().askYesNo(MessageKind::Warning,
+                                           result.error + QStringLiteral("\r\n\r\nSave them shortened? Choose No to "
+                                                                         "shorten or split them yourself first.")) !=
+                MessageResult::Yes)
+                return false;
+            consent.shortenTexts = true;
+            continue;
         case Status::Busy:
         case Status::Failed:
             m_host.messages().notice(MessageKind::Error, result.error);
