@@ -163,13 +163,20 @@ struct FoldCase {
 
 TEST(SearchFold, PeopleAreFoundWhateverTheirCaseAndAccents) {
     const FoldCase cases[] = {
-        {"дмитрий", "Дмитрий Иванов", true},     {"angstrom", "Anders Ångström", true},
-        {"muller", "Günter Müller", true},       {"lukasz zolc", "Łukasz Żółć", true},
-        {"AERO", "Ærø Island", true},            {"σωκρατησ", "Σωκράτης", true},
-        {"ΣΩΚΡΆΤΗΣ", "σωκρατης", true},          {"strasse", "Hauptstraße", true},
-        {"nguyen van", "Nguyễn Văn An", true},   {"王小", "王小明", true},
-        {"李", "Дмитрий", false},                {"kowalski", "Łukasz Żółć", false},
-        {"かわ", "がわ", false},                 {"😀", "Zoë 😀", true},
+        {"дмитрий", "Дмитрий Иванов", true},
+        {"angstrom", "Anders Ångström", true},
+        {"muller", "Günter Müller", true},
+        {"lukasz zolc", "Łukasz Żółć", true},
+        {"AERO", "Ærø Island", true},
+        {"σωκρατησ", "Σωκράτης", true},
+        {"ΣΩΚΡΆΤΗΣ", "σωκρατης", true},
+        {"strasse", "Hauptstraße", true},
+        {"nguyen van", "Nguyễn Văn An", true},
+        {"王小", "王小明", true},
+        {"李", "Дмитрий", false},
+        {"kowalski", "Łukasz Żółć", false},
+        {"かわ", "がわ", false},
+        {"😀", "Zoë 😀", true},
     };
     for (const FoldCase& c : cases) {
         const SearchText text = SearchText::fromTyped(QString::fromUtf8(c.typed));

@@ -94,6 +94,22 @@ ContactWorkCopy ContactWorkCopy::load(const ContactRecord& record) {
     return copy;
 }
 
+std::vector<ContactWorkCopy::OverlongText> ContactWorkCopy::overlongTexts() const {
+    std::vector<OverlongText> found;
+    auto check = [&](std::string_view field, const QString& text) {
+        const int capacity = Layouts::contactRecord.field(field).capacity();
+        if (text.size() > capacity / 4 && text.toUtf8().size() > capacity) // a character takes at most four bytes
+            found.push_back({field, text, capacity});
+    };
+    check("Name", m_fullName);
+    check("Nickname", m_nickname);
+    check("Description", m_description);
+    check("Currency", m_currency);
+    for (const auto& [name, value] : m_texts)
+        check(name, value);
+    return found;
+}
+
 void ContactWorkCopy::storeInto(ContactRecord& record, StoreMode mode, const QDateTime& now, qint32 folderId) const {
     if (mode == StoreMode::Add) {
         record = ContactRecord();

@@ -36,6 +36,15 @@ public:
     // back to the images folder. `folderId` is used by Add only.
     void storeInto(ContactRecord& record, StoreMode mode, const QDateTime& now, qint32 folderId = 0) const;
 
+    // A text longer than its field holds in bytes, which storing would shorten.
+    struct OverlongText {
+        std::string_view field;
+        QString text;
+        int capacity; // bytes
+    };
+    // Every such text, so that the editor can say so before it stores them.
+    std::vector<OverlongText> overlongTexts() const;
+
     // Whether a record field is one of the working copy's own texts, integers, dates or money.
     static bool carries(const FieldDef& field);
 

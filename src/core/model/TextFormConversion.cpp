@@ -36,8 +36,7 @@ bool convertField(char* image, const FieldDef& f, TextForm from, TextForm to, QS
 
 QString fieldName(const FieldDef& f, std::string_view list) {
     const QString name = QString::fromLatin1(f.name.data(), static_cast<qsizetype>(f.name.size()));
-    return list.empty() ? name
-                        : QString::fromLatin1(list.data(), static_cast<qsizetype>(list.size())) + u'.' + name;
+    return list.empty() ? name : QString::fromLatin1(list.data(), static_cast<qsizetype>(list.size())) + u'.' + name;
 }
 
 } // namespace

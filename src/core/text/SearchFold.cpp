@@ -17,19 +17,44 @@ bool isDroppedMark(char16_t c) {
 // Letters whose plain-text spelling is not their decomposition.
 QStringView spelledOut(char16_t c) {
     switch (c) {
-    case 0x00DF: case 0x1E9E: return u"ss";
-    case 0x00C6: case 0x00E6: return u"ae";
-    case 0x0152: case 0x0153: return u"oe";
-    case 0x00D8: case 0x00F8: return u"o";
-    case 0x0141: case 0x0142: return u"l";
-    case 0x0110: case 0x0111: case 0x00D0: case 0x00F0: return u"d";
-    case 0x00DE: case 0x00FE: return u"th";
-    case 0x0131: return u"i";
-    case 0x0126: case 0x0127: return u"h";
-    case 0x0166: case 0x0167: return u"t";
-    case 0x013F: case 0x0140: return u"l";
-    case 0x03C2: return u"\u03C3"; // final sigma
-    default: return {};
+    case 0x00DF:
+    case 0x1E9E:
+        return u"ss";
+    case 0x00C6:
+    case 0x00E6:
+        return u"ae";
+    case 0x0152:
+    case 0x0153:
+        return u"oe";
+    case 0x00D8:
+    case 0x00F8:
+        return u"o";
+    case 0x0141:
+    case 0x0142:
+        return u"l";
+    case 0x0110:
+    case 0x0111:
+    case 0x00D0:
+    case 0x00F0:
+        return u"d";
+    case 0x00DE:
+    case 0x00FE:
+        return u"th";
+    case 0x0131:
+        return u"i";
+    case 0x0126:
+    case 0x0127:
+        return u"h";
+    case 0x0166:
+    case 0x0167:
+        return u"t";
+    case 0x013F:
+    case 0x0140:
+        return u"l";
+    case 0x03C2:
+        return u"\u03C3"; // final sigma
+    default:
+        return {};
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/editor/CellEditorDelegate.h"
+#include "ui/common/StoredLengthValidator.h"
 
 #include "ui/editor/cells/MFButtonEdit.h"
 #include "ui/editor/cells/MFComboEdit.h"
@@ -100,8 +101,10 @@ QWidget* CellEditorDelegate::makeEditor(const CellColumn& editing, QWidget* pare
     switch (editing.kind) {
     case CellColumn::Kind::Text: {
         auto* edit = new MFEdit(parent);
-        if (editing.maxLength > 0)
+        if (editing.maxLength > 0) { // the entry field's room in stored bytes
             edit->setMaxLength(editing.maxLength);
+            edit->setValidator(new StoredLengthValidator(editing.maxLength, edit));
+        }
         return edit;
     }
     case CellColumn::Kind::Combo: {

@@ -1,4 +1,5 @@
 #include "ui/editor/ItemForm.h"
+#include "ui/common/StoredLengthValidator.h"
 
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/editor/EditorChoices.h"
@@ -127,9 +128,12 @@ QWidget* ItemForm::buildHeader() {
     m_fullName = new QLineEdit(header);
     m_fullName->setObjectName(QStringLiteral("fullName"));
     m_fullName->setMaxLength(kNameLength);
+    m_fullName->setValidator(new StoredLengthValidator(Layouts::contactRecord.field("Name").capacity(), m_fullName));
     m_nickname = new QLineEdit(header);
     m_nickname->setObjectName(QStringLiteral("nickname"));
     m_nickname->setMaxLength(kNameLength);
+    m_nickname->setValidator(
+        new StoredLengthValidator(Layouts::contactRecord.field("Nickname").capacity(), m_nickname));
     m_description = freeTextCombo(kDescriptions, header);
     m_description->setObjectName(QStringLiteral("description"));
     m_currency = freeTextCombo(EditorChoices::currencies(), header);
@@ -343,7 +347,27 @@ void ItemForm::save() {
         m_fullName->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!mayShortenOverlongTexts())
+        return;
     accept();
+}
+
+// Texts longer than their fields hold are shortened on storing: only when the user agrees.
+bool ItemForm::mayShortenOverlongTexts() {
+    if (m_page)
+        m_page->store();
+    storeHeader();
+    const std::vector<ContactWorkCopy::OverlongText> overlong = m_copy.overlongTexts();
+    if (overlong.empty())
+        return true;
+    QString text = QStringLiteral("These texts are longer than their fields hold, so they would be shortened:");
+    for (const ContactWorkCopy::OverlongText& o : overlong)
+        text += QStringLiteral("\r\n%1 (%2 bytes): %3")
+                    .arg(QLatin1String(o.field.data(), static_cast<qsizetype>(o.field.size())))
+                    .arg(o.capacity)
+                    .arg(o.text);
+    text += QStringLiteral("\r\n\r\nStore them shortened? Choose No to shorten them yourself.");
+    return m_messages.askYesNo(MessageKind::Warning, text) == MessageResult::Yes;
 }
 
 // Everything the editor holds, as the record would get it; the dates are fixed so that only what

@@ -48,6 +48,7 @@ public:
 
     // "&Save": refused with a message while the full name is empty.
     void save();
+    bool mayShortenOverlongTexts();
     void done(int result) override;
 
 protected:
