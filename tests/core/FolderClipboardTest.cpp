@@ -166,6 +166,25 @@ TEST(FolderClipboardPaste, CopyOfThreeFoldersWithFiveContactsKeepsEverythingAndS
     EXPECT_EQ(FolderContactBlock::unpackFolder(*copy).contacts.size(), 3u);
 }
 
+// A folder whose texts fit Windows-1252 travels in that form, as older copies of the program read
+// it; any other in the Unicode form, which they skip instead of misreading.
+TEST(FolderClipboardPaste, NamesInEveryScriptTravelInTheUnicodeForm) {
+    for (const QString& name : {QStringLiteral("Zoë"), QStringLiteral("Дмитрий 王小明 Łódź")}) {
+        FolderTree tree;
+        tree.buildNewFile();
+        Folder* source = addFolder(tree, tree.first(), name, 300, {makeContact(name)});
+        const QByteArray data = FolderClipboard::write({source}).data;
+        const bool fits = name == QStringLiteral("Zoë");
+        EXPECT_EQ(data.contains(FolderClipboard::kMagic), fits) << qPrintable(name);
+        EXPECT_EQ(data.contains(FolderClipboard::kUnicodeMagic), !fits) << qPrintable(name);
+        const FolderPaste::Result pasted = FolderPaste::paste(tree, tree.first(), data, true);
+        ASSERT_EQ(pasted.added.size(), 1);
+        const Folder& copy = *pasted.added.front();
+        EXPECT_EQ(copy.record.name(), name);
+        EXPECT_EQ(FolderContactBlock::unpackFolder(copy).contacts.at(0).text("Name"), name);
+    }
+}
+
 TEST(FolderClipboardPaste, ThePastedCopyIsNotComparedWithItself) {
     CopySource s;
     const QByteArray data = FolderClipboard::write({s.near}).data;

@@ -1,5 +1,8 @@
 #include "core/clipboard/FolderClipboard.h"
 
+#include "core/model/TextFormConversion.h"
+#include "core/text/StoredText.h"
+
 #include "core/model/Folder.h"
 
 #include <QtEndian>
@@ -61,17 +64,21 @@ bool writeNode(QByteArray& out, const Folder& f, QString& error) {
             return false;
     closeChunk(out, base);
 
-    const std::optional<QByteArray> contacts = f.readContacts();
+    std::optional<QByteArray> contacts = f.readContacts();
     if (!contacts) {
         error = QStringLiteral("The contacts of the folder \"%1\" cannot be read: %2")
                     .arg(f.record.name(), f.contactsProblem());
         return false;
     }
     const qsizetype user = openChunk(out, kUser);
-    FolderRecord record = f.record;
+    const bool codePage =
+        StoredText::fitsCodePage(f.record.name()) && TextFormConversion::blockFitsCodePage(*contacts);
+    const TextForm form = codePage ? TextForm::CodePage : TextForm::Unicode;
+    TextFormConversion::convertBlock(*contacts, TextForm::Unicode, form, nullptr);
+    FolderRecord record = f.record.inForm(form);
     record.setExpanded(f.isExpanded());
     record.setLevel(f.depth());
-    out.append(kMagic, kMagicSize).append(record.bytes(), FolderRecord::kSize);
+    out.append(codePage ? kMagic : kUnicodeMagic, kMagicSize).append(record.bytes(), FolderRecord::kSize);
     put<qint32>(out, static_cast<qint32>(contacts->size()));
     out.append(*contacts);
     closeChunk(out, user);
@@ -89,12 +96,12 @@ bool writeNode(QByteArray& out, const Folder& f, QString& error) {
 
 // The fields a paste takes from the copied record; the reserved bytes after Expanded and after the
 // name stay zero.
-FolderRecord pastedRecord(const char* copied) {
+FolderRecord pastedRecord(const char* copied, TextForm form) {
     std::array<char, FolderRecord::kSize> bytes{};
     bytes[0] = copied[0];
     std::memcpy(bytes.data() + 4, copied + 4, 8 + 1 + FolderRecord::kNameCapacity);
     std::memcpy(bytes.data() + 96, copied + 96, FolderRecord::kSize - 96);
-    return FolderRecord::fromBytes(bytes.data());
+    return FolderRecord::fromBytes(bytes.data(), form);
 }
 
 class Reader {
@@ -160,17 +167,23 @@ private:
     // Data from a program without our folder header leaves the record all zero.
     bool user(PastedFolder& folder, qsizetype body, qsizetype end) {
         constexpr qsizetype kFixed = kSmallestUserData + 4;
-        if (m_size < kSmallestUserData || end - body < kMagicSize ||
-            std::memcmp(m_data + body, kMagic, kMagicSize) != 0)
+        if (m_size < kSmallestUserData || end - body < kMagicSize)
+            return true;
+        TextForm form = TextForm::CodePage;
+        if (std::memcmp(m_data + body, kUnicodeMagic, kMagicSize) == 0)
+            form = TextForm::Unicode;
+        else if (std::memcmp(m_data + body, kMagic, kMagicSize) != 0)
             return true;
         if (end - body < kFixed)
             return fail(unexpectedDataText());
         const qint32 n = qFromLittleEndian<qint32>(m_data + body + kSmallestUserData);
         if (n < 0 || n > end - body - kFixed)
             return fail(unexpectedDataText());
-        folder.record = pastedRecord(reinterpret_cast<const char*>(m_data + body + kMagicSize));
+        folder.record = pastedRecord(reinterpret_cast<const char*>(m_data + body + kMagicSize), form);
         folder.hasRecord = true;
         folder.contacts = QByteArray(reinterpret_cast<const char*>(m_data + body + kFixed), n);
+        // Blocks in memory are in the Unicode form; texts that outgrow their room there are cut.
+        TextFormConversion::convertBlock(folder.contacts, form, TextForm::Unicode, &folder.textCuts);
         return true;
     }
 

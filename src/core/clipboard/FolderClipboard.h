@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/FolderRecord.h"
+#include "core/model/TextFormConversion.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +18,10 @@ namespace FolderClipboard {
 
 inline constexpr char kDataMimeType[] = "application/x-quorvin-virtual-tree-data";
 inline constexpr char kReferenceMimeType[] = "application/x-quorvin-virtual-tree-reference";
+// The user chunk's magic names the text form of its record and block, as the contact file's does: a
+// folder whose every text fits Windows-1252 travels in that form, any other in the Unicode form.
 inline constexpr char kMagic[] = "Lorq - SPFolder v1.3 - ";
+inline constexpr char kUnicodeMagic[] = "Quorvin - SPFolder u1 -";
 inline constexpr int kMagicSize = 23;
 // The whole data must hold at least this many bytes for any user chunk to be read.
 inline constexpr int kSmallestUserData = kMagicSize + FolderRecord::kSize;
@@ -37,7 +41,8 @@ WriteResult write(const std::vector<const Folder*>& folders);
 struct PastedFolder {
     FolderRecord record; // all zero without the folder header
     bool hasRecord = false;
-    QByteArray contacts;
+    QByteArray contacts;            // in the Unicode form
+    std::vector<TextCut> textCuts; // texts that outgrew their room on the way there
     QString caption;
     bool hasCaption = false;
     quint16 states = 0; // the view-state bits; bit 5 expanded

@@ -12,6 +12,7 @@ Folder* place(FolderTree& tree, Folder* parent, FolderClipboard::PastedFolder& p
     Folder* folder = tree.addChild(parent);
     folder->record = pasted.record;
     folder->setContacts(std::move(pasted.contacts));
+    folder->noteTextCuts(std::move(pasted.textCuts));
     const QString wanted = pasted.hasCaption ? pasted.caption : folder->record.name();
     // Beside a folder of the same name the copy gets a name of its own rather than a duplicate.
     if (!allowDuplicates && FolderNaming::isDuplicate(tree, parent, wanted, folder)) {

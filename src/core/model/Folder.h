@@ -48,6 +48,8 @@ public:
     // The file was written in `form`: a block still in a source of the other form is taken into
     // memory as it was written, and the cuts told before the save are forgotten.
     void takeWrittenForm(TextForm form);
+    // Texts shortened when a block in the other form came into memory (a paste), told before saving.
+    void noteTextCuts(std::vector<TextCut> cuts) { cuts_ = std::move(cuts); }
 
     // Bytes of a damaged block that could not be read as contacts while the folder is unpacked;
     // packing writes them back after the contacts so the user's bytes are never dropped.
