@@ -71,8 +71,7 @@ bool writeNode(QByteArray& out, const Folder& f, QString& error) {
         return false;
     }
     const qsizetype user = openChunk(out, kUser);
-    const bool codePage =
-        StoredText::fitsCodePage(f.record.name()) && TextFormConversion::blockFitsCodePage(*contacts);
+    const bool codePage = StoredText::fitsCodePage(f.record.name()) && TextFormConversion::blockFitsCodePage(*contacts);
     const TextForm form = codePage ? TextForm::CodePage : TextForm::Unicode;
     TextFormConversion::convertBlock(*contacts, TextForm::Unicode, form, nullptr);
     FolderRecord record = f.record.inForm(form);

@@ -41,7 +41,7 @@ WriteResult write(const std::vector<const Folder*>& folders);
 struct PastedFolder {
     FolderRecord record; // all zero without the folder header
     bool hasRecord = false;
-    QByteArray contacts;            // in the Unicode form
+    QByteArray contacts;           // in the Unicode form
     std::vector<TextCut> textCuts; // texts that outgrew their room on the way there
     QString caption;
     bool hasCaption = false;

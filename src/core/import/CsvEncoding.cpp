@@ -82,18 +82,21 @@ Detected fromMark(const QByteArray& head) {
     return detected;
 }
 
-// UTF-16 without a mark: in text that is mostly ASCII, most of the bytes at odd offsets (little
-// endian) or at even offsets (big endian) are zero, and no other text looks like that.
+// UTF-16 without a mark: its line ends are a line feed beside a zero byte, and every zero byte
+// falls on one side of its pair (the high byte of an ASCII character); binary data has zeros on
+// both sides, and 8-bit text and UTF-8 none at all.
 QByteArray utf16ByZeros(const QByteArray& head) {
     qsizetype even = 0, odd = 0;
+    bool lineFeedLow = false, lineFeedHigh = false;
     for (qsizetype i = 0; i + 1 < head.size(); i += 2) {
         even += head[i] == 0;
         odd += head[i + 1] == 0;
+        lineFeedLow = lineFeedLow || (head[i] == '\n' && head[i + 1] == 0);
+        lineFeedHigh = lineFeedHigh || (head[i] == 0 && head[i + 1] == '\n');
     }
-    const qsizetype pairs = head.size() / 2;
-    if (pairs >= 2 && odd * 10 >= pairs * 7 && even * 10 < pairs)
+    if (odd > 0 && even == 0 && lineFeedLow)
         return "UTF-16LE";
-    if (pairs >= 2 && even * 10 >= pairs * 7 && odd * 10 < pairs)
+    if (even > 0 && odd == 0 && lineFeedHigh)
         return "UTF-16BE";
     return {};
 }
