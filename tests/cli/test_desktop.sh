@@ -22,12 +22,14 @@ mkdir -p "$work/mime/packages"
 cp "$desktop/quorvin-mime.xml" "$work/mime/packages/quorvin.xml"
 update-mime-database "$work/mime"
 grep -q '^application/x-quorvin:\*\.qrv$' "$work/mime/globs"
-printf 'Lorq - AddrBook v1.7 - ' > "$work/contacts"
-head -c 200 /dev/zero >> "$work/contacts"
-if command -v gio >/dev/null; then
-    [ "$(XDG_DATA_DIRS=$work XDG_DATA_HOME=$work/none gio info -a standard::content-type "$work/contacts" |
-        sed -n 's/.*standard::content-type: //p')" = application/x-quorvin ]
-fi
+for magic in 'Lorq - AddrBook v1.7 - ' 'Quorvin - Unicode v1 - '; do # either text form
+    printf '%s' "$magic" > "$work/contacts"
+    head -c 200 /dev/zero >> "$work/contacts"
+    if command -v gio >/dev/null; then
+        [ "$(XDG_DATA_DIRS=$work XDG_DATA_HOME=$work/none gio info -a standard::content-type "$work/contacts" |
+            sed -n 's/.*standard::content-type: //p')" = application/x-quorvin ] || { echo "not known by: $magic"; exit 1; }
+    fi
+done
 grep -qa 'application/x-quorvin' "$work/mime/magic"
 
 # An install into a temporary prefix.
