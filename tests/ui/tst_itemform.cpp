@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -27,6 +28,7 @@ private slots:
     void headerIsEditedOnHomeOnly_data();
     void headerIsEditedOnHomeOnly();
     void closingStoresTheOpenPageAndThePlacement();
+    void namesFillTheirRoomInStoredBytes();
     void everyAltLetterOfASectionIsItsOwn();
     void upAndDownWalkTheSectionColumn();
 
@@ -78,6 +80,22 @@ void ItemFormTest::headerIsEditedOnHomeOnly() {
     QCOMPARE(form.nicknameEdit()->isReadOnly(), page != 0);
     QCOMPARE(form.descriptionBox()->isEnabled(), page == 0);
     QCOMPARE(form.currencyBox()->isEnabled(), currencyEnabled);
+}
+
+// The name's room is 100 bytes: a hundred Latin letters, fifty Cyrillic ones; typing past it is
+// refused rather than cut later without a word.
+void ItemFormTest::namesFillTheirRoomInStoredBytes() {
+    ContactWorkCopy copy;
+    ItemForm form(copy, g_messages, m_settings, m_dir.filePath(QStringLiteral("staging")));
+    form.show();
+    for (int i = 0; i < 60; ++i) { // typed one key at a time, as a Cyrillic keyboard does
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Д"));
+        QApplication::sendEvent(form.fullNameEdit(), &press);
+    }
+    QCOMPARE(form.fullNameEdit()->text(), QStringLiteral("Д").repeated(50));
+    form.fullNameEdit()->clear();
+    QTest::keyClicks(form.fullNameEdit(), QString(120, u'a'));
+    QCOMPARE(form.fullNameEdit()->text().size(), 100);
 }
 
 void ItemFormTest::closingStoresTheOpenPageAndThePlacement() {

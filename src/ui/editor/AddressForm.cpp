@@ -1,4 +1,5 @@
 #include "ui/editor/AddressForm.h"
+#include "ui/common/StoredLengthValidator.h"
 
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/editor/EditorChoices.h"
@@ -55,6 +56,9 @@ AddressForm::AddressForm(Kind kind, EditorPageContext& context, QWidget* parent)
         m_lines[i]->setObjectName(lineNames[i]);
         m_lines[i]->setMessages(context.messages);
         m_lines[i]->setDisplayColor(palette().color(QPalette::Button));
+        m_lines[i]->setValidator(
+            new StoredLengthValidator(Layouts::addressEntry.field(AddressPageState::fieldNames()[i + 1]).capacity(),
+                                      m_lines[i])); // after LabelName
     }
 
     auto* grid = new QGridLayout(this);
