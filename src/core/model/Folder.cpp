@@ -51,6 +51,13 @@ quint64 Folder::nextVersion() {
     return ++last;
 }
 
+std::optional<QByteArray> Folder::viewContacts() const {
+    if (source_ && sourceForm_ == TextForm::Unicode)
+        if (const char* bytes = source_->view(sourceOffset_, sourceLength_))
+            return QByteArray::fromRawData(bytes, sourceLength_);
+    return readContacts();
+}
+
 void Folder::setContacts(QByteArray block) {
     version_ = nextVersion();
     source_.reset();

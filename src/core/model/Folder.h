@@ -23,6 +23,10 @@ public:
     // turned to the Unicode form) on each call. nullopt when the source cannot give it: damage to
     // report, never an empty folder.
     std::optional<QByteArray> readContacts() const;
+    // The block in the Unicode form without a copy where it can be had so (a block in memory, or
+    // in a source held in memory in that form); valid while the folder and its block stay as they
+    // are. Otherwise readContacts().
+    std::optional<QByteArray> viewContacts() const;
     void setContacts(QByteArray block);
     // False, changing nothing, when the block cannot be read.
     bool appendContacts(const QByteArray& bytes);

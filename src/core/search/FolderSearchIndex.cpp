@@ -81,6 +81,7 @@ IndexCache& cache() {
 
 FolderSearchIndex FolderSearchIndex::ofBlock(const QByteArray& block) {
     FolderSearchIndex index;
+    index.text_.reserve(block.size() / 16); // texts are a small part of a block
     FolderContactBlock::forEachText(
         block, [&](const FieldDef& f, const char* image, std::string_view) { appendField(f, image, index.text_); },
         [&](const char* bytes, qint32 length) { appendNotesWords(bytes, length, index.text_); });
@@ -97,7 +98,7 @@ std::shared_ptr<const FolderSearchIndex> FolderSearchIndex::of(const Folder& fol
     const quint64 version = folder.contactsVersion();
     if (auto kept = cache().find(version))
         return kept;
-    const std::optional<QByteArray> block = folder.readContacts();
+    const std::optional<QByteArray> block = folder.viewContacts();
     if (!block)
         return nullptr;
     auto made = std::make_shared<const FolderSearchIndex>(ofBlock(*block));

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+const char* MemoryBlockSource::view(qint64 offset, qint64 length) const {
+    if (offset < 0 || length < 0 || offset + length > m_bytes->size())
+        return nullptr;
+    return m_bytes->constData() + offset;
+}
+
 bool MemoryBlockSource::read(qint64 offset, qint64 length, char* into) const {
     if (offset < 0 || length < 0 || offset + length > m_bytes->size())
         return false;

@@ -12,6 +12,7 @@ class MemoryBlockSource final : public BlockSource {
 public:
     explicit MemoryBlockSource(std::shared_ptr<const QByteArray> bytes) : m_bytes(std::move(bytes)) {}
     bool read(qint64 offset, qint64 length, char* into) const override;
+    const char* view(qint64 offset, qint64 length) const override;
 
 private:
     std::shared_ptr<const QByteArray> m_bytes;

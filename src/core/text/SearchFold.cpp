@@ -120,7 +120,6 @@ namespace SearchFold {
 
 void appendFolded(QStringView text, QString& out) {
     const FoldTable::Entry* entries = table().entries.get();
-    out.reserve(out.size() + text.size());
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80) { // ASCII, the bulk of it
@@ -133,12 +132,18 @@ void appendFolded(QStringView text, QString& out) {
 }
 
 void appendFoldedUtf8(const char* bytes, qsizetype length, QString& out) {
+    // ASCII straight into the text's room, one unit a byte; the rest through the table.
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    char16_t* into = reinterpret_cast<char16_t*>(out.data()) + start;
     qsizetype i = 0;
-    out.reserve(out.size() + length);
-    for (; i < length && static_cast<unsigned char>(bytes[i]) < 0x80; ++i) {
-        const char c = bytes[i];
-        out += QChar(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    for (; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80)
+            break;
+        into[i] = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
+    out.resize(start + i);
     if (i < length)
         appendFolded(QString::fromUtf8(bytes + i, length - i), out);
 }

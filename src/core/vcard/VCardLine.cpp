@@ -124,7 +124,7 @@ bool setFromUtf8(QString& out, QByteArrayView bytes, bool strict = false) {
 
 // The text of a value in its character set; no set means UTF-8, or Windows-1252 when the bytes
 // are no UTF-8.
-void setText(QString& out, QByteArrayView bytes, QStringView charset) {
+void decodeText(QString& out, QByteArrayView bytes, QStringView charset) {
     if (charset.isEmpty()) {
         if (!setFromUtf8(out, bytes, true))
             out = Cp1252::toUnicode(bytes.data(), bytes.size());
@@ -141,6 +141,13 @@ void setText(QString& out, QByteArrayView bytes, QStringView charset) {
         out = decoder.decode(bytes);
     else
         setFromUtf8(out, bytes);
+}
+
+// A byte-order mark inside a value is no text: left in, it would vanish from some texts and not
+// others on the way out and back.
+void setText(QString& out, QByteArrayView bytes, QStringView charset) {
+    decodeText(out, bytes, charset);
+    out.remove(QChar(0xFEFF));
 }
 
 // RFC 6868: ^n a line break, ^' a double quote, ^^ a caret.
