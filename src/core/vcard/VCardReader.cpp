@@ -59,8 +59,10 @@ bool endsCard(QByteArrayView line) {
 VCardReader::VCardReader(QByteArray data) : m_data(std::move(data)) {
     if (std::optional<QByteArray> utf8 = fromUtf16(m_data))
         m_data = std::move(*utf8);
-    if (m_data.startsWith("\xEF\xBB\xBF"))
-        m_pos = 3;
+    // Byte-order marks are no text: the one at the start, and those that joining files with
+    // marks leaves between their cards, are dropped wherever they stand.
+    if (m_data.contains("\xEF\xBB\xBF"))
+        m_data.replace("\xEF\xBB\xBF", "");
 }
 
 QByteArrayView VCardReader::physicalLine() {
