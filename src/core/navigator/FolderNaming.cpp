@@ -9,9 +9,7 @@ namespace {
 
 // The name as FolderRecord::setName stores it in the Unicode form, cut to the capacity.
 QByteArray storedForm(const QString& name) {
-    FolderRecord record = FolderRecord::fromBytes(FolderRecord().bytes(), TextForm::Unicode);
-    record.setName(name);
-    return record.nameBytes();
+    return StoredText::encode(name, FolderRecord::kNameCapacity);
 }
 
 } // namespace
