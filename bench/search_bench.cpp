@@ -1,14 +1,17 @@
 // Times a search that finds nothing, so every folder's block and name are scanned, over the file
 // benchmark's file of 100,000 contacts in 200 folders ($QUORVIN_BENCH_FILE), a third of them with
 // names outside ASCII, read as the program reads it: the blocks stay in the file and are fetched
-// folder by folder. The first search folds every block's texts; later ones scan what was kept.
+// folder by folder. The first search folds every block's texts, unless the window folded them
+// after opening the file; later ones scan what was kept.
 //   search_bench [benchmark flags]
+#include "core/document/ContactDocument.h"
 #include "core/search/FolderFinder.h"
 #include "core/search/FolderSearchIndex.h"
 #include "core/storage/ContactFile.h"
 #include "core/system/AllocatorPolicy.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +47,28 @@ void BM_FirstSearch(benchmark::State& state) {
     }
 }
 
+// The user's first search in the window: the file was opened a moment before, and its blocks were
+// folded on a thread of their own meanwhile (the wait stands for the user typing the text).
+void BM_FirstSearchAfterOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ContactDocument document;
+        document.setWarmsSearchAfterOpen(true);
+        if (!document.open(benchFile(), {}).ok()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(benchFile()));
+            std::exit(1);
+        }
+        QElapsedTimer folding;
+        folding.start();
+        document.waitForSearchWarmup();
+        state.counters["folded_after_open_ms"] = static_cast<double>(folding.elapsed());
+        const FolderFinder finder(document.tree(), SearchText::fromTyped(kAbsentName));
+        state.ResumeTiming();
+        if (finder.findFrom(nullptr))
+            state.SkipWithError("the absent name was found");
+    }
+}
+
 // A search after the first, as the user searches again: the folded texts are kept.
 void BM_FindFolderFromEveryFolder(benchmark::State& state) {
     FolderTree tree;
@@ -68,6 +93,7 @@ void BM_FoldBlock(benchmark::State& state) {
 
 // One iteration per repetition: the script takes the best repetition, as it does for grep.
 BENCHMARK(BM_FirstSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_FirstSearchAfterOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_FindFolderFromEveryFolder)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_FoldBlock)->Unit(benchmark::kMicrosecond);
 

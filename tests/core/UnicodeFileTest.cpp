@@ -196,4 +196,59 @@ TEST(SearchFold, FolderFinderLooksThroughEveryTextOfAnOldFile) {
     EXPECT_EQ(absent.findFrom(nullptr), nullptr);
 }
 
+// Stored bytes are folded as they are decoded; a byte that starts no character reads as U+FFFD,
+// as Qt reads it, so no damaged text can run the fold past its room.
+TEST(SearchFold, StoredBytesFoldAsTheirDecodedText) {
+    const QByteArray samples[] = {
+        "Ann",
+        "\xC3\x85ngstr\xC3\xB6m",
+        "\xE7\x8E\x8B",
+        "\xF0\x9F\x98\x80x",
+        "\xC3\x9F\xC3\x86",
+        "a\xC3",
+        "\xFF",
+        "\xC0\xAF",
+        "\xED\xA0\x80",
+        "\xF4\x90\x80\x80",
+        "\xF0\x9F\x98",
+        "\xE2\x82z",
+    };
+    for (const QByteArray& bytes : samples) {
+        QString fromBytes;
+        SearchFold::appendFoldedUtf8(bytes.constData(), bytes.size(), fromBytes);
+        EXPECT_EQ(fromBytes, SearchFold::folded(QString::fromUtf8(bytes))) << bytes.toHex().constData();
+    }
+}
+
+// The window folds a file's blocks on a thread of its own after opening it; a folder changed
+// meanwhile is searched as it is now, never as it was folded.
+TEST(SearchFold, TextsFoldedAfterOpeningGiveWayToLaterChanges) {
+    TestHome home;
+    FolderTree tree;
+    tree.buildNewFile();
+    for (int i = 0; i < 20; ++i)
+        addFolder(tree, tree.first(), QStringLiteral("F%1").arg(i), 200 + i,
+                  {makeContact(QStringLiteral("Ann %1").arg(i)), makeContact(QStringLiteral("Bo %1").arg(i))});
+    const QString path = home.path(QStringLiteral("warm.qrv"));
+    ASSERT_TRUE(ContactFile::save(path, tree, {}, false).ok);
+
+    ContactDocument document;
+    document.setWarmsSearchAfterOpen(true);
+    ASSERT_TRUE(document.open(path, {}).ok());
+    Folder* changed = nullptr;
+    for (Folder* f = document.tree().first(); f && !changed; f = document.tree().next(f))
+        changed = f->record.name() == QStringLiteral("F7") ? f : nullptr;
+    ASSERT_NE(changed, nullptr);
+    ASSERT_TRUE(changed->appendContacts(blockOf({makeContact(kWorldName)})));
+    document.waitForSearchWarmup();
+
+    const FolderFinder world(document.tree(), SearchText::fromTyped(QStringLiteral("łódź")));
+    EXPECT_EQ(world.findFrom(nullptr), changed);
+    const FolderFinder bo(document.tree(), SearchText::fromTyped(QStringLiteral("bo 13")));
+    ASSERT_NE(bo.findFrom(nullptr), nullptr);
+    EXPECT_EQ(bo.findFrom(nullptr)->record.name(), QStringLiteral("F13"));
+    const FolderFinder absent(document.tree(), SearchText::fromTyped(QStringLiteral("Kowalski")));
+    EXPECT_EQ(absent.findFrom(nullptr), nullptr);
+}
+
 } // namespace

@@ -28,6 +28,7 @@ private slots:
     void aRefusedNameIsNeverOfferedToTheFolderClickedNext();
     void renameStoresTheNameAndSorts_data();
     void renameStoresTheNameAndSorts();
+    void renameBoxKeepsANameWithinItsStoredBytes();
     void deleteAsksAndFocusesTheFolderShownAbove();
     void deleteKeyInTheNavigatorButNotInTheEditor();
     void deletingTheFirstFolderLeavesNoFocus();
@@ -242,8 +243,8 @@ void NavigatorCommandsTest::renameStoresTheNameAndSorts_data() {
                                         << QStringList{folder1, QStringLiteral("ZULU"), zulu};
     QTest::newRow("empty text keeps the name")
         << true << false << QString() << QStringList{folder1, QStringLiteral("Mike"), zulu};
-    QTest::newRow("cut to 80 bytes") << true << false << QString(90, QLatin1Char('x'))
-                                     << QStringList{folder1, QString(80, QLatin1Char('x')), zulu};
+    QTest::newRow("all of its 80 bytes") << true << false << QString(80, QLatin1Char('x'))
+                                         << QStringList{folder1, QString(80, QLatin1Char('x')), zulu};
 }
 
 void NavigatorCommandsTest::renameStoresTheNameAndSorts() {
@@ -262,6 +263,23 @@ void NavigatorCommandsTest::renameStoresTheNameAndSorts() {
     QVERIFY(m_form->document().isModified());
     QCoreApplication::processEvents();
     QVERIFY(g_messages.asked().isEmpty());
+}
+
+// A Cyrillic letter takes two of a folder name's 80 bytes: the box refuses the 41st, so what is
+// shown is what is stored.
+void NavigatorCommandsTest::renameBoxKeepsANameWithinItsStoredBytes() {
+    QTest::keyClick(m_vst, Qt::Key_F2);
+    QLineEdit* edit = editor();
+    QVERIFY(edit);
+    edit->clear();
+    for (int i = 0; i < 50; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("д"));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QCOMPARE(edit->text(), QString(40, QChar(0x0434)));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(!editor());
+    QVERIFY(named(QString(40, QChar(0x0434))));
 }
 
 void NavigatorCommandsTest::deleteAsksAndFocusesTheFolderShownAbove() {

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/search/SearchWarmup.h"
 #include "core/storage/AutoSaveClock.h"
 #include "core/storage/WriterLock.h"
 
@@ -48,6 +49,7 @@ void ContactDocument::setFileName(const QString& name) {
 }
 
 void ContactDocument::reset() {
+    m_searchWarmup.reset();
     {
         BulkUpdateFlag::Scope bulk(m_bulk);
         m_tree.clear();
@@ -62,6 +64,7 @@ void ContactDocument::reset() {
 }
 
 void ContactDocument::newFile() {
+    m_searchWarmup.reset();
     {
         BulkUpdateFlag::Scope bulk(m_bulk);
         m_tree.buildNewFile();
@@ -102,8 +105,14 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
     m_onDisk = result.fingerprint;
     setFileName(fullPath);
     setModified(false);
+    m_searchWarmup = m_warmsSearch ? std::make_unique<SearchWarmup>(m_tree) : nullptr;
     emit contentReplaced();
     return result;
+}
+
+void ContactDocument::waitForSearchWarmup() {
+    if (m_searchWarmup)
+        m_searchWarmup->wait();
 }
 
 ContactFile::ReadResult ContactDocument::reload(const ContactFile::PasswordPrompt& prompt) {

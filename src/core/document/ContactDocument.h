@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class SearchWarmup;
 class WriterLock;
 
 // The open contact file: its folder tree, its name (the untitled name until it is first saved), the
@@ -68,6 +69,11 @@ public:
     void newFile();
     // Reads a file and, only when it is read, takes its folders, password and name.
     [[nodiscard]] ContactFile::ReadResult open(const QString& path, const ContactFile::PasswordPrompt& prompt);
+    // After each open, fold the file's texts for the search on a thread of its own (the window's
+    // choice; a one-off command searches at once and gains nothing from it).
+    void setWarmsSearchAfterOpen(bool warms) { m_warmsSearch = warms; }
+    // Waits until the folding begun by the last open is done; at once when none was begun.
+    void waitForSearchWarmup();
     // Reads the file again from disk with the password prompt; the same as open().
     [[nodiscard]] ContactFile::ReadResult reload(const ContactFile::PasswordPrompt& prompt);
     // Writes to the file's name, or to `path`, which becomes the file's name once written. Refused
@@ -111,4 +117,6 @@ private:
     bool m_modified = false;
     FileFingerprint m_onDisk; // what the file held when last read or written here
     std::unique_ptr<WriterLock> m_heldLock;
+    bool m_warmsSearch = false;
+    std::unique_ptr<SearchWarmup> m_searchWarmup;
 };

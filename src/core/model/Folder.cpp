@@ -51,11 +51,10 @@ quint64 Folder::nextVersion() {
     return ++last;
 }
 
-std::optional<QByteArray> Folder::viewContacts() const {
-    if (source_ && sourceForm_ == TextForm::Unicode)
-        if (const char* bytes = source_->view(sourceOffset_, sourceLength_))
-            return QByteArray::fromRawData(bytes, sourceLength_);
-    return readContacts();
+HeldBlock Folder::held() const {
+    if (source_)
+        return {version_, source_, sourceOffset_, sourceLength_, sourceForm_};
+    return {version_, contacts_};
 }
 
 void Folder::setContacts(QByteArray block) {

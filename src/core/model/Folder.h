@@ -2,6 +2,7 @@
 
 #include "core/model/BlockSource.h"
 #include "core/model/FolderRecord.h"
+#include "core/model/HeldBlock.h"
 #include "core/model/TextFormConversion.h"
 
 #include <QByteArray>
@@ -25,8 +26,10 @@ public:
     std::optional<QByteArray> readContacts() const;
     // The block in the Unicode form without a copy where it can be had so (a block in memory, or
     // in a source held in memory in that form); valid while the folder and its block stay as they
-    // are. Otherwise readContacts().
-    std::optional<QByteArray> viewContacts() const;
+    // are. Otherwise a copy; no cut is noted, unlike readContacts().
+    std::optional<QByteArray> viewContacts() const { return held().view(); }
+    // The block as it stands, for work on another thread that must not see later changes.
+    HeldBlock held() const;
     void setContacts(QByteArray block);
     // False, changing nothing, when the block cannot be read.
     bool appendContacts(const QByteArray& bytes);

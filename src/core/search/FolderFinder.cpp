@@ -4,6 +4,8 @@
 #include "core/model/FolderTree.h"
 #include "core/search/FolderSearchIndex.h"
 
+#include <QThread>
+
 void FolderFinder::setLiveContacts(const Folder* folder, std::vector<const ContactRecord*> contacts) {
     liveFolder_ = folder;
     liveContacts_ = std::move(contacts);
@@ -21,10 +23,27 @@ const Folder* FolderFinder::after(const Folder* folder) const {
 const Folder* FolderFinder::findFrom(const Folder* start) const {
     if (text_.isEmpty())
         return nullptr;
-    for (const Folder* f = start ? start : first(); f; f = after(f))
+    for (const Folder* f = start ? start : first(); f; f = after(f)) {
+        if (f != liveFolder_ && !FolderSearchIndex::isKept(*f))
+            foldAhead(f);
         if (mayHoldMatch(*f))
             return f;
+    }
     return nullptr;
+}
+
+// Folds the blocks from `from` on, some megabytes of them, on every core at once: a search that
+// ends early folds little more than it scans, one that scans every folder takes less time.
+void FolderFinder::foldAhead(const Folder* from) const {
+    constexpr qint64 kBytesAhead = 48 << 20;
+    std::vector<HeldBlock> batch;
+    qint64 bytes = 0;
+    for (const Folder* f = from; f && bytes < kBytesAhead; f = after(f))
+        if (f != liveFolder_) {
+            batch.push_back(f->held());
+            bytes += batch.back().size();
+        }
+    FolderSearchIndex::prepare(batch, std::max(QThread::idealThreadCount(), 1));
 }
 
 bool FolderFinder::mayHoldMatch(const Folder& folder) const {

@@ -34,6 +34,7 @@ public:
 
 private:
     bool liveContactsHold() const;
+    void foldAhead(const Folder* from) const;
 
     const FolderTree& tree_;
     SearchText text_;

@@ -6,13 +6,74 @@
 
 #include <QMutex>
 
+#include <algorithm>
+#include <atomic>
 #include <list>
+#include <thread>
 #include <utility>
 
 namespace {
 
+// Writes folded texts into room it grows as needed and the thread keeps for its next block: a
+// block holds millions of short texts, too many to append one at a time to a QString, and taking
+// new memory costs more than the folding.
+class FoldedTextWriter {
+public:
+    FoldedTextWriter() : room_(scratch()) {}
+    ~FoldedTextWriter() {
+        if (room_.capacity > kMostKept)
+            room_ = {};
+    }
+    FoldedTextWriter(const FoldedTextWriter&) = delete;
+    FoldedTextWriter& operator=(const FoldedTextWriter&) = delete;
+
+    void appendUtf8(const char* bytes, qsizetype length) {
+        makeRoom(2 * length + 1);
+        char16_t* end = SearchFold::foldUtf8(bytes, length, room_.units.get() + size_);
+        *end++ = FolderSearchIndex::kSeparator;
+        size_ = end - room_.units.get();
+    }
+    void append(QStringView words) {
+        makeRoom(3 * words.size() + 1); // no unit folds to more than three
+        const QString folded = SearchFold::folded(words);
+        std::copy_n(folded.utf16(), folded.size(), room_.units.get() + size_);
+        size_ += folded.size();
+        room_.units[size_++] = FolderSearchIndex::kSeparator;
+    }
+
+    qsizetype size() const { return size_; }
+    std::shared_ptr<const char16_t[]> copy() const {
+        auto own = std::make_shared_for_overwrite<char16_t[]>(static_cast<size_t>(std::max<qsizetype>(size_, 1)));
+        std::copy_n(room_.units.get(), size_, own.get());
+        return own;
+    }
+
+private:
+    struct Room {
+        std::unique_ptr<char16_t[]> units;
+        qsizetype capacity = 0;
+    };
+    static constexpr qsizetype kMostKept = 8 << 20; // units of room a thread keeps for its next block
+
+    static Room& scratch() {
+        thread_local Room room;
+        return room;
+    }
+    void makeRoom(qsizetype more) {
+        if (size_ + more <= room_.capacity)
+            return;
+        const qsizetype capacity = std::max(2 * room_.capacity, std::max<qsizetype>(size_ + more, 4096));
+        auto larger = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(capacity));
+        std::copy_n(room_.units.get(), size_, larger.get());
+        room_ = {std::move(larger), capacity};
+    }
+
+    Room& room_;
+    qsizetype size_ = 0;
+};
+
 // The words of a notes buffer: its text outside the markup, after the document's head.
-void appendNotesWords(const char* bytes, qint32 length, QString& out) {
+void appendNotesWords(const char* bytes, qint32 length, FoldedTextWriter& out) {
     const QByteArrayView notes(bytes, length);
     qsizetype at = notes.indexOf("<body");
     at = at < 0 ? 0 : at;
@@ -25,8 +86,7 @@ void appendNotesWords(const char* bytes, qint32 length, QString& out) {
                 .replace(QLatin1String("&lt;"), QLatin1String("<"))
                 .replace(QLatin1String("&gt;"), QLatin1String(">"))
                 .replace(QLatin1String("&quot;"), QLatin1String("\""));
-            SearchFold::appendFolded(words, out);
-            out += QChar(FolderSearchIndex::kSeparator);
+            out.append(words);
         }
         if (tag < 0)
             break;
@@ -35,17 +95,13 @@ void appendNotesWords(const char* bytes, qint32 length, QString& out) {
     }
 }
 
-void appendField(const FieldDef& f, const char* image, QString& out) {
-    const int length = std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());
-    if (length == 0)
-        return;
-    SearchFold::appendFoldedUtf8(image + f.offset + 1, length, out);
-    out += QChar(FolderSearchIndex::kSeparator);
-}
-
 // The folded texts kept, newest last, up to a total size.
 class IndexCache {
 public:
+    bool holds(quint64 version) {
+        const QMutexLocker lock(&mutex_);
+        return std::any_of(entries_.begin(), entries_.end(), [version](const auto& e) { return e.first == version; });
+    }
     std::shared_ptr<const FolderSearchIndex> find(quint64 version) {
         const QMutexLocker lock(&mutex_);
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -80,11 +136,17 @@ IndexCache& cache() {
 } // namespace
 
 FolderSearchIndex FolderSearchIndex::ofBlock(const QByteArray& block) {
-    FolderSearchIndex index;
-    index.text_.reserve(block.size() / 16); // texts are a small part of a block
+    FoldedTextWriter out;
     FolderContactBlock::forEachText(
-        block, [&](const FieldDef& f, const char* image, std::string_view) { appendField(f, image, index.text_); },
-        [&](const char* bytes, qint32 length) { appendNotesWords(bytes, length, index.text_); });
+        block,
+        [&](const FieldDef& f, const char* image, std::string_view) {
+            if (const int length = std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity()))
+                out.appendUtf8(image + f.offset + 1, length);
+        },
+        [&](const char* bytes, qint32 length) { appendNotesWords(bytes, length, out); });
+    FolderSearchIndex index;
+    index.text_ = out.copy();
+    index.size_ = out.size();
     return index;
 }
 
@@ -94,14 +156,34 @@ FolderSearchIndex FolderSearchIndex::ofContact(const ContactRecord& record) {
     return ofBlock(packed);
 }
 
-std::shared_ptr<const FolderSearchIndex> FolderSearchIndex::of(const Folder& folder) {
-    const quint64 version = folder.contactsVersion();
-    if (auto kept = cache().find(version))
-        return kept;
-    const std::optional<QByteArray> block = folder.viewContacts();
+std::shared_ptr<const FolderSearchIndex> FolderSearchIndex::foldAndKeep(const HeldBlock& held) {
+    const std::optional<QByteArray> block = held.view();
     if (!block)
         return nullptr;
     auto made = std::make_shared<const FolderSearchIndex>(ofBlock(*block));
-    cache().keep(version, made);
+    cache().keep(held.version(), made);
     return made;
+}
+
+std::shared_ptr<const FolderSearchIndex> FolderSearchIndex::of(const Folder& folder) {
+    if (auto kept = cache().find(folder.contactsVersion()))
+        return kept;
+    return foldAndKeep(folder.held());
+}
+
+bool FolderSearchIndex::isKept(const Folder& folder) {
+    return cache().holds(folder.contactsVersion());
+}
+
+void FolderSearchIndex::prepare(const std::vector<HeldBlock>& blocks, int threads, std::stop_token stop) {
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < blocks.size() && !stop.stop_requested(); i = next++)
+            if (!cache().holds(blocks[i].version()))
+                foldAndKeep(blocks[i]);
+    };
+    std::vector<std::jthread> helpers;
+    for (int n = 1; n < std::min<qsizetype>(threads, std::ssize(blocks)); ++n)
+        helpers.emplace_back(work);
+    work();
 }

@@ -2,11 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
+#include <stop_token>
+#include <vector>
 
 class ContactRecord;
 class Folder;
+class HeldBlock;
 
 // What a search scans of a folder's contacts: every text of every contact (its lists' entries and
 // the words of its notes included) in the folded form, one after another with a separator no
@@ -18,12 +22,20 @@ public:
 
     // The folded texts of a folder's block; nullptr when the block cannot be read.
     static std::shared_ptr<const FolderSearchIndex> of(const Folder& folder);
+    // Whether the folder's folded texts are kept for its block as it is.
+    static bool isKept(const Folder& folder);
+    // Folds and keeps the blocks not kept yet, on up to `threads` threads (this one among them),
+    // until done or asked to stop.
+    static void prepare(const std::vector<HeldBlock>& blocks, int threads, std::stop_token stop = {});
     // Folds a block, or one contact, without keeping it.
     static FolderSearchIndex ofBlock(const QByteArray& block);
     static FolderSearchIndex ofContact(const ContactRecord& record);
 
-    const QString& text() const { return text_; }
+    QStringView text() const { return {text_.get(), size_}; }
 
 private:
-    QString text_;
+    static std::shared_ptr<const FolderSearchIndex> foldAndKeep(const HeldBlock& block);
+
+    std::shared_ptr<const char16_t[]> text_;
+    qsizetype size_ = 0;
 };

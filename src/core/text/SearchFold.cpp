@@ -109,6 +109,35 @@ struct FoldTable {
     }
 };
 
+// The character a UTF-8 sequence starting at `p` (not ASCII) encodes, stepping past it; a byte that
+// starts no valid sequence is U+FFFD, as QString::fromUtf8 reads it.
+char32_t nextUtf8(const unsigned char*& p, const unsigned char* end) {
+    const unsigned char lead = *p++;
+    int more = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1, c = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2, c = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3, c = lead & 0x07, least = 0x10000;
+    } else {
+        return 0xFFFD;
+    }
+    if (end - p < more)
+        return 0xFFFD;
+    for (int i = 0; i < more; ++i)
+        if ((p[i] & 0xC0) != 0x80)
+            return 0xFFFD;
+    for (int i = 0; i < more; ++i)
+        c = (c << 6) | (p[i] & 0x3F);
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0xFFFD;
+    p += more;
+    return c;
+}
+
 const FoldTable& table() {
     static const FoldTable made;
     return made;
@@ -131,21 +160,34 @@ void appendFolded(QStringView text, QString& out) {
     }
 }
 
-void appendFoldedUtf8(const char* bytes, qsizetype length, QString& out) {
-    // ASCII straight into the text's room, one unit a byte; the rest through the table.
-    const qsizetype start = out.size();
-    out.resize(start + length);
-    char16_t* into = reinterpret_cast<char16_t*>(out.data()) + start;
-    qsizetype i = 0;
-    for (; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80)
-            break;
-        into[i] = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+char16_t* foldUtf8(const char* bytes, qsizetype length, char16_t* into) {
+    const FoldTable::Entry* entries = table().entries.get();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    const auto* const end = p + length;
+    while (p < end) {
+        if (*p < 0x80) { // ASCII, the bulk of it
+            const char16_t c = *p++;
+            *into++ = c >= 'A' && c <= 'Z' ? c + 32 : c;
+            continue;
+        }
+        const char32_t c = nextUtf8(p, end);
+        if (c > 0xFFFF) { // beyond the table: kept as it is
+            *into++ = QChar::highSurrogate(c);
+            *into++ = QChar::lowSurrogate(c);
+            continue;
+        }
+        const FoldTable::Entry& e = entries[c];
+        for (int i = 0; i < e.size; ++i)
+            *into++ = e.units[i];
     }
-    out.resize(start + i);
-    if (i < length)
-        appendFolded(QString::fromUtf8(bytes + i, length - i), out);
+    return into;
+}
+
+void appendFoldedUtf8(const char* bytes, qsizetype length, QString& out) {
+    const qsizetype start = out.size();
+    out.resize(start + 2 * length);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + start;
+    out.resize(start + (foldUtf8(bytes, length, begin) - begin));
 }
 
 } // namespace SearchFold

@@ -18,6 +18,9 @@ inline QString folded(QStringView text) {
     appendFolded(text, out);
     return out;
 }
+// Writes the folded form of UTF-8 text at `into`, which has room for 2 * length units (no byte folds
+// to more than one and a half); returns the end of what was written.
+char16_t* foldUtf8(const char* bytes, qsizetype length, char16_t* into);
 // Appends the folded form of UTF-8 text.
 void appendFoldedUtf8(const char* bytes, qsizetype length, QString& out);
 

@@ -1,17 +1,28 @@
 #include "ui/navigator/FolderItemDelegate.h"
 
+#include "core/model/FolderRecord.h"
 #include "core/navigator/FolderMoves.h"
 #include "core/util/ReadableColour.h"
+#include "ui/common/StoredLengthValidator.h"
 #include "ui/navigator/FolderTreeModel.h"
 #include "ui/resources/Icons.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
 
 const QColor FolderItemDelegate::kCountColour(0, 0, 128);
+
+QWidget* FolderItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setValidator(new StoredLengthValidator(FolderRecord::kNameCapacity, line));
+    return editor;
+}
 const QColor FolderItemDelegate::kDropFolderColour(0, 128, 0);
 const QColor FolderItemDelegate::kInactiveSelectionFill(179, 175, 199);
 const QColor FolderItemDelegate::kInactiveSelectionFrame(156, 151, 183);

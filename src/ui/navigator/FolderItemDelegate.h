@@ -16,6 +16,8 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The rename box: a folder name keeps within its room in stored bytes, as the editor's fields do.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // A caption cut short shows in full as the row's tooltip.

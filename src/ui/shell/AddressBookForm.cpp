@@ -115,6 +115,7 @@ void AddressBookForm::showSettingsDialog() {
 
 void AddressBookForm::startUp() {
     m_settings.resetToDefaults();
+    m_document.setWarmsSearchAfterOpen(true);
     m_document.reset();
     AppPaths::createDataFolders();
     m_tools->build(ToolsCatalogue::defaultFile(), QCoreApplication::applicationFilePath());
