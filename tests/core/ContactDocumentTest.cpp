@@ -32,7 +32,7 @@ void setModifiedTime(const QString& path, time_t seconds) {
 // Home "Quorvin" and "Folder 1" without contacts (their empty blocks are held in memory once read),
 // then Work {Ann, Bob} > Clients {Cy}, and Family {Dee, Eve}, whose blocks stay in the open file.
 // Dated in the past, so any later write on disk changes the modification time.
-void writeSample(const QString& path, const QByteArray& passwordHash = {}) {
+void writeSample(const QString& path, const FileKey* key = nullptr) {
     FolderTree tree;
     tree.buildNewFile();
     Folder* home = tree.first();
@@ -41,7 +41,7 @@ void writeSample(const QString& path, const QByteArray& passwordHash = {}) {
     addFolder(tree, work, QStringLiteral("Clients"), tree.takeNextFolderId(), {makeContact(QStringLiteral("Cy"))});
     addFolder(tree, home, QStringLiteral("Family"), tree.takeNextFolderId(),
               {makeContact(QStringLiteral("Dee")), makeContact(QStringLiteral("Eve"))});
-    ASSERT_TRUE(ContactFile::save(path, tree, passwordHash, false).ok);
+    ASSERT_TRUE(ContactFile::save(path, tree, key, false).ok);
     setModifiedTime(path, 1000000000);
 }
 
@@ -353,7 +353,7 @@ TEST(ContactDocumentOpening, RefusedFileLeavesTheOpenDocumentAsItWas) {
     ASSERT_TRUE(s.opened);
     writeFile(s.home.path(QStringLiteral("plain.txt")), QByteArray(400, 'p'));
     writeFile(s.home.path(QStringLiteral("cut.qrv")), readFile(s.path).left(ContactFile::kHeaderSize + 50));
-    writeSample(s.home.path(QStringLiteral("locked.qrv")), PasswordHash::hash(QStringLiteral("pw")).value());
+    writeSample(s.home.path(QStringLiteral("locked.qrv")), FileKey::create(QStringLiteral("pw")).get());
     QDir(s.home.dir.path()).mkdir(QStringLiteral("folder.qrv"));
 
     struct Case {
@@ -369,7 +369,8 @@ TEST(ContactDocumentOpening, RefusedFileLeavesTheOpenDocumentAsItWas) {
         {"locked.qrv", ContactFile::ReadStatus::Cancelled, false},
     };
 
-    s.doc.setPasswordHash("hash in force");
+    const std::shared_ptr<const FileKey> inForce = FileKey::create(QStringLiteral("in force"));
+    s.doc.setFileKey(inForce);
     s.doc.tree().setFocused(folderNamed(s.doc.tree(), QStringLiteral("Family")));
     const QStringList folders = folderNames(s.doc.tree());
     SignalLog log(s.doc);
@@ -383,7 +384,7 @@ TEST(ContactDocumentOpening, RefusedFileLeavesTheOpenDocumentAsItWas) {
         EXPECT_EQ(folderNames(s.doc.tree()), folders);
         EXPECT_EQ(s.doc.tree().focused()->record.name(), QStringLiteral("Family"));
         EXPECT_EQ(s.doc.fileName(), s.path);
-        EXPECT_EQ(s.doc.passwordHash(), QByteArray("hash in force"));
+        EXPECT_EQ(s.doc.fileKey(), inForce);
         EXPECT_TRUE(s.doc.isModified());
         EXPECT_FALSE(s.doc.bulkUpdate().isSet());
     }
@@ -441,14 +442,14 @@ TEST(ContactDocumentOpening, FileWithoutReadPermissionIsUnreadable) {
 TEST(ContactDocumentState, ResetAndNewFile) {
     TestHome home;
     const QString path = home.path(QStringLiteral("c.qrv"));
-    const QByteArray hash = PasswordHash::hash(QStringLiteral("pw")).value();
-    writeSample(path, hash);
+    writeSample(path, FileKey::create(QStringLiteral("pw")).get());
     const QStringList newFileFolders = {QStringLiteral("Quorvin"), QStringLiteral("Folder 1")};
 
     ContactDocument doc;
     SignalLog log(doc);
     ASSERT_TRUE(doc.open(path, answer("pw")).ok());
-    EXPECT_EQ(doc.passwordHash(), hash);
+    ASSERT_TRUE(doc.isProtected());
+    const std::shared_ptr<const FileKey> key = doc.fileKey();
     EXPECT_EQ(log.events, QStringList({QStringLiteral("name c.qrv"), QStringLiteral("replaced")}));
 
     log.events.clear();
@@ -456,7 +457,7 @@ TEST(ContactDocumentState, ResetAndNewFile) {
     EXPECT_EQ(folderNames(doc.tree()), newFileFolders);
     EXPECT_EQ(doc.fileName(), kUntitled);
     EXPECT_TRUE(doc.isModified());
-    EXPECT_EQ(doc.passwordHash(), hash) << "File New keeps the password in force";
+    EXPECT_EQ(doc.fileKey(), key) << "File New keeps the password in force";
     EXPECT_EQ(log.events, QStringList({QStringLiteral("name ") + kUntitled, QStringLiteral("modified"),
                                        QStringLiteral("replaced")}));
 
@@ -468,7 +469,7 @@ TEST(ContactDocumentState, ResetAndNewFile) {
     EXPECT_EQ(doc.tree().focused(), doc.tree().first());
     EXPECT_TRUE(doc.isUntitled());
     EXPECT_FALSE(doc.isModified());
-    EXPECT_TRUE(doc.passwordHash().isEmpty());
+    EXPECT_FALSE(doc.isProtected());
     EXPECT_EQ(log.events, QStringList({QStringLiteral("name ") + kUntitled, QStringLiteral("unmodified"),
                                        QStringLiteral("replaced")}));
 }
@@ -481,7 +482,7 @@ TEST(ContactDocumentState, PasswordChangeAndSaveAsTellTheWindow) {
     bool writtenBeforeAboutToSave = true;
     QObject::connect(&s.doc, &ContactDocument::aboutToSave, [&] { writtenBeforeAboutToSave = QFile::exists(other); });
 
-    s.doc.setPasswordHash(PasswordHash::hash(QStringLiteral("new")).value());
+    s.doc.setFileKey(FileKey::create(QStringLiteral("new")));
     EXPECT_TRUE(s.doc.isModified());
     ASSERT_TRUE(s.doc.saveAs(other, false).ok());
     EXPECT_FALSE(writtenBeforeAboutToSave);

@@ -2,11 +2,13 @@
 #include "TestSupport.h"
 
 #include "core/storage/ContactFile.h"
+#include "core/storage/FileSeal.h"
 #include "core/storage/PasswordHash.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,17 @@
 
 namespace {
 
-QByteArray fileBytes(FolderTree& tree, const QByteArray& password = {}) {
+QByteArray fileBytes(FolderTree& tree, const FileKey* key = nullptr) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(ContactFile::write(buffer, tree, password));
+    EXPECT_TRUE(ContactFile::write(buffer, tree, key));
     return buffer.data();
+}
+
+// A protected file as earlier versions wrote it: the contacts in the clear, the password's hash
+// in the header.
+QByteArray hashedFileBytes(FolderTree& tree, const QString& password) {
+    return withPasswordField(fileBytes(tree), PasswordHash::hash(password).value());
 }
 
 ContactFile::ReadResult readBytes(const QByteArray& bytes, FolderTree& tree,
@@ -156,28 +164,96 @@ TEST(ContactFile, TruncatedFileIsDamagedAndTheOpenTreeStaysAsItWas) {
     EXPECT_EQ(fileBytes(open), before);
 }
 
-TEST(ContactFile, PasswordIsStoredAsAHashAndChecked) {
+const auto answer = [](const char* text) {
+    return [=](const ContactFile::PasswordRequest&) { return std::optional<QString>(QString::fromLatin1(text)); };
+};
+const auto cancel = [](const ContactFile::PasswordRequest&) { return std::optional<QString>(); };
+
+// A protected file keeps nothing in the clear: no name, no password, and only the right password
+// opens it.
+TEST(ContactFile, AProtectedFileIsSealedWholeAndOpensOnlyWithItsPassword) {
     FolderTree tree;
     tree.buildNewFile();
-    const QByteArray hash = PasswordHash::hash(QStringLiteral("s3cret")).value();
-    const QByteArray bytes = fileBytes(tree, hash);
-    EXPECT_FALSE(bytes.contains("s3cret"));
-    EXPECT_TRUE(hash.startsWith("$argon2id$"));
-    EXPECT_EQ(static_cast<unsigned char>(bytes[23]), hash.size());
-    EXPECT_LE(hash.size(), 127);
+    addFolder(tree, tree.first(), QStringLiteral("Secret folder"), 200, {makeContact(QStringLiteral("Zebulon Quux"))});
+    const std::shared_ptr<const FileKey> key = FileKey::create(QStringLiteral("s3cret"));
+    ASSERT_TRUE(key);
+    const QByteArray bytes = fileBytes(tree, key.get());
+    EXPECT_TRUE(bytes.startsWith(FileSeal::kMagic));
+    for (const char* clear : {"Zebulon", "Secret folder", "s3cret", "Lorq", "Quorvin - Unicode"})
+        EXPECT_FALSE(bytes.contains(clear)) << clear;
 
-    const auto answer = [](const char* text) {
-        return [=](const ContactFile::PasswordRequest&) { return std::optional<QString>(QString::fromLatin1(text)); };
-    };
     FolderTree a, b, c;
-    const auto ok = readBytes(bytes, a, answer("s3cret"));
-    EXPECT_TRUE(ok.ok());
-    EXPECT_EQ(ok.passwordHash, hash);
+    const ContactFile::ReadResult ok = readBytes(bytes, a, answer("s3cret"));
+    ASSERT_TRUE(ok.ok()) << qPrintable(ok.message);
+    ASSERT_TRUE(ok.fileKey);
+    EXPECT_EQ(a.first()->child(1)->record.name(), QStringLiteral("Secret folder"));
+    EXPECT_EQ(fileBytes(a).size(), fileBytes(tree).size()); // the same contact file inside
     EXPECT_EQ(readBytes(bytes, b, answer("S3cret")).status, ContactFile::ReadStatus::WrongPassword);
-    EXPECT_EQ(readBytes(bytes, c, [](const ContactFile::PasswordRequest&) { return std::optional<QString>(); }).status,
-              ContactFile::ReadStatus::Cancelled);
+    EXPECT_EQ(readBytes(bytes, c, cancel).status, ContactFile::ReadStatus::Cancelled);
     EXPECT_TRUE(b.isEmpty());
     EXPECT_TRUE(c.isEmpty());
+}
+
+// Any byte changed after the key check, or a cut, is damage found before anything is read; a
+// changed salt or check is a password that no longer fits; a cost beyond the program's is refused
+// without asking.
+TEST(ContactFile, AChangedOrCutProtectedFileIsNamedDamaged) {
+    FolderTree tree;
+    tree.buildNewFile();
+    const std::shared_ptr<const FileKey> key = FileKey::create(QStringLiteral("pw"));
+    const QByteArray good = fileBytes(tree, key.get());
+    const qsizetype streamAt = FileSeal::kHeaderSize - 24;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        ContactFile::ReadStatus status;
+    };
+    const auto flipped = [&good](qsizetype at) {
+        QByteArray bad = good;
+        bad[at] = static_cast<char>(bad[at] ^ 0x20);
+        return bad;
+    };
+    QByteArray costly = good;
+    qToLittleEndian<quint32>(4 * 1024 * 1024, costly.data() + FileSeal::kMagicSize + 4);
+    const Case cases[] = {
+        {"salt", flipped(FileSeal::kMagicSize + 8), ContactFile::ReadStatus::WrongPassword},
+        {"key check", flipped(streamAt - 1), ContactFile::ReadStatus::WrongPassword},
+        {"stream header", flipped(streamAt), ContactFile::ReadStatus::Damaged},
+        {"first chunk", flipped(FileSeal::kHeaderSize + 10), ContactFile::ReadStatus::Damaged},
+        {"last byte", flipped(good.size() - 1), ContactFile::ReadStatus::Damaged},
+        {"cut by one byte", good.left(good.size() - 1), ContactFile::ReadStatus::Damaged},
+        {"cut inside the header", good.left(FileSeal::kHeaderSize - 3), ContactFile::ReadStatus::Damaged},
+        {"a byte added", good + 'x', ContactFile::ReadStatus::Damaged},
+        {"four GiB of memory asked", costly, ContactFile::ReadStatus::Damaged},
+    };
+    for (const Case& c : cases) {
+        FolderTree read;
+        const ContactFile::ReadResult result = readBytes(c.bytes, read, answer("pw"));
+        EXPECT_EQ(result.status, c.status) << c.what << ": " << qPrintable(result.message);
+        EXPECT_TRUE(read.isEmpty()) << c.what;
+        if (c.status == ContactFile::ReadStatus::Damaged) {
+            EXPECT_FALSE(result.message.isEmpty()) << c.what;
+        }
+    }
+}
+
+// A file protected by an earlier version opens with its password and is sealed from its next save.
+TEST(ContactFile, AFileWithOnlyAPasswordHashOpensAndIsSealedWhenWritten) {
+    FolderTree tree;
+    tree.buildNewFile();
+    addFolder(tree, tree.first(), QStringLiteral("Old folder"), 200, {makeContact(QStringLiteral("Zebulon"))});
+    const QByteArray old = hashedFileBytes(tree, QStringLiteral("s3cret"));
+    EXPECT_TRUE(old.contains("Zebulon"));
+
+    FolderTree wrong, read, again;
+    EXPECT_EQ(readBytes(old, wrong, answer("nope")).status, ContactFile::ReadStatus::WrongPassword);
+    const ContactFile::ReadResult opened = readBytes(old, read, answer("s3cret"));
+    ASSERT_TRUE(opened.ok());
+    ASSERT_TRUE(opened.fileKey);
+    const QByteArray sealed = fileBytes(read, opened.fileKey.get());
+    EXPECT_FALSE(sealed.contains("Zebulon"));
+    ASSERT_TRUE(readBytes(sealed, again, answer("s3cret")).ok());
+    EXPECT_EQ(again.first()->child(1)->record.name(), QStringLiteral("Old folder"));
     EXPECT_TRUE(PasswordHash::hash(QString()).value().isEmpty());
 }
 
@@ -200,7 +276,7 @@ TEST_P(PasswordTriesTest, WrongPasswordsAreAskedAgain) {
     const QString path = home.path(QStringLiteral("Family.qrv"));
     FolderTree tree;
     tree.buildNewFile();
-    writeFile(path, fileBytes(tree, PasswordHash::hash(QStringLiteral("right")).value()));
+    writeFile(path, hashedFileBytes(tree, QStringLiteral("right")));
 
     std::vector<ContactFile::PasswordRequest> asked;
     FolderTree opened;

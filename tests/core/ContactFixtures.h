@@ -3,6 +3,7 @@
 #include "core/model/ContactRecord.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/model/FolderTree.h"
+#include "core/storage/ContactFile.h"
 
 #include <QStringList>
 #include <QtEndian>
@@ -47,4 +48,12 @@ inline Folder* addFolder(FolderTree& tree, Folder* parent, const QString& name, 
     f->record.setContactCount(static_cast<qint32>(contacts.size()));
     f->setContacts(blockOf(contacts));
     return f;
+}
+
+// A contact file's bytes with a stored password hash in the header, as earlier versions protected
+// a file (the contacts stay in the clear).
+inline QByteArray withPasswordField(QByteArray fileBytes, const QByteArray& stored) {
+    fileBytes[ContactFile::kMagicSize] = static_cast<char>(stored.size());
+    fileBytes.replace(ContactFile::kMagicSize + 1, stored.size(), stored);
+    return fileBytes;
 }

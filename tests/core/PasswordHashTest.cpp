@@ -1,4 +1,6 @@
 #include "core/storage/PasswordHash.h"
+#include "ContactFixtures.h"
+
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
 
@@ -65,7 +67,7 @@ TEST(PasswordHash, CyrillicPasswordOpensItsFileAndQuestionMarksDoNot) {
     tree.buildNewFile();
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ContactFile::write(file, tree, PasswordHash::hash(password).value()));
+    ASSERT_TRUE(ContactFile::write(file, tree, FileKey::create(password).get()));
     file.close();
 
     const auto read = [&](const QString& entered) {
@@ -104,10 +106,11 @@ TEST(PasswordHash, HashesBeyondTheProgramsOwnCostsAreRefusedUnrun) {
 
     FolderTree tree;
     tree.buildNewFile();
+    QBuffer plain;
+    plain.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ContactFile::write(plain, tree, nullptr));
     QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ContactFile::write(file, tree, QByteArray(refused[0])));
-    file.close();
+    file.setData(withPasswordField(plain.data(), refused[0]));
     file.open(QIODevice::ReadOnly);
     bool asked = false;
     FolderTree opened;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray saved;
     QBuffer out(&saved);
     out.open(QIODevice::WriteOnly);
-    if (!ContactFile::write(out, tree, read.passwordHash))
+    if (!ContactFile::write(out, tree, read.fileKey.get()))
         return 0; // a damaged block is refused, never written
     FolderTree again;
     if (!readFrom(saved, again).ok())

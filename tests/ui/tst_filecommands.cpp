@@ -3,7 +3,6 @@
 #include "core/settings/AppPaths.h"
 #include "core/shell/HelpTopics.h"
 #include "core/storage/ContactFile.h"
-#include "core/storage/PasswordHash.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/AutoSaveTicker.h"
@@ -60,7 +59,7 @@ private:
     QList<std::optional<QString>> m_passwordAnswers;
     int m_passwordPrompts = 0;
     QList<ContactFile::PasswordRequest> m_passwordRequests;
-    QList<std::optional<QByteArray>> m_changeAnswers;
+    QList<std::optional<std::shared_ptr<const FileKey>>> m_changeAnswers;
     QList<bool> m_changeInForce;
 };
 
@@ -116,8 +115,8 @@ QString FileCommandsTest::writeFile(const QString& name, const QString& folderNa
     tree.buildNewFile();
     tree.firstChild(tree.first())->record.setName(folderName);
     const QString path = QDir(AppPaths::contactsFolder()).filePath(name);
-    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password).value();
-    const SafeFileWriter::Result written = ContactFile::save(path, tree, hash, false);
+    const std::shared_ptr<const FileKey> key = password.isEmpty() ? nullptr : FileKey::create(password);
+    const SafeFileWriter::Result written = ContactFile::save(path, tree, key.get(), false);
     if (!written.ok)
         qWarning() << written.error;
     return path;
@@ -270,8 +269,8 @@ void FileCommandsTest::refusedReadKeepsTheOpenFile() {
     m_openAnswers << a;
     m_form->actions().openFile->trigger();
     QCOMPARE(m_form->document().fileName(), a);
-    const QByteArray hash = m_form->document().passwordHash();
-    QVERIFY(PasswordHash::verify(hash, QStringLiteral("alpha")));
+    const std::shared_ptr<const FileKey> key = m_form->document().fileKey();
+    QVERIFY(key);
 
     QString b = writeFile(QStringLiteral("b.qrv"), QStringLiteral("Beta"), QStringLiteral("beta"));
     if (refused == QLatin1String("wrong password"))
@@ -300,7 +299,7 @@ void FileCommandsTest::refusedReadKeepsTheOpenFile() {
 
     QCOMPARE(m_form->document().fileName(), a);
     QCOMPARE(m_form->document().isModified(), modifiedBefore);
-    QCOMPARE(m_form->document().passwordHash(), hash);
+    QCOMPARE(m_form->document().fileKey(), key);
     QCOMPARE(secondFolderName(), QStringLiteral("Alpha"));
     QCOMPARE(m_form->settings().recentFiles.files().first(), a);
     QVERIFY(m_form->windowTitle().endsWith(QStringLiteral("a.qrv")));
@@ -343,7 +342,7 @@ void FileCommandsTest::failedSaveShowsTheErrorAndKeepsTheModifiedFlag() {
 
 void FileCommandsTest::passwordIsSetAskedForAndRemoved() {
     const QString path = QDir(AppPaths::contactsFolder()).filePath(QStringLiteral("secret.qrv"));
-    m_changeAnswers << PasswordHash::hash(QStringLiteral("gamma")).value();
+    m_changeAnswers << FileKey::create(QStringLiteral("gamma"));
     m_form->actions().setPassword->trigger();
     QCOMPARE(m_changeInForce, QList<bool>{false});
     QVERIFY(m_form->document().isModified());
@@ -358,10 +357,10 @@ void FileCommandsTest::passwordIsSetAskedForAndRemoved() {
     QCOMPARE(m_passwordPrompts, 1);
     QCOMPARE(m_form->document().fileName(), path);
 
-    m_changeAnswers << QByteArray(); // both fields left empty
+    m_changeAnswers << std::shared_ptr<const FileKey>(); // both fields left empty
     m_form->actions().setPassword->trigger();
     QCOMPARE(m_changeInForce, (QList<bool>{false, true}));
-    QVERIFY(m_form->document().passwordHash().isEmpty());
+    QVERIFY(!m_form->document().isProtected());
     QVERIFY(m_form->document().isModified());
     QVERIFY(m_commands->save());
     m_form->actions().newFile->trigger();

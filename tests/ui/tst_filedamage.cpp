@@ -9,7 +9,6 @@
 #include "core/settings/AppPaths.h"
 #include "core/settings/SettingsFile.h"
 #include "core/storage/ContactFile.h"
-#include "core/storage/PasswordHash.h"
 #include "ui/assembly/AttachedParts.h"
 #include "ui/contacts/ContactListModel.h"
 #include "ui/contacts/ContactListView.h"
@@ -91,7 +90,7 @@ void FileDamageTest::startForm() {
     dialogs.askPassword = [this](const ContactFile::PasswordRequest&) {
         return m_passwordAnswers.isEmpty() ? std::nullopt : m_passwordAnswers.takeFirst();
     };
-    dialogs.changePassword = [](bool, bool) { return std::optional<QByteArray>(); };
+    dialogs.changePassword = [](bool, bool) { return std::optional<std::shared_ptr<const FileKey>>(); };
     m_commands->setDialogs(dialogs);
     m_form->startUp();
 }
@@ -109,8 +108,8 @@ QString FileDamageTest::writeContacts(const QString& name, const QString& passwo
               {makeContact(QStringLiteral("Gus")), makeContact(QStringLiteral("Gil"))});
     tree.setLastFolderId(103);
     const QString path = m_home->filePath(name);
-    const QByteArray hash = password.isEmpty() ? QByteArray() : PasswordHash::hash(password).value();
-    return ContactFile::save(path, tree, hash, false).ok ? path : QString();
+    const std::shared_ptr<const FileKey> key = password.isEmpty() ? nullptr : FileKey::create(password);
+    return ContactFile::save(path, tree, key.get(), false).ok ? path : QString();
 }
 
 Folder* FileDamageTest::folder(const QString& name) const {

@@ -1,7 +1,6 @@
 #include "../core/TestSupport.h"
 
 #include "ScriptedMessages.h"
-#include "core/storage/PasswordHash.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/shell/InputForm.h"
 
@@ -143,16 +142,17 @@ private slots:
         QCOMPARE(form.valueEdit()->echoMode(), QLineEdit::Password);
     }
 
-    void changePasswordGivesTheNewHashOrNothing() {
+    void changePasswordGivesTheNewKeyOrNothing() {
         whenShown([](InputForm& form) {
             form.valueEdit()->setText(QStringLiteral("open sesame"));
             form.reEnterEdit()->setText(QStringLiteral("open sesame"));
             clickOk(form);
         });
-        const std::optional<QByteArray> hash = InputForm::changePassword(nullptr, false, true);
-        QVERIFY(hash.has_value());
-        QVERIFY(PasswordHash::verify(*hash, QStringLiteral("open sesame")));
-        QVERIFY(!hash->contains("open sesame"));
+        const std::optional<std::shared_ptr<const FileKey>> key = InputForm::changePassword(nullptr, false, true);
+        QVERIFY(key.has_value() && *key);
+        const std::shared_ptr<const FileKey> again =
+            FileKey::derive(QStringLiteral("open sesame"), (*key)->costs(), (*key)->salt());
+        QVERIFY(again && again->matches((*key)->check()));
 
         whenShown([](InputForm& form) {
             form.setMessages(g_messages);
@@ -160,9 +160,9 @@ private slots:
             g_messages.queueAnswer(MessageResult::Yes);
             clickOk(form);
         });
-        const std::optional<QByteArray> removed = InputForm::changePassword(nullptr, true, true);
+        const std::optional<std::shared_ptr<const FileKey>> removed = InputForm::changePassword(nullptr, true, true);
         QVERIFY(removed.has_value());
-        QVERIFY(removed->isEmpty());
+        QVERIFY(!*removed);
 
         whenShown([](InputForm& form) { form.reject(); });
         QVERIFY(!InputForm::changePassword(nullptr, true, true).has_value());

@@ -32,8 +32,8 @@ void ContactDocument::setModified(bool modified) {
     emit modifiedChanged(modified);
 }
 
-void ContactDocument::setPasswordHash(const QByteArray& hash) {
-    m_passwordHash = hash;
+void ContactDocument::setFileKey(std::shared_ptr<const FileKey> key) {
+    m_fileKey = std::move(key);
     setModified(true);
 }
 
@@ -56,7 +56,7 @@ void ContactDocument::reset() {
         m_tree.setLastFolderId(100);
         m_tree.buildNewFile();
     }
-    m_passwordHash.clear();
+    m_fileKey.reset();
     m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(false);
@@ -101,7 +101,7 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
             m_tree.setFocusedIdAsRead(named);
         }
     }
-    m_passwordHash = result.passwordHash;
+    m_fileKey = result.fileKey;
     m_onDisk = result.fingerprint;
     setFileName(fullPath);
     setModified(false);
@@ -202,7 +202,7 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     SafeFileWriter::Result written;
     try {
         BulkUpdateFlag::Scope bulk(m_bulk);
-        written = ContactFile::save(path, m_tree, m_passwordHash,
+        written = ContactFile::save(path, m_tree, m_fileKey.get(),
                                     SafeFileWriter::Options{makeBak, consent.replaceReadOnlyFile, {}});
     } catch (const std::bad_alloc&) {
         written = {false, SafeFileWriter::Status::Failed, kNoMemory, {}};

@@ -57,8 +57,10 @@ public:
     bool isUntitled() const;
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
-    QByteArray passwordHash() const { return m_passwordHash; }
-    void setPasswordHash(const QByteArray& hash); // the file is modified
+    // The key of a protected file, which every save seals it with; nullptr for an unprotected file.
+    const std::shared_ptr<const FileKey>& fileKey() const { return m_fileKey; }
+    bool isProtected() const { return m_fileKey != nullptr; }
+    void setFileKey(std::shared_ptr<const FileKey> key); // the file is modified
     // Asks whoever holds contacts outside the tree (the contact list) to pack them (aboutToSave), so
     // the tree is current for a reader such as an export; every save does it first.
     void collectHeldContacts();
@@ -113,7 +115,7 @@ private:
     FolderTree m_tree;
     BulkUpdateFlag m_bulk;
     QString m_fileName;
-    QByteArray m_passwordHash;
+    std::shared_ptr<const FileKey> m_fileKey;
     bool m_modified = false;
     FileFingerprint m_onDisk; // what the file held when last read or written here
     std::unique_ptr<WriterLock> m_heldLock;

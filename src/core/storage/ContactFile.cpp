@@ -1,5 +1,6 @@
 #include "core/storage/ContactFile.h"
 
+#include "core/storage/FileSeal.h"
 #include "core/storage/FileSnapshot.h"
 #include "core/storage/MemoryBlockSource.h"
 #include "core/storage/PasswordHash.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <sodium.h>
 
 #include <cerrno>
 #include <cstring>
@@ -52,8 +55,15 @@ ReadResult damaged(QString message) {
     return {ReadStatus::Damaged, std::move(message), {}, {}};
 }
 
-// Asks until an entry matches the stored hash, the user cancels or the tries run out.
-ReadResult askPassword(const QByteArray& stored, const QString& fileName, const PasswordPrompt& prompt) {
+// What an entered password opens: the key the file is written with from then on.
+struct PasswordVerdict {
+    enum class Kind { Matches, Wrong, Failed } kind;
+    std::shared_ptr<const FileKey> key;
+};
+using PasswordTest = std::function<PasswordVerdict(const QString& entered)>;
+
+// Asks until an entry opens the file, the user cancels or the tries run out.
+ReadResult askPassword(const QString& fileName, const PasswordPrompt& prompt, const PasswordTest& test) {
     for (int wrong = 0; wrong < kPasswordTries; ++wrong) {
         const std::optional<QString> entered = prompt ? prompt({fileName, wrong}) : std::nullopt;
         if (!entered) {
@@ -61,13 +71,13 @@ ReadResult askPassword(const QByteArray& stored, const QString& fileName, const 
             cancelled.wrongPasswords = wrong;
             return cancelled;
         }
-        switch (PasswordHash::check(stored, *entered)) {
-        case PasswordHash::Check::Matches:
-            return {ReadStatus::Ok, {}, {}, {}};
-        case PasswordHash::Check::Wrong:
+        PasswordVerdict verdict = test(*entered);
+        switch (verdict.kind) {
+        case PasswordVerdict::Kind::Matches:
+            return {ReadStatus::Ok, {}, std::move(verdict.key), {}};
+        case PasswordVerdict::Kind::Wrong:
             continue;
-        case PasswordHash::Check::Refused:
-        case PasswordHash::Check::Failed:
+        case PasswordVerdict::Kind::Failed:
             return {ReadStatus::Unreadable,
                     QStringLiteral("The password could not be checked: not enough memory."),
                     {},
@@ -79,8 +89,26 @@ ReadResult askPassword(const QByteArray& stored, const QString& fileName, const 
     return refused;
 }
 
+// A file of an earlier version keeps only the password's hash; the password that matches it gives
+// the key the file is sealed with from its next save.
+PasswordVerdict testAgainstHash(const QByteArray& stored, const QString& entered) {
+    switch (PasswordHash::check(stored, entered)) {
+    case PasswordHash::Check::Matches:
+        if (auto key = FileKey::create(entered))
+            return {PasswordVerdict::Kind::Matches, std::move(key)};
+        return {PasswordVerdict::Kind::Failed, nullptr};
+    case PasswordHash::Check::Wrong:
+        return {PasswordVerdict::Kind::Wrong, nullptr};
+    case PasswordHash::Check::Refused:
+    case PasswordHash::Check::Failed:
+        break;
+    }
+    return {PasswordVerdict::Kind::Failed, nullptr};
+}
+
 ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName,
                     const std::shared_ptr<const BlockSource>& blocksInFile);
+ReadResult readSealed(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName);
 
 } // namespace
 
@@ -116,6 +144,8 @@ namespace {
 ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName,
                     const std::shared_ptr<const BlockSource>& blocksInFile) {
     tree.setLastFolderId(1);
+    if (FileSeal::isSealed(device.peek(kMagicSize)))
+        return readSealed(device, tree, prompt, fileName);
     char header[kHeaderSize];
     if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize))
         return {ReadStatus::NotContactFile, {}, {}, {}};
@@ -125,13 +155,16 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     else if (std::memcmp(header, kMagic, kMagicSize) != 0)
         return {ReadStatus::NotContactFile, {}, {}, {}};
 
+    ReadResult opened{ReadStatus::Ok, {}, {}, {}};
     const int passwordLength = std::min<int>(static_cast<unsigned char>(header[kMagicSize]), 127);
     const QByteArray stored(header + kMagicSize + 1, passwordLength);
     if (!stored.isEmpty()) {
         if (!PasswordHash::isAcceptable(stored)) // no use asking for a password that cannot be checked
             return damaged(QStringLiteral("Its stored password is not one Quorvin writes, so it cannot be checked."));
-        if (ReadResult refused = askPassword(stored, fileName, prompt); !refused.ok())
-            return refused;
+        opened = askPassword(fileName, prompt,
+                             [&stored](const QString& entered) { return testAgainstHash(stored, entered); });
+        if (!opened.ok())
+            return opened;
     }
     const qint32 focusedId = qFromLittleEndian<qint32>(header + kMagicSize + kPasswordFieldSize);
 
@@ -178,7 +211,47 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     tree.setFocusedIdAsRead(focusedId);
     tree.setFileForm(form);
     tree.endUpdate();
-    return {ReadStatus::Ok, {}, stored, {}};
+    return opened;
+}
+
+// A protected file: its password gives the key, which must open every chunk of it; the contact file
+// inside is then read from memory like any other.
+ReadResult readSealed(QIODevice& device, FolderTree& tree, const PasswordPrompt& prompt, const QString& fileName) {
+    auto* buffer = qobject_cast<QBuffer*>(&device);
+    device.seek(0);
+    const QByteArray sealed = buffer ? buffer->data() : device.readAll(); // a buffer's bytes are shared
+    const std::optional<FileSeal::Header> header = FileSeal::readHeader(sealed);
+    if (!header)
+        return damaged(QStringLiteral("It is a protected contact file, but it is cut short."));
+    if (!FileKey::isAcceptable(header->costs)) // refused before any work, so a crafted file costs nothing
+        return damaged(QStringLiteral("It asks more work to open its password than Quorvin ever sets."));
+    ReadResult opened = askPassword(fileName, prompt, [&header](const QString& entered) {
+        auto key = FileKey::derive(entered, header->costs, header->salt);
+        if (!key)
+            return PasswordVerdict{PasswordVerdict::Kind::Failed, nullptr};
+        const bool matches = key->matches(header->check);
+        return PasswordVerdict{matches ? PasswordVerdict::Kind::Matches : PasswordVerdict::Kind::Wrong,
+                               matches ? std::move(key) : nullptr};
+    });
+    if (!opened.ok())
+        return opened;
+    QString problem;
+    std::optional<QByteArray> plain = FileSeal::unseal(sealed, *opened.fileKey, &problem);
+    if (!plain)
+        return damaged(QStringLiteral("It is damaged: %1.").arg(problem));
+    if (FileSeal::isSealed(*plain))
+        return damaged(QStringLiteral("It is damaged: it is sealed twice."));
+    auto bytes = std::make_shared<const QByteArray>(std::move(*plain));
+    QBuffer inner;
+    inner.setData(*bytes);
+    inner.open(QIODevice::ReadOnly);
+    ReadResult result = readFrom(inner, tree, {}, fileName, std::make_shared<const MemoryBlockSource>(bytes));
+    if (result.ok()) {
+        result.fileKey = std::move(opened.fileKey);
+    } else if (result.status == ReadStatus::Cancelled) { // a password inside a sealed file: never written
+        return damaged(QStringLiteral("It is damaged: it holds a password of its own."));
+    }
+    return result;
 }
 
 } // namespace
@@ -206,13 +279,12 @@ std::vector<TextCut> textCutsOnSave(const FolderTree& tree) {
     return cuts;
 }
 
-bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) {
+namespace {
+
+bool writePlain(QIODevice& device, FolderTree& tree) {
     const TextForm form = formToWrite(tree);
     char header[kHeaderSize] = {};
     std::memcpy(header, form == TextForm::Unicode ? kUnicodeMagic : kMagic, kMagicSize);
-    const QByteArray password = passwordHash.left(127);
-    header[kMagicSize] = static_cast<char>(password.size());
-    std::memcpy(header + kMagicSize + 1, password.constData(), password.size());
     qToLittleEndian<qint32>(tree.focusedIdToWrite(), header + kMagicSize + kPasswordFieldSize);
     if (device.write(header, kHeaderSize) != kHeaderSize)
         return false;
@@ -230,13 +302,26 @@ bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash) 
     return true;
 }
 
-SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,
+} // namespace
+
+bool write(QIODevice& device, FolderTree& tree, const FileKey* key) {
+    if (!key)
+        return writePlain(device, tree);
+    QByteArray plain;
+    QBuffer buffer(&plain);
+    buffer.open(QIODevice::WriteOnly);
+    const bool written = writePlain(buffer, tree) && FileSeal::seal(plain, *key, device);
+    sodium_memzero(plain.data(), static_cast<size_t>(plain.size())); // no clear copy left behind in memory
+    return written;
+}
+
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey* key,
                             const SafeFileWriter::Options& options) {
     if (const QString tooLarge = checkLimits(tree); !tooLarge.isEmpty())
         return {false, SafeFileWriter::Status::Failed, tooLarge, {}};
     const TextForm form = formToWrite(tree);
     SafeFileWriter::Result result = SafeFileWriter::write(
-        path, [&](QIODevice& device) { return write(device, tree, passwordHash); }, options);
+        path, [&](QIODevice& device) { return write(device, tree, key); }, options);
     if (result.ok) {
         tree.setFileForm(form);
         tree.forEach([form](Folder& f) { f.takeWrittenForm(form); });
@@ -244,8 +329,8 @@ SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteAr
     return result;
 }
 
-SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak) {
-    return save(path, tree, passwordHash, SafeFileWriter::Options{makeBak, false, {}});
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey* key, bool makeBak) {
+    return save(path, tree, key, SafeFileWriter::Options{makeBak, false, {}});
 }
 
 QString checkLimits(const FolderTree& tree) {

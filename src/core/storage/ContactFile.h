@@ -2,6 +2,7 @@
 
 #include "core/model/FolderTree.h"
 #include "core/storage/FileFingerprint.h"
+#include "core/storage/FileKey.h"
 #include "core/storage/SafeFileWriter.h"
 
 #include <QByteArray>
@@ -9,10 +10,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The contact file: magic, password field, focused folder id, then every folder's record and block
-// in tree order. The magic names the text form: files whose every text fits Windows-1252 keep the
+// in tree order; a protected file is such a file sealed whole (FileSeal), its password field empty.
+// Files of earlier versions kept only a password hash in that field and are still read. The magic names the text form: files whose every text fits Windows-1252 keep the
 // original magic and form, so older readers still open them; a file holding any other character is
 // written in the Unicode form, whose texts are UTF-8 with lengths and rooms counted in bytes.
 namespace ContactFile {
@@ -33,7 +36,7 @@ enum class ReadStatus { Ok, NotFound, Unreadable, NotContactFile, WrongPassword,
 struct ReadResult {
     ReadStatus status = ReadStatus::NotFound;
     QString message;             // what is wrong, for Damaged and Unreadable
-    QByteArray passwordHash;     // the password in force after a successful read
+    std::shared_ptr<const FileKey> fileKey; // the key of a protected file, after a successful read
     FileFingerprint fingerprint; // what the file held when it was read (reads from a path)
     int wrongPasswords = 0;      // wrong entries before the read ended (a cancel after them, too)
     bool ok() const { return status == ReadStatus::Ok; }
@@ -66,11 +69,12 @@ ReadResult read(QIODevice& device, FolderTree& tree, const PasswordPrompt& promp
 // folder's block must already be packed. The header names the focused folder, or what the file was
 // read with while the focus has not moved since (FolderTree::focusedIdAsRead). Fails when a folder's block cannot be
 // read or is too large.
-bool write(QIODevice& device, FolderTree& tree, const QByteArray& passwordHash);
+// With a key, the file is written in its protected form (FileSeal), sealed with that key.
+bool write(QIODevice& device, FolderTree& tree, const FileKey* key);
 // Writes the file safely; refused before anything is written when a folder is too large to store.
-SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash,
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey* key,
                             const SafeFileWriter::Options& options);
-SafeFileWriter::Result save(const QString& path, FolderTree& tree, const QByteArray& passwordHash, bool makeBak);
+SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey* key, bool makeBak);
 // The form a file written now takes: Unicode once the file is, or once any text in it does not fit
 // Windows-1252; Windows-1252 otherwise.
 TextForm formToWrite(const FolderTree& tree);

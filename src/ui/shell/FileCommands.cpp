@@ -113,11 +113,11 @@ void FileCommands::showSaved() {
 
 void FileCommands::changePassword() {
     ContactDocument& document = m_host.document();
-    const std::optional<QByteArray> hash =
-        m_dialogs.changePassword(!document.passwordHash().isEmpty(), m_host.settings().showHints);
-    if (!hash)
+    std::optional<std::shared_ptr<const FileKey>> key =
+        m_dialogs.changePassword(document.isProtected(), m_host.settings().showHints);
+    if (!key)
         return;
-    document.setPasswordHash(*hash);
+    document.setFileKey(std::move(*key));
     m_host.refreshCommandState();
 }
 

@@ -16,9 +16,9 @@ class QWidget;
 struct FileDialogs {
     std::function<QString(const QString& startFolder)> chooseFileToOpen;
     std::function<QString(const QString& startFolder)> chooseFileToSave;
-    // "Set or change password for this file": the hash of the new password (empty removes it);
+    // "Set or change password for this file": the key of the new password (nullptr removes it);
     // nullopt when cancelled.
-    std::function<std::optional<QByteArray>(bool passwordInForce, bool showHints)> changePassword;
+    std::function<std::optional<std::shared_ptr<const FileKey>>(bool passwordInForce, bool showHints)> changePassword;
     // The password of a protected file being opened; nullopt when cancelled.
     ContactFile::PasswordPrompt askPassword;
 

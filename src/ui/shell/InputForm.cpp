@@ -1,11 +1,11 @@
 #include "ui/shell/InputForm.h"
 
 #include "core/shell/HelpTopics.h"
-#include "core/storage/PasswordHash.h"
 #include "ui/common/HelpWindow.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/resources/Icons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -244,10 +244,20 @@ std::optional<QString> InputForm::askPassword(QWidget* parent, const ContactFile
     return form.value();
 }
 
-std::optional<QByteArray> InputForm::changePassword(QWidget* parent, bool passwordInForce, bool showHints) {
+std::optional<std::shared_ptr<const FileKey>> InputForm::changePassword(QWidget* parent, bool passwordInForce,
+                                                                        bool showHints) {
     InputForm form(parent);
     form.setUpChangePassword(passwordInForce, showHints);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
-    return form.removalChosen() ? QByteArray() : PasswordHash::hash(form.value());
+    if (form.removalChosen())
+        return std::shared_ptr<const FileKey>();
+    QApplication::setOverrideCursor(Qt::WaitCursor); // deriving the key takes a moment by design
+    std::shared_ptr<const FileKey> key = FileKey::create(form.value());
+    QApplication::restoreOverrideCursor();
+    form.valueEdit()->clear(); // the password is not kept once its key is made
+    form.reEnterEdit()->clear();
+    if (!key)
+        return std::nullopt;
+    return key;
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class MessagePresenter;
@@ -45,9 +46,10 @@ public:
 
     // The prompt shown when a protected file is opened; nullopt when cancelled.
     static std::optional<QString> askPassword(QWidget* parent, const ContactFile::PasswordRequest& request);
-    // "Set or change password for this file": the hash of the new password, empty to remove the
-    // password; nullopt when cancelled.
-    static std::optional<QByteArray> changePassword(QWidget* parent, bool passwordInForce, bool showHints);
+    // "Set or change password for this file": the key of the new password, nullptr to remove the
+    // password; nullopt when cancelled (or when no key could be made).
+    static std::optional<std::shared_ptr<const FileKey>> changePassword(QWidget* parent, bool passwordInForce,
+                                                                        bool showHints);
 
 public slots:
     void accept() override;
