@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <sodium.h>
+
 #include <cstdio>
 #include <iostream>
 #include <new>
@@ -61,9 +63,12 @@ const char kHelp[] =
     "  import-vcard FILE VCF --folder ID\n"
     "                    add every card of a vCard file (2.1, 3.0 or 4.0) to the folder and save\n"
     "  thumbnail PICTURE make the picture's thumbnail (jThumb_NAME.jpg beside it) and print its path\n"
+    "  password FILE     read the current password (an empty line when there is none), then the new\n"
+    "                    one (an empty line removes the protection), from standard input, and write\n"
+    "                    the file again protected by the new one\n"
     "\n"
     "Options:\n"
-    "  --password-stdin  read the password of a protected file from standard input\n"
+    "  --password-stdin  read the password of a protected file from standard input (one line)\n"
     "  --help            show this text\n"
     "\n"
     "Commands that change a file hold its writer lock (.FILE.lock beside it) from the read to the\n"
@@ -101,11 +106,12 @@ ContactFile::PasswordPrompt promptFor(const Options& options) {
 }
 
 // Takes the writer lock, then reads: nobody else may write the file until this command ends.
-bool loadForChange(const QString& path, ContactDocument& document, const Options& options, int* code);
+bool loadForChange(const QString& path, ContactDocument& document, const ContactFile::PasswordPrompt& prompt,
+                   int* code);
 
 // Reads a file; on refusal prints the reason and gives the exit code in *code.
-bool load(const QString& path, ContactDocument& document, const Options& options, int* code) {
-    const ContactFile::ReadResult result = document.open(path, promptFor(options));
+bool load(const QString& path, ContactDocument& document, const ContactFile::PasswordPrompt& prompt, int* code) {
+    const ContactFile::ReadResult result = document.open(path, prompt);
     switch (result.status) {
     case ContactFile::ReadStatus::Ok:
         return true;
@@ -146,13 +152,48 @@ int commandNew(const QString& path, bool force) {
     return CliSupport::reportSave(document.saveAs(path, false), path);
 }
 
-bool loadForChange(const QString& path, ContactDocument& document, const Options& options, int* code) {
+bool loadForChange(const QString& path, ContactDocument& document, const ContactFile::PasswordPrompt& prompt,
+                   int* code) {
     QString why;
     if (!document.holdWriterLock(path, kWriterWaitMs, &why)) {
         *code = fail(Unreadable, why);
         return false;
     }
-    return load(path, document, options, code);
+    return load(path, document, prompt, code);
+}
+
+// One line of standard input without its line end, read into locked memory: a password.
+QString passwordLine() {
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString text = QString::fromStdString(line);
+    sodium_memzero(line.data(), line.size());
+    return text;
+}
+
+// The current password (an empty line for an unprotected file), then the new one (an empty line
+// removes the protection), from standard input; the file is written again sealed with the new key.
+int commandPassword(const QString& path) {
+    QString current = passwordLine();
+    QString next = passwordLine();
+    const ContactFile::PasswordPrompt prompt = [&current](const ContactFile::PasswordRequest& request) {
+        return request.wrongTries == 0 ? std::optional<QString>(current) : std::nullopt;
+    };
+    ContactDocument document;
+    int code = Ok;
+    const bool loaded = loadForChange(path, document, prompt, &code);
+    current.fill(QLatin1Char(' '));
+    if (!loaded)
+        return code;
+    std::shared_ptr<const FileKey> key = next.isEmpty() ? nullptr : FileKey::create(next);
+    const bool wanted = !next.isEmpty();
+    next.fill(QLatin1Char(' '));
+    if (wanted && !key)
+        return fail(Unreadable, QStringLiteral("the new password's key could not be made: not enough memory"));
+    document.setFileKey(std::move(key));
+    return CliSupport::reportSave(document.save(false), path);
 }
 
 int commandInfo(const FolderTree& tree) {
@@ -219,10 +260,10 @@ int runCommand(const QStringList& arguments) {
     }
     const QString command = w.first();
     const CardCommand::FileLoader loadFile = [&](const QString& path, ContactDocument& document, int* code) {
-        return load(path, document, options, code);
+        return load(path, document, promptFor(options), code);
     };
     const CardCommand::FileLoader loadToChange = [&](const QString& path, ContactDocument& document, int* code) {
-        return loadForChange(path, document, options, code);
+        return loadForChange(path, document, promptFor(options), code);
     };
     if (command == QLatin1String("card"))
         return CardCommand::run(w.mid(1), loadFile);
@@ -238,6 +279,8 @@ int runCommand(const QStringList& arguments) {
         return FindCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("thumbnail"))
         return ThumbnailCommand::run(w.mid(1));
+    if (command == QLatin1String("password") && w.size() == 2)
+        return commandPassword(w[1]);
     if (command == QLatin1String("new") && (w.size() == 2 || (w.size() == 3 && w[2] == QLatin1String("--force"))))
         return commandNew(w[1], w.size() == 3);
     const int wanted = command == QLatin1String("resave") ? 3 : 2;
@@ -254,7 +297,7 @@ int runCommand(const QStringList& arguments) {
         if (!document.holdWriterLock(w[2], kWriterWaitMs, &why))
             return fail(Unreadable, why);
     }
-    if (!load(w[1], document, options, &code))
+    if (!load(w[1], document, promptFor(options), &code))
         return code;
     const FolderTree& tree = document.tree();
     if (command == QLatin1String("info"))

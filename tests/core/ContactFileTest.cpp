@@ -6,6 +6,7 @@
 #include "core/storage/PasswordHash.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -255,6 +256,32 @@ TEST(ContactFile, AFileWithOnlyAPasswordHashOpensAndIsSealedWhenWritten) {
     ASSERT_TRUE(readBytes(sealed, again, answer("s3cret")).ok());
     EXPECT_EQ(again.first()->child(1)->record.name(), QStringLiteral("Old folder"));
     EXPECT_TRUE(PasswordHash::hash(QString()).value().isEmpty());
+}
+
+// Protecting a file leaves no contact in the clear beside it: the backup of the file as it was,
+// made by this save or left by an earlier one, is sealed with the same key.
+TEST(ContactFile, NothingOfAProtectedFileIsLeftInTheClearBesideIt) {
+    for (const bool makeBak : {true, false}) {
+        SCOPED_TRACE(makeBak ? "backup made by the save" : "backup left by an earlier save");
+        TestHome home;
+        const QString path = home.path(QStringLiteral("Family.qrv"));
+        FolderTree tree;
+        tree.buildNewFile();
+        addFolder(tree, tree.first(), QStringLiteral("Kin"), 200, {makeContact(QStringLiteral("Zebulon"))});
+        ASSERT_TRUE(ContactFile::save(path, tree, nullptr, false).ok);
+        ASSERT_TRUE(ContactFile::save(path, tree, nullptr, true).ok); // a backup in the clear
+        ASSERT_TRUE(readFile(home.path(QStringLiteral("Family.bak"))).contains("Zebulon"));
+
+        const std::shared_ptr<const FileKey> key = FileKey::create(QStringLiteral("pw"));
+        ASSERT_TRUE(ContactFile::save(path, tree, key.get(), makeBak).ok);
+        const QStringList left = QDir(home.path(QString())).entryList(QDir::Files);
+        EXPECT_EQ(left, (QStringList{QStringLiteral("Family.bak"), QStringLiteral("Family.qrv")}));
+        for (const QString& name : left)
+            EXPECT_FALSE(readFile(home.path(name)).contains("Zebulon")) << qPrintable(name);
+        FolderTree backup;
+        ASSERT_TRUE(readBytes(readFile(home.path(QStringLiteral("Family.bak"))), backup, answer("pw")).ok());
+        EXPECT_EQ(backup.first()->child(1)->record.name(), QStringLiteral("Kin"));
+    }
 }
 
 // A wrong password is asked again, naming the file and how many entries were wrong, until the

@@ -238,9 +238,9 @@ ReadResult readSealed(QIODevice& device, FolderTree& tree, const PasswordPrompt&
     QString problem;
     std::optional<QByteArray> plain = FileSeal::unseal(sealed, *opened.fileKey, &problem);
     if (!plain)
-        return damaged(QStringLiteral("It is damaged: %1.").arg(problem));
+        return damaged(problem);
     if (FileSeal::isSealed(*plain))
-        return damaged(QStringLiteral("It is damaged: it is sealed twice."));
+        return damaged(QStringLiteral("Its protected contents are sealed twice."));
     auto bytes = std::make_shared<const QByteArray>(std::move(*plain));
     QBuffer inner;
     inner.setData(*bytes);
@@ -249,7 +249,7 @@ ReadResult readSealed(QIODevice& device, FolderTree& tree, const PasswordPrompt&
     if (result.ok()) {
         result.fileKey = std::move(opened.fileKey);
     } else if (result.status == ReadStatus::Cancelled) { // a password inside a sealed file: never written
-        return damaged(QStringLiteral("It is damaged: it holds a password of its own."));
+        return damaged(QStringLiteral("Its protected contents hold a password of their own."));
     }
     return result;
 }
@@ -315,10 +315,49 @@ bool write(QIODevice& device, FolderTree& tree, const FileKey* key) {
     return written;
 }
 
+namespace {
+
+// Whether a file on disk exists and is not in the protected form (its first bytes are enough).
+bool isUnsealedFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && !FileSeal::isSealed(file.read(FileSeal::kMagicSize));
+}
+
+// A protected file leaves no contact in the clear beside it: a backup that would be, or already is,
+// an unsealed file (the file before it was protected, or one an earlier version protected only by a
+// hash) is sealed with the file's key. `makeBak` tells whether this save makes the backup; it is
+// cleared when the backup was made here.
+SafeFileWriter::Result sealBackup(const QString& path, const FileKey& key, bool& makeBak) {
+    const QString target = SafeFileWriter::targetOf(path);
+    const QString backup = SafeFileWriter::backupName(target);
+    const QString source = makeBak ? target : backup;
+    if (!isUnsealedFile(source))
+        return {true, SafeFileWriter::Status::Written, {}, {}};
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false,
+                SafeFileWriter::Status::Failed,
+                QStringLiteral("Could not read \"%1\" to protect the backup copy.").arg(source),
+                {}};
+    QByteArray bytes = file.readAll();
+    SafeFileWriter::Result sealed = SafeFileWriter::write(
+        backup, [&](QIODevice& device) { return FileSeal::seal(bytes, key, device); }, false);
+    sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    if (sealed.ok)
+        makeBak = false;
+    return sealed;
+}
+
+} // namespace
+
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey* key,
-                            const SafeFileWriter::Options& options) {
+                            const SafeFileWriter::Options& requested) {
     if (const QString tooLarge = checkLimits(tree); !tooLarge.isEmpty())
         return {false, SafeFileWriter::Status::Failed, tooLarge, {}};
+    SafeFileWriter::Options options = requested;
+    if (key)
+        if (SafeFileWriter::Result backup = sealBackup(path, *key, options.makeBak); !backup.ok)
+            return backup;
     const TextForm form = formToWrite(tree);
     SafeFileWriter::Result result = SafeFileWriter::write(
         path, [&](QIODevice& device) { return write(device, tree, key); }, options);

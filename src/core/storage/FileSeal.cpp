@@ -47,8 +47,8 @@ bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
     std::memcpy(header.data() + kSaltAt, key.salt().constData(), FileKey::kSaltSize);
     std::memcpy(header.data() + kCheckAt, key.check().constData(), FileKey::kCheckSize);
     crypto_secretstream_xchacha20poly1305_state state;
-    crypto_secretstream_xchacha20poly1305_init_push(
-        &state, reinterpret_cast<unsigned char*>(header.data() + kStreamAt), key.bytes());
+    crypto_secretstream_xchacha20poly1305_init_push(&state, reinterpret_cast<unsigned char*>(header.data() + kStreamAt),
+                                                    key.bytes());
     if (out.write(header) != header.size())
         return false;
     QByteArray chunk(kChunk + crypto_secretstream_xchacha20poly1305_ABYTES + 4, Qt::Uninitialized);
@@ -58,10 +58,10 @@ bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
         const qsizetype n = std::min(kChunk, plain.size() - at);
         const bool last = at + n == plain.size();
         unsigned long long written = 0;
-        crypto_secretstream_xchacha20poly1305_push(
-            &state, reinterpret_cast<unsigned char*>(chunk.data() + 4), &written, bytesOf(plain) + at,
-            static_cast<unsigned long long>(n), first ? bytesOf(header) : nullptr, first ? header.size() : 0,
-            last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
+        crypto_secretstream_xchacha20poly1305_push(&state, reinterpret_cast<unsigned char*>(chunk.data() + 4), &written,
+                                                   bytesOf(plain) + at, static_cast<unsigned long long>(n),
+                                                   first ? bytesOf(header) : nullptr, first ? header.size() : 0,
+                                                   last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
         qToLittleEndian<quint32>(static_cast<quint32>(written), chunk.data());
         if (out.write(chunk.constData(), static_cast<qint64>(written) + 4) != static_cast<qint64>(written) + 4)
             return false;
@@ -79,10 +79,10 @@ std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QStr
         return std::nullopt;
     };
     if (sealed.size() < kHeaderSize)
-        return damaged("its protected contents are cut short");
+        return damaged("Its protected contents are cut short.");
     crypto_secretstream_xchacha20poly1305_state state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, bytesOf(sealed) + kStreamAt, key.bytes()) != 0)
-        return damaged("its protected contents do not check out");
+        return damaged("Its protected contents do not check out.");
     QByteArray plain;
     plain.reserve(sealed.size());
     qsizetype at = kHeaderSize;
@@ -90,12 +90,12 @@ std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QStr
     unsigned char tag = 0;
     while (tag != crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
         if (sealed.size() - at < 4)
-            return damaged("its protected contents are cut short");
+            return damaged("Its protected contents are cut short.");
         const qsizetype length = qFromLittleEndian<quint32>(sealed.data() + at);
         at += 4;
         if (length < crypto_secretstream_xchacha20poly1305_ABYTES ||
             length > kChunk + crypto_secretstream_xchacha20poly1305_ABYTES || sealed.size() - at < length)
-            return damaged("its protected contents are cut short or changed");
+            return damaged("Its protected contents are cut short or changed.");
         const qsizetype start = plain.size();
         plain.resize(start + length - crypto_secretstream_xchacha20poly1305_ABYTES);
         unsigned long long n = 0;
@@ -103,12 +103,12 @@ std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QStr
                                                        &n, &tag, bytesOf(sealed) + at,
                                                        static_cast<unsigned long long>(length),
                                                        first ? bytesOf(sealed) : nullptr, first ? kHeaderSize : 0) != 0)
-            return damaged("its protected contents were changed");
+            return damaged("Its protected contents were changed.");
         at += length;
         first = false;
     }
     if (at != sealed.size())
-        return damaged("bytes were added after its protected contents");
+        return damaged("Bytes were added after its protected contents.");
     sodium_memzero(&state, sizeof state);
     return plain;
 }

@@ -35,7 +35,7 @@ std::optional<Header> readHeader(QByteArrayView bytes);
 // Writes `plain` sealed with the key.
 bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out);
 // The plain bytes of a sealed file whose key matched its check; nullopt when the file was changed or
-// cut short, with what is wrong in `problem`.
+// cut short, with what is wrong in `problem` (a sentence).
 std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QString* problem);
 
 } // namespace FileSeal
