@@ -1,6 +1,6 @@
 // Measures the contact file at 100,000 contacts in 200 folders: opening (every block read into
 // memory) beside reading the file as cat does in the same process, reading and unpacking every folder,
-// packing every folder and the safe write. Modes:
+// packing every folder, the safe write, and opening the file protected by a password. Modes:
 //   file_bench generate FILE        write the generated file
 //   file_bench peak-read FILE       read and unpack everything once, print "peak-rss-bytes N"
 //   file_bench [benchmark flags]    the timed benchmarks on $QUORVIN_BENCH_FILE
@@ -95,12 +95,52 @@ void BM_Write(benchmark::State& state) {
     QFile::remove(out);
 }
 
+// The same file protected by a password: written sealed once, then opened with the password, which
+// derives the key (Argon2id at the program's costs) and opens every chunk.
+const QString kBenchPassword = QStringLiteral("a bench password");
+
+QString protectedFile() {
+    static const QString path = [] {
+        const QString sealed = benchFile() + QStringLiteral(".protected");
+        FolderTree tree;
+        ContactFile::read(benchFile(), tree, {});
+        const std::shared_ptr<const FileKey> key = FileKey::create(kBenchPassword);
+        if (!key || !ContactFile::save(sealed, tree, key.get(), false).ok) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(sealed));
+            std::exit(1);
+        }
+        return sealed;
+    }();
+    return path;
+}
+
+void BM_OpenProtected(benchmark::State& state) {
+    const QString path = protectedFile();
+    for (auto _ : state) {
+        FolderTree tree;
+        const auto password = [](const ContactFile::PasswordRequest&) {
+            return std::optional<QString>(kBenchPassword);
+        };
+        if (!ContactFile::read(path, tree, password).ok())
+            state.SkipWithError("the protected file did not open");
+    }
+}
+
+// The key derivation alone, the part of opening a protected file that is slow by design.
+void BM_DeriveKey(benchmark::State& state) {
+    const std::shared_ptr<const FileKey> made = FileKey::create(kBenchPassword);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileKey::derive(kBenchPassword, made->costs(), made->salt()));
+}
+
 // One iteration per repetition: the script takes the best repetition, as it does for cat and cp.
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CatInProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ReadAndUnpackAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PackAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_OpenProtected)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_DeriveKey)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

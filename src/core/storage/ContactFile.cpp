@@ -4,6 +4,7 @@
 #include "core/storage/FileSnapshot.h"
 #include "core/storage/MemoryBlockSource.h"
 #include "core/storage/PasswordHash.h"
+#include "core/system/LargeBuffer.h"
 #include "core/text/StoredText.h"
 
 #include <QBuffer>
@@ -308,6 +309,11 @@ bool write(QIODevice& device, FolderTree& tree, const FileKey* key) {
     if (!key)
         return writePlain(device, tree);
     QByteArray plain;
+    qint64 expected = kHeaderSize;
+    for (const Folder* f = tree.first(); f; f = tree.next(f))
+        expected += FolderRecord::kSize + 4 + f->contactsSize();
+    LargeBuffer room(plain);
+    room.reserve(expected + 1, expected);
     QBuffer buffer(&plain);
     buffer.open(QIODevice::WriteOnly);
     const bool written = writePlain(buffer, tree) && FileSeal::seal(plain, *key, device);

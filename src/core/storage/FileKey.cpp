@@ -11,8 +11,8 @@ bool sodiumReady() {
     return ready;
 }
 
-constexpr quint32 kMostPasses = 10;
-constexpr quint32 kMostMemoryKiB = 512 * 1024;
+constexpr quint32 kMostPasses = 4;
+constexpr quint32 kMostMemoryKiB = 256 * 1024; // a few times the program's own, and under a second
 
 // The password's UTF-8 bytes, in locked memory wiped on release.
 class SecretBytes {

@@ -1,5 +1,7 @@
 #include "core/storage/FileSeal.h"
 
+#include "core/system/LargeBuffer.h"
+
 #include <QtEndian>
 
 #include <sodium.h>
@@ -84,7 +86,8 @@ std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QStr
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, bytesOf(sealed) + kStreamAt, key.bytes()) != 0)
         return damaged("Its protected contents do not check out.");
     QByteArray plain;
-    plain.reserve(sealed.size());
+    LargeBuffer room(plain); // hundreds of megabytes for a large file: its pages made ready ahead
+    room.reserve(sealed.size(), sealed.size());
     qsizetype at = kHeaderSize;
     bool first = true;
     unsigned char tag = 0;
