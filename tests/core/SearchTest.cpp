@@ -219,6 +219,25 @@ TEST(SearchHistory, writesUtf8LinesEndedByCrLfAndReadsThemBack) {
     EXPECT_EQ(again.items(), history.items());
 }
 
+// What is searched in a protected file stays out of the history file, which nothing protects;
+// searched again in another file, it is written like any other text.
+TEST(SearchHistory, textsSearchedInAProtectedFileAreOfferedButNeverWritten) {
+    TestHome home;
+    const QString path = home.path(QStringLiteral("history.db"));
+    SearchHistory history;
+    history.record(QStringLiteral("smith"));
+    history.record(QStringLiteral("Zebulon"), true);
+    history.record(QStringLiteral("smith"), true); // known already: still written
+    history.record(QStringLiteral("Quux"), true);
+    EXPECT_EQ(history.items(),
+              (QStringList{QStringLiteral("Quux"), QStringLiteral("Zebulon"), QStringLiteral("smith")}));
+    ASSERT_TRUE(history.write(path));
+    EXPECT_EQ(readFile(path), QByteArray("\xEF\xBB\xBFsmith\r\n"));
+    history.record(QStringLiteral("QUUX"));
+    ASSERT_TRUE(history.write(path));
+    EXPECT_EQ(readFile(path), QByteArray("\xEF\xBB\xBFQuux\r\nsmith\r\n"));
+}
+
 } // namespace
 
 namespace {

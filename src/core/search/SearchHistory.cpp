@@ -6,10 +6,16 @@
 #include <QFile>
 #include <QRegularExpression>
 
-bool SearchHistory::record(const QString& typed) {
+bool SearchHistory::record(const QString& typed, bool inProtectedFile) {
     if (SearchText::fromTyped(typed).isEmpty())
         return false;
-    if (!contains(typed))
+    const bool known = contains(typed);
+    const auto sameText = [&typed](const QString& item) { return item.compare(typed, Qt::CaseInsensitive) == 0; };
+    if (inProtectedFile && !known)
+        unsaved_.prepend(typed);
+    else if (!inProtectedFile)
+        unsaved_.removeIf(sameText);
+    if (!known)
         items_.prepend(typed);
     return true;
 }
@@ -40,7 +46,8 @@ QStringList SearchHistory::parse(const QByteArray& bytes) {
 QByteArray SearchHistory::serialize() const {
     QByteArray bytes = kUtf8Mark;
     for (const QString& item : items_)
-        bytes += item.toUtf8() + "\r\n";
+        if (!unsaved_.contains(item))
+            bytes += item.toUtf8() + "\r\n";
     return bytes;
 }
 

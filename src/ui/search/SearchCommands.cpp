@@ -45,7 +45,7 @@ void SearchCommands::findNextMatch() {
 
 void SearchCommands::run(bool first) {
     const QString typed = m_bar.typedText();
-    if (!m_history.record(typed))
+    if (!m_history.record(typed, m_host.document().isProtected()))
         return;
     m_bar.showHistory(m_history.items());
     const SearchText text = SearchText::fromTyped(typed);
