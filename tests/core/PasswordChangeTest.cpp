@@ -40,3 +40,25 @@ const PasswordCheckCase kPasswordCheckCases[] = {
     {"remove, text left in the boxes", Kind::Remove, "a", "b", Verdict::ConfirmRemoval},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, PasswordCheckTest, ::testing::ValuesIn(kPasswordCheckCases));
+
+namespace {
+
+TEST(PasswordChange, StrengthGrowsWithLengthAndKindsOfCharacters) {
+    using PasswordChange::Strength;
+    const std::pair<const char*, Strength> cases[] = {
+        {"", Strength::None},
+        {"abc", Strength::Weak},
+        {"Password", Strength::Weak},             // common, in any case
+        {"zzzzzzzzzzzzzzzzzzzz", Strength::Weak}, // one character repeated
+        {"tulipmoon", Strength::Fair},
+        {"Tulip7moon", Strength::Good},
+        {"correct horse battery staple", Strength::Strong},
+        {"Пароль-сложный", Strength::Strong},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(PasswordChange::strength(QString::fromUtf8(typed)), expected) << typed;
+    EXPECT_TRUE(PasswordChange::strengthText(Strength::None).isEmpty());
+    EXPECT_TRUE(PasswordChange::strengthText(Strength::Weak).startsWith(QStringLiteral("Strength: weak")));
+}
+
+} // namespace

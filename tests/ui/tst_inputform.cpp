@@ -144,7 +144,11 @@ private slots:
 
     void changePasswordGivesTheNewKeyOrNothing() {
         whenShown([](InputForm& form) {
+            auto* strength = form.findChild<QLabel*>(QStringLiteral("StrengthLabel"));
+            QVERIFY(strength && strength->isHidden()); // nothing typed yet
             form.valueEdit()->setText(QStringLiteral("open sesame"));
+            QVERIFY(strength->isVisible());
+            QCOMPARE(strength->text(), QStringLiteral("Strength: good."));
             form.reEnterEdit()->setText(QStringLiteral("open sesame"));
             clickOk(form);
         });

@@ -1,5 +1,10 @@
 #include "core/shell/PasswordChange.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
 namespace PasswordChange {
 
 Kind kind(bool passwordInForce, bool removeChosen) {
@@ -38,6 +43,54 @@ QString emptyText(Kind kind) {
 QString removalQuestion() {
     return QStringLiteral("Remove the password of this file?\r\n\r\nOnce it is saved, anyone who has the file can "
                           "open it and read every contact.");
+}
+
+Strength strength(const QString& password) {
+    if (password.isEmpty())
+        return Strength::None;
+    static const QStringList common = {
+        QStringLiteral("password"), QStringLiteral("123456"), QStringLiteral("12345678"), QStringLiteral("qwerty"),
+        QStringLiteral("letmein"),  QStringLiteral("secret"), QStringLiteral("passwort"), QStringLiteral("111111")};
+    if (common.contains(password, Qt::CaseInsensitive) || password.count(password.front()) == password.size())
+        return Strength::Weak;
+    bool lower = false, upper = false, digit = false, sign = false, other = false;
+    for (const QChar c : password) {
+        if (c.unicode() >= 0x80)
+            other = true;
+        else if (c.isLower())
+            lower = true;
+        else if (c.isUpper())
+            upper = true;
+        else if (c.isDigit())
+            digit = true;
+        else
+            sign = true;
+    }
+    const int pool = (lower ? 26 : 0) + (upper ? 26 : 0) + (digit ? 10 : 0) + (sign ? 33 : 0) + (other ? 100 : 0);
+    const double bits = password.size() * std::log2(static_cast<double>(std::max(pool, 2)));
+    if (bits < 36)
+        return Strength::Weak;
+    if (bits < 56)
+        return Strength::Fair;
+    if (bits < 76)
+        return Strength::Good;
+    return Strength::Strong;
+}
+
+QString strengthText(Strength strength) {
+    switch (strength) {
+    case Strength::None:
+        return {};
+    case Strength::Weak:
+        return QStringLiteral("Strength: weak. A few unrelated words are easy to remember and hard to guess.");
+    case Strength::Fair:
+        return QStringLiteral("Strength: fair. Longer is better.");
+    case Strength::Good:
+        return QStringLiteral("Strength: good.");
+    case Strength::Strong:
+        return QStringLiteral("Strength: strong.");
+    }
+    return {};
 }
 
 } // namespace PasswordChange

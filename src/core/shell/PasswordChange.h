@@ -18,6 +18,13 @@ QString heading(Kind kind);
 Verdict check(Kind kind, const QString& first, const QString& second);
 
 QString emptyText(Kind kind);
+
+// A rough guide to a new password's strength, shown as it is typed: its length times the kinds of
+// characters it uses (lower and upper case, digits, other signs, letters of other scripts), a
+// single repeated character or a very common password counting as weak. Empty for an empty text.
+enum class Strength { None, Weak, Fair, Good, Strong };
+Strength strength(const QString& password);
+QString strengthText(Strength strength);
 QString removalQuestion();
 
 } // namespace PasswordChange

@@ -59,6 +59,10 @@ void InputForm::build() {
     promptLabel_->setObjectName(QStringLiteral("PromptLabel"));
     valueEdit_ = passwordField(this, QStringLiteral("ValueEdit"));
     valueEdit_->installEventFilter(this);
+    strengthLabel_ = new QLabel(this);
+    strengthLabel_->setObjectName(QStringLiteral("StrengthLabel"));
+    strengthLabel_->setWordWrap(true);
+    connect(valueEdit_, &QLineEdit::textChanged, this, &InputForm::showStrength);
     reEnterLabel_ = new QLabel(QStringLiteral("Re-enter the password"), this);
     reEnterEdit_ = passwordField(this, QStringLiteral("ReEnterEdit"));
     showPassword_ = new QCheckBox(QStringLiteral("&Show password"), this);
@@ -106,6 +110,7 @@ void InputForm::build() {
     form->addWidget(promptLabel_);
     form->addWidget(new QLabel(QStringLiteral("Enter the password"), this));
     form->addWidget(valueEdit_);
+    form->addWidget(strengthLabel_);
     form->addWidget(reEnterLabel_);
     form->addWidget(reEnterEdit_);
     form->addWidget(showPassword_);
@@ -130,6 +135,7 @@ void InputForm::setUpPrompt(const QString& caption, const QString& prompt, const
     reEnterEdit_->clear();
     removePassword_->setChecked(false);
     removePassword_->hide();
+    strengthLabel_->hide();
     warningPanel_->hide();
     valueEdit_->setEnabled(true);
     valueEdit_->setFocus();
@@ -181,6 +187,14 @@ void InputForm::showChangeKind() {
     for (QWidget* entry : std::initializer_list<QWidget*>{valueEdit_, reEnterEdit_, showPassword_})
         entry->setEnabled(entries);
     warningPanel_->setVisible(entries);
+    showStrength();
+}
+
+// Only while a new password is typed.
+void InputForm::showStrength() {
+    const QString text = PasswordChange::strengthText(PasswordChange::strength(valueEdit_->text()));
+    strengthLabel_->setText(text);
+    strengthLabel_->setVisible(!reEnterEdit_->isHidden() && valueEdit_->isEnabled() && !text.isEmpty());
 }
 
 QString InputForm::value() const {

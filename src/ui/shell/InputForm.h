@@ -59,6 +59,7 @@ protected:
 
 private:
     void build();
+    void showStrength();
     PasswordChange::Kind changeKind() const;
     void showChangeKind();
 
@@ -72,6 +73,7 @@ private:
     QCheckBox* removePassword_ = nullptr;
     bool passwordInForce_ = false;
     bool pressedInField_ = false; // Enter or Escape went down in the first field
+    QLabel* strengthLabel_ = nullptr;
     QLabel* warningPanel_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
