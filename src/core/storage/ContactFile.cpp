@@ -282,8 +282,7 @@ std::vector<TextCut> textCutsOnSave(const FolderTree& tree) {
 
 namespace {
 
-bool writePlain(QIODevice& device, FolderTree& tree) {
-    const TextForm form = formToWrite(tree);
+bool writePlain(QIODevice& device, FolderTree& tree, TextForm form) {
     char header[kHeaderSize] = {};
     std::memcpy(header, form == TextForm::Unicode ? kUnicodeMagic : kMagic, kMagicSize);
     qToLittleEndian<qint32>(tree.focusedIdToWrite(), header + kMagicSize + kPasswordFieldSize);
@@ -303,11 +302,10 @@ bool writePlain(QIODevice& device, FolderTree& tree) {
     return true;
 }
 
-} // namespace
-
-bool write(QIODevice& device, FolderTree& tree, const FileKey* key) {
+// The form is worked out once per save: it takes a look at every block in memory.
+bool writeInForm(QIODevice& device, FolderTree& tree, const FileKey* key, TextForm form) {
     if (!key)
-        return writePlain(device, tree);
+        return writePlain(device, tree, form);
     QByteArray plain;
     qint64 expected = kHeaderSize;
     for (const Folder* f = tree.first(); f; f = tree.next(f))
@@ -316,12 +314,10 @@ bool write(QIODevice& device, FolderTree& tree, const FileKey* key) {
     room.reserve(expected + 1, expected);
     QBuffer buffer(&plain);
     buffer.open(QIODevice::WriteOnly);
-    const bool written = writePlain(buffer, tree) && FileSeal::seal(plain, *key, device);
+    const bool written = writePlain(buffer, tree, form) && FileSeal::seal(plain, *key, device);
     sodium_memzero(plain.data(), static_cast<size_t>(plain.size())); // no clear copy left behind in memory
     return written;
 }
-
-namespace {
 
 // Whether a file on disk exists and is not in the protected form (its first bytes are enough).
 bool isUnsealedFile(const QString& path) {
@@ -356,6 +352,10 @@ SafeFileWriter::Result sealBackup(const QString& path, const FileKey& key, bool&
 
 } // namespace
 
+bool write(QIODevice& device, FolderTree& tree, const FileKey* key) {
+    return writeInForm(device, tree, key, formToWrite(tree));
+}
+
 SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey* key,
                             const SafeFileWriter::Options& requested) {
     if (const QString tooLarge = checkLimits(tree); !tooLarge.isEmpty())
@@ -366,7 +366,7 @@ SafeFileWriter::Result save(const QString& path, FolderTree& tree, const FileKey
             return backup;
     const TextForm form = formToWrite(tree);
     SafeFileWriter::Result result = SafeFileWriter::write(
-        path, [&](QIODevice& device) { return write(device, tree, key); }, options);
+        path, [&](QIODevice& device) { return writeInForm(device, tree, key, form); }, options);
     if (result.ok) {
         tree.setFileForm(form);
         tree.forEach([form](Folder& f) { f.takeWrittenForm(form); });
