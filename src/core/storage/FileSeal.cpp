@@ -22,14 +22,18 @@ const auto* bytesOf(QByteArrayView view) {
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
-} // namespace
-
-bool isSealed(QByteArrayView bytes) {
-    return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), kMagic, kMagicSize) == 0;
+const char* magicOf(Kind kind) {
+    return kind == Kind::Picture ? kPictureMagic : kMagic;
 }
 
-std::optional<Header> readHeader(QByteArrayView bytes) {
-    if (!isSealed(bytes) || bytes.size() < kHeaderSize)
+} // namespace
+
+bool isSealed(QByteArrayView bytes, Kind kind) {
+    return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), magicOf(kind), kMagicSize) == 0;
+}
+
+std::optional<Header> readHeader(QByteArrayView bytes, Kind kind) {
+    if (!isSealed(bytes, kind) || bytes.size() < kHeaderSize)
         return std::nullopt;
     Header header;
     header.costs.passes = qFromLittleEndian<quint32>(bytes.data() + kCostsAt);
@@ -39,16 +43,16 @@ std::optional<Header> readHeader(QByteArrayView bytes) {
     return header;
 }
 
-bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
+bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out, Kind kind) {
     QByteArray header(kHeaderSize, '\0');
-    std::memcpy(header.data(), kMagic, kMagicSize);
+    std::memcpy(header.data(), magicOf(kind), kMagicSize);
     qToLittleEndian<quint32>(key.costs().passes, header.data() + kCostsAt);
     qToLittleEndian<quint32>(key.costs().memoryKiB, header.data() + kCostsAt + 4);
     std::memcpy(header.data() + kSaltAt, key.salt().constData(), FileKey::kSaltSize);
     std::memcpy(header.data() + kCheckAt, key.check().constData(), FileKey::kCheckSize);
     crypto_secretstream_xchacha20poly1305_state state;
-    crypto_secretstream_xchacha20poly1305_init_push(
-        &state, reinterpret_cast<unsigned char*>(header.data() + kStreamAt), key.bytes());
+    crypto_secretstream_xchacha20poly1305_init_push(&state, reinterpret_cast<unsigned char*>(header.data() + kStreamAt),
+                                                    key.bytes());
     if (out.write(header) != header.size())
         return false;
     QByteArray chunk(kChunk + crypto_secretstream_xchacha20poly1305_ABYTES + 4, Qt::Uninitialized);
@@ -58,10 +62,10 @@ bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
         const qsizetype n = std::min(kChunk, plain.size() - at);
         const bool last = at + n == plain.size();
         unsigned long long written = 0;
-        crypto_secretstream_xchacha20poly1305_push(
-            &state, reinterpret_cast<unsigned char*>(chunk.data() + 4), &written, bytesOf(plain) + at,
-            static_cast<unsigned long long>(n), first ? bytesOf(header) : nullptr, first ? header.size() : 0,
-            last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
+        crypto_secretstream_xchacha20poly1305_push(&state, reinterpret_cast<unsigned char*>(chunk.data() + 4), &written,
+                                                   bytesOf(plain) + at, static_cast<unsigned long long>(n),
+                                                   first ? bytesOf(header) : nullptr, first ? header.size() : 0,
+                                                   last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
         qToLittleEndian<quint32>(static_cast<quint32>(written), chunk.data());
         if (out.write(chunk.constData(), static_cast<qint64>(written) + 4) != static_cast<qint64>(written) + 4)
             return false;
@@ -72,7 +76,7 @@ bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
     return true;
 }
 
-std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QString* problem) {
+std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QString* problem, Kind kind) {
     const auto damaged = [problem](const char* what) -> std::optional<QByteArray> {
         if (problem)
             *problem = QString::fromLatin1(what);
@@ -80,6 +84,8 @@ std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QStr
     };
     if (sealed.size() < kHeaderSize)
         return damaged("its protected contents are cut short");
+    if (!isSealed(sealed, kind))
+        return damaged("it is not in the protected form");
     crypto_secretstream_xchacha20poly1305_state state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, bytesOf(sealed) + kStreamAt, key.bytes()) != 0)
         return damaged("its protected contents do not check out");
