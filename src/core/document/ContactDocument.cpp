@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/pictures/PictureKey.h"
 #include "core/search/SearchWarmup.h"
 #include "core/storage/AutoSaveClock.h"
 #include "core/storage/WriterLock.h"
@@ -19,7 +20,9 @@ const QString kNoMemory = QStringLiteral("There is not enough memory for it; clo
 
 ContactDocument::ContactDocument(QObject* parent) : QObject(parent), m_fileName(AutoSaveClock::untitledFileName()) {}
 
-ContactDocument::~ContactDocument() = default;
+ContactDocument::~ContactDocument() {
+    PictureKey::open(nullptr);
+}
 
 bool ContactDocument::isUntitled() const {
     return AutoSaveClock::isUntitled(m_fileName);
@@ -34,6 +37,7 @@ void ContactDocument::setModified(bool modified) {
 
 void ContactDocument::setFileKey(std::shared_ptr<const FileKey> key) {
     m_fileKey = std::move(key);
+    PictureKey::change(m_fileKey);
     setModified(true);
 }
 
@@ -57,6 +61,7 @@ void ContactDocument::reset() {
         m_tree.buildNewFile();
     }
     m_fileKey.reset();
+    PictureKey::open(nullptr);
     m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(false);
@@ -102,6 +107,7 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
         }
     }
     m_fileKey = result.fileKey;
+    PictureKey::open(m_fileKey);
     m_onDisk = result.fingerprint;
     setFileName(fullPath);
     setModified(false);
