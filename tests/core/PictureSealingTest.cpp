@@ -1,11 +1,16 @@
+#include "ContactFixtures.h"
 #include "TestSupport.h"
 
 #include "core/contacts/PictureStaging.h"
+#include "core/document/ContactDocument.h"
 #include "core/pictures/JpegCodec.h"
 #include "core/pictures/PictureAdding.h"
 #include "core/pictures/PictureFile.h"
 #include "core/pictures/PictureKey.h"
+#include "core/pictures/PictureSealing.h"
+#include "core/pictures/SealedPicture.h"
 #include "core/settings/AppPaths.h"
+#include "core/storage/ContactFile.h"
 #include "core/storage/FileSeal.h"
 
 #include <QDir>
@@ -67,6 +72,37 @@ TEST_F(PictureSealingTest, APictureAddedWhileAKeyIsInForceIsSealedAndReadsBackEq
     EXPECT_EQ(plainOf(inImages(ann)), jpeg);
 }
 
+TEST_F(PictureSealingTest, ProtectingSealsTheNamedPicturesAtSaveAndRemovingItUnsealsThem) {
+    const QByteArray jpeg = addAnn();
+    const QByteArray thumb = readFile(inImages(annThumb));
+    writeFile(inImages(QStringLiteral("unnamed.jpg")), jpeg);
+    FolderTree tree;
+    tree.buildNewFile();
+    addFolder(tree, tree.first(), QStringLiteral("Work"), tree.takeNextFolderId(),
+              {makeContactWith(QStringLiteral("Ann"), ListSlot::Images, Layouts::imageEntry, "FileName", ann)});
+    const QString path = home.path(QStringLiteral("c.qrv"));
+    ASSERT_TRUE(ContactFile::save(path, tree, nullptr, false).ok);
+    ContactDocument doc;
+    ASSERT_TRUE(doc.open(path, {}).ok());
+
+    // Protected, then its password changed: the pictures follow the key in force at each save.
+    for (const char* password : {"first", "second"}) {
+        doc.setFileKey(FileKey::create(QString::fromLatin1(password)));
+        const ContactDocument::SaveResult saved = doc.save(false);
+        ASSERT_TRUE(saved.ok() && saved.error.isEmpty()) << qPrintable(saved.error);
+        for (const QString& name : {ann, annThumb})
+            EXPECT_TRUE(SealedPicture::isSealedWith(readFile(inImages(name)), *doc.fileKey())) << password;
+        EXPECT_EQ(plainOf(inImages(ann)), jpeg);
+    }
+    EXPECT_EQ(readFile(inImages(QStringLiteral("unnamed.jpg"))), jpeg) << "a picture no contact names is left alone";
+
+    doc.setFileKey(nullptr);
+    const ContactDocument::SaveResult unprotected = doc.save(false);
+    ASSERT_TRUE(unprotected.ok() && unprotected.error.isEmpty()) << qPrintable(unprotected.error);
+    EXPECT_EQ(readFile(inImages(ann)), jpeg);
+    EXPECT_EQ(readFile(inImages(annThumb)), thumb);
+}
+
 TEST_F(PictureSealingTest, ASealedPictureThatCannotBeOpenedGivesAReason) {
     const std::shared_ptr<const FileKey> key = FileKey::create(QStringLiteral("pw"));
     PictureKey::open(key);
@@ -93,6 +129,15 @@ TEST_F(PictureSealingTest, ASealedPictureThatCannotBeOpenedGivesAReason) {
         const PictureFile::Read read = PictureFile::read(inImages(ann));
         EXPECT_FALSE(read.ok() || read.error.isEmpty()) << c.what;
     }
+
+    // One that cannot be brought in line is named and kept as it was.
+    FolderTree tree;
+    addFolder(tree, nullptr, QStringLiteral("Home"), 0,
+              {makeContactWith(QStringLiteral("Ann"), ListSlot::Images, Layouts::imageEntry, "FileName", ann)});
+    PictureKey::open(key);
+    writeFile(inImages(ann), flipped);
+    EXPECT_TRUE(PictureSealing::bringInLine(tree, images(), nullptr).contains(ann));
+    EXPECT_EQ(readFile(inImages(ann)), flipped);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/log/LogCategories.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/pictures/PictureKey.h"
+#include "core/pictures/PictureSealing.h"
 #include "core/search/SearchWarmup.h"
+#include "core/settings/AppPaths.h"
 #include "core/storage/AutoSaveClock.h"
 #include "core/storage/WriterLock.h"
 
@@ -221,7 +223,8 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     }
     m_onDisk = written.written;
     setModified(false);
-    return {SaveResult::Status::Saved, {}};
+    // The file is safe on disk; its pictures follow its form, and any left behind are only named.
+    return {SaveResult::Status::Saved, PictureSealing::bringInLine(m_tree, AppPaths::imagesFolder(), m_fileKey.get())};
 }
 
 OperationResult ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {
