@@ -13,8 +13,7 @@
 class HeldBlock {
 public:
     HeldBlock(quint64 version, QByteArray inMemory) : version_(version), inMemory_(std::move(inMemory)) {}
-    HeldBlock(quint64 version, std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length,
-              TextForm form)
+    HeldBlock(quint64 version, std::shared_ptr<const BlockSource> source, qint64 offset, qint64 length, TextForm form)
         : version_(version), source_(std::move(source)), offset_(offset), length_(length), form_(form) {}
 
     // The folder's block version when it was taken.

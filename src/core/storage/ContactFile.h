@@ -15,9 +15,10 @@
 
 // The contact file: magic, password field, focused folder id, then every folder's record and block
 // in tree order; a protected file is such a file sealed whole (FileSeal), its password field empty.
-// Files of earlier versions kept only a password hash in that field and are still read. The magic names the text form: files whose every text fits Windows-1252 keep the
-// original magic and form, so older readers still open them; a file holding any other character is
-// written in the Unicode form, whose texts are UTF-8 with lengths and rooms counted in bytes.
+// Files of earlier versions kept only a password hash in that field and are still read. The magic
+// names the text form: files whose every text fits Windows-1252 keep the original magic and form, so
+// older readers still open them; a file holding any other character is written in the Unicode form,
+// whose texts are UTF-8 with lengths and rooms counted in bytes.
 namespace ContactFile {
 
 inline constexpr char kMagic[] = "Lorq - AddrBook v1.7 - ";
@@ -35,10 +36,10 @@ enum class ReadStatus { Ok, NotFound, Unreadable, NotContactFile, WrongPassword,
 
 struct ReadResult {
     ReadStatus status = ReadStatus::NotFound;
-    QString message;             // what is wrong, for Damaged and Unreadable
+    QString message;                        // what is wrong, for Damaged and Unreadable
     std::shared_ptr<const FileKey> fileKey; // the key of a protected file, after a successful read
-    FileFingerprint fingerprint; // what the file held when it was read (reads from a path)
-    int wrongPasswords = 0;      // wrong entries before the read ended (a cancel after them, too)
+    FileFingerprint fingerprint;            // what the file held when it was read (reads from a path)
+    int wrongPasswords = 0;                 // wrong entries before the read ended (a cancel after them, too)
     bool ok() const { return status == ReadStatus::Ok; }
 };
 

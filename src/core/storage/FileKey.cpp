@@ -77,8 +77,8 @@ std::shared_ptr<const FileKey> FileKey::derive(const QString& password, const Co
     key->salt_ = salt;
     key->costs_ = costs;
     key->check_ = QByteArray(kCheckSize, Qt::Uninitialized);
-    crypto_generichash(reinterpret_cast<unsigned char*>(key->check_.data()), kCheckSize, derived + kKeySize,
-                       kKeySize, nullptr, 0);
+    crypto_generichash(reinterpret_cast<unsigned char*>(key->check_.data()), kCheckSize, derived + kKeySize, kKeySize,
+                       nullptr, 0);
     return key;
 }
 
