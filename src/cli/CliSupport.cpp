@@ -38,6 +38,8 @@ int reportSave(const ContactDocument::SaveResult& saved, const QString& path) {
     using Status = ContactDocument::SaveResult::Status;
     switch (saved.status) {
     case Status::Saved:
+        if (!saved.error.isEmpty())
+            std::fprintf(stderr, "quorvin-cli: %s was saved, but %s\n", qPrintable(path), qPrintable(saved.error));
         return CliCommands::Ok;
     case Status::ChangedOnDisk:
         return fail(

@@ -41,18 +41,34 @@ expect_exit 3 $'wrong\n' "$cli" --password-stdin info "$f"
 expect_exit 0 $'s3cret\n' "$cli" --password-stdin dump "$f"
 cmp -s "$work/out" "$work/clear.json" || { echo "the protected file holds other contacts"; exit 1; }
 
-# An import and a resave keep it protected.
-printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zebulon Quux\r\nN:Quux;Zebulon;;;\r\nEND:VCARD\r\n' > "$work/z.vcf"
+# An import and a resave keep it protected; the imported photo is kept sealed among the pictures.
+python3 - "$work/z.vcf" <<'PY'
+import base64, struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8, 8, 8, 2, 0, 0, 0))
+       + chunk(b"IDAT", zlib.compress(b"".join(b"\x00" + b"\xc8\x30\x30" * 8 for _ in range(8)))) + chunk(b"IEND", b""))
+open(sys.argv[1], "w", newline="").write(
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zebulon Quux\r\nN:Quux;Zebulon;;;\r\n"
+    f"PHOTO;ENCODING=b;TYPE=PNG:{base64.b64encode(png).decode()}\r\nEND:VCARD\r\n")
+PY
 expect_exit 0 $'s3cret\n' "$cli" --password-stdin import-vcard "$f" "$work/z.vcf" --folder 7
 rm -f "$work/z.vcf"
 expect_exit 0 $'s3cret\n' "$cli" --password-stdin resave "$f" "$f"
 expect_exit 0 $'s3cret\n' "$cli" --password-stdin dump "$f"
 grep -q "Zebulon Quux" "$work/out" || { echo "the imported contact is missing"; exit 1; }
-python3 - "$work/files" <<'PY'
+python3 - "$work/files" "$QUORVIN_HOME" <<'PY'
 import pathlib, sys
 for path in pathlib.Path(sys.argv[1]).iterdir():
     if b"Zebulon" in path.read_bytes():
         sys.exit(f"{path.name} holds the imported name in the clear")
+pictures = [p for p in pathlib.Path(sys.argv[2]).rglob("*") if p.is_file() and "Images" in p.parts]
+if not pictures:
+    sys.exit("the imported photo was not kept")
+for path in pictures:
+    data = path.read_bytes()
+    if b"\x89PNG" in data or b"\xff\xd8\xff" in data or b"IHDR" in data:
+        sys.exit(f"{path} is a readable picture")
 PY
 nothing_in_clear
 
@@ -79,4 +95,10 @@ nothing_in_clear
 expect_exit 0 $'n3w pässword\n\n' "$cli" password "$f"
 expect_exit 0 "" "$cli" info "$f"
 grep -q "Friends" "$f" || { echo "an unprotected file keeps its texts as before"; exit 1; }
+python3 - "$QUORVIN_HOME" <<'PY'
+import pathlib, sys
+pictures = [p for p in pathlib.Path(sys.argv[1]).rglob("*") if p.is_file() and "Images" in p.parts]
+if not any(p.read_bytes().startswith(b"\x89PNG") for p in pictures):
+    sys.exit("removing the protection did not give the photo back as a PNG")
+PY
 echo "cli protected files: all checks passed"

@@ -1,5 +1,7 @@
 #include "core/card/CardPictureSource.h"
 
+#include "core/pictures/PictureFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -75,6 +77,18 @@ CardPictureSource resolve(const QString& source, const QString& pageFolder, cons
     picture.kind = CardPictureSource::Kind::File;
     picture.filePath = canonical;
     picture.format = format;
+    return picture;
+}
+
+QImage read(const CardPictureSource& source, QString* error) {
+    QByteArray bytes;
+    QString reason;
+    QImage picture;
+    if (source.kind == CardPictureSource::Kind::File && PictureFile::readFile(source.filePath, bytes, reason) &&
+        !picture.loadFromData(bytes, source.format.constData()))
+        reason = QStringLiteral("it cannot be read as %1").arg(QLatin1String(source.format));
+    if (error)
+        *error = reason;
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +33,9 @@ namespace CardPictureSources {
 // "C:"), names no file. When no file is found, "res:j1.jpg" and "res:j2.jpg" (any letter case) are
 // the built-in pictures.
 CardPictureSource resolve(const QString& source, const QString& pageFolder, const QStringList& allowedFolders);
+
+// The picture of a File source read as its format (through PictureFile, so a sealed stored picture
+// opens with the key in force); null with the reason in *error when it cannot be read.
+QImage read(const CardPictureSource& source, QString* error = nullptr);
 
 } // namespace CardPictureSources

@@ -2,7 +2,10 @@
 
 #include "core/log/LogCategories.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/pictures/PictureKey.h"
+#include "core/pictures/PictureSealing.h"
 #include "core/search/SearchWarmup.h"
+#include "core/settings/AppPaths.h"
 #include "core/storage/AutoSaveClock.h"
 #include "core/storage/WriterLock.h"
 
@@ -19,7 +22,9 @@ const QString kNoMemory = QStringLiteral("There is not enough memory for it; clo
 
 ContactDocument::ContactDocument(QObject* parent) : QObject(parent), m_fileName(AutoSaveClock::untitledFileName()) {}
 
-ContactDocument::~ContactDocument() = default;
+ContactDocument::~ContactDocument() {
+    PictureKey::open(nullptr);
+}
 
 bool ContactDocument::isUntitled() const {
     return AutoSaveClock::isUntitled(m_fileName);
@@ -34,6 +39,7 @@ void ContactDocument::setModified(bool modified) {
 
 void ContactDocument::setFileKey(std::shared_ptr<const FileKey> key) {
     m_fileKey = std::move(key);
+    PictureKey::change(m_fileKey);
     setModified(true);
 }
 
@@ -57,6 +63,7 @@ void ContactDocument::reset() {
         m_tree.buildNewFile();
     }
     m_fileKey.reset();
+    PictureKey::open(nullptr);
     m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(false);
@@ -102,6 +109,7 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
         }
     }
     m_fileKey = result.fileKey;
+    PictureKey::open(m_fileKey);
     m_onDisk = result.fingerprint;
     setFileName(fullPath);
     setModified(false);
@@ -215,7 +223,8 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     }
     m_onDisk = written.written;
     setModified(false);
-    return {SaveResult::Status::Saved, {}};
+    // The file is safe on disk; its pictures follow its form, and any left behind are only named.
+    return {SaveResult::Status::Saved, PictureSealing::bringInLine(m_tree, AppPaths::imagesFolder(), m_fileKey.get())};
 }
 
 OperationResult ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {

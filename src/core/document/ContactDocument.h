@@ -32,7 +32,7 @@ public:
         // file moving to the Unicode form); the error lists them.
         enum class Status { Saved, Failed, ChangedOnDisk, ReadOnly, Busy, TextsShortened };
         Status status = Status::Failed;
-        QString error; // what went wrong, in the system's words
+        QString error; // what went wrong, in the system's words; when saved, pictures left unconverted
         bool ok() const { return status == Status::Saved; }
     };
     // What the user has agreed to for one save; {} agrees to nothing.

@@ -2,10 +2,12 @@
 
 #include "core/log/LogCategories.h"
 #include "core/pictures/PictureFile.h"
+#include "core/pictures/SealedPicture.h"
 #include "core/pictures/StoredNames.h"
 #include "core/pictures/ThumbnailRule.h"
 #include "core/pictures/Thumbnails.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,26 +57,34 @@ QString tooLargeMessage() {
 }
 
 Outcome addPicture(const QString& chosenPath, const QString& targetFolder, const QStringList& otherFolders) {
-    const PictureFile::Probe probe = PictureFile::probe(chosenPath);
+    QByteArray bytes;
+    QString error;
+    if (!PictureFile::readFile(chosenPath, bytes, error))
+        return refused<Outcome>(Status::Unreadable, unreadable(chosenPath, error));
+    return addPictureBytes(bytes, QFileInfo(chosenPath).fileName(), targetFolder, otherFolders);
+}
+
+Outcome addPictureBytes(const QByteArray& bytes, const QString& chosenName, const QString& targetFolder,
+                        const QStringList& otherFolders) {
+    const PictureFile::Probe probe = PictureFile::probeBytes(bytes, chosenName);
     if (!probe.ok())
-        return refused<Outcome>(Status::Unreadable, unreadable(chosenPath, probe.error));
+        return refused<Outcome>(Status::Unreadable, unreadable(chosenName, probe.error));
     if (ThumbnailRule::isTooLarge(probe.size))
         return refused<Outcome>(Status::TooLarge, tooLargeMessage());
     if (!makeFolder(targetFolder))
         return refused<Outcome>(Status::NotWritten,
                                 notWritten(targetFolder, QStringLiteral("the folder cannot be made")));
-    const QString chosenName = QFileInfo(chosenPath).fileName();
     const std::optional<QString> name = StoredNames::pick(chosenName, QStringList{targetFolder} + otherFolders);
     if (!name)
         return refused<Outcome>(Status::NoFreeName, noFreeName(chosenName));
     const QString copy = QDir(targetFolder).filePath(*name);
-    if (!QFile::copy(chosenPath, copy))
-        return refused<Outcome>(Status::NotWritten, notWritten(targetFolder, QStringLiteral("the copy failed")));
+    if (const QString failed = SealedPicture::store(copy, bytes); !failed.isEmpty())
+        return refused<Outcome>(Status::NotWritten, notWritten(targetFolder, failed));
     QFile::setPermissions(copy, kPlainFile);
     QString error;
     if (Thumbnails::make(targetFolder, *name, &error).isEmpty()) {
         removeQuietly(copy);
-        return refused<Outcome>(Status::Unreadable, unreadable(chosenPath, error));
+        return refused<Outcome>(Status::Unreadable, unreadable(chosenName, error));
     }
     Outcome outcome;
     outcome.status = Status::Added;
@@ -94,9 +104,13 @@ LogoOutcome addLogo(const QString& chosenPath, const QString& imagesFolder) {
     const std::optional<QString> name = StoredNames::pick(logoName, {imagesFolder});
     if (!name)
         return refused<LogoOutcome>(Status::NoFreeName, noFreeName(logoName));
-    if (!logo.save(QDir(imagesFolder).filePath(*name), "BMP"))
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    if (!buffer.open(QIODevice::WriteOnly) || !logo.save(&buffer, "BMP"))
         return refused<LogoOutcome>(Status::NotWritten,
                                     notWritten(imagesFolder, QStringLiteral("the BMP file was not written")));
+    if (const QString failed = SealedPicture::store(QDir(imagesFolder).filePath(*name), bmp); !failed.isEmpty())
+        return refused<LogoOutcome>(Status::NotWritten, notWritten(imagesFolder, failed));
     LogoOutcome outcome;
     outcome.status = Status::Added;
     outcome.logo = std::move(logo);

@@ -31,6 +31,10 @@ QString tooLargeMessage();
 // in every one of `otherFolders`. The copy may be read and written by its owner, whatever the
 // chosen file's permissions were.
 Outcome addPicture(const QString& chosenPath, const QString& targetFolder, const QStringList& otherFolders = {});
+// The same for a picture's bytes, named as if chosen from a file `chosenName`; nothing is written
+// anywhere but the target folder. The picture and its thumbnail are sealed while a key is in force.
+Outcome addPictureBytes(const QByteArray& bytes, const QString& chosenName, const QString& targetFolder,
+                        const QStringList& otherFolders = {});
 
 // Reduces `chosenPath` to the logo size and saves it as a BMP in `imagesFolder`.
 LogoOutcome addLogo(const QString& chosenPath, const QString& imagesFolder);

@@ -1,6 +1,7 @@
 #include "core/pictures/PictureCopy.h"
 
-#include "core/storage/SafeFileWriter.h"
+#include "core/pictures/PictureFile.h"
+#include "core/pictures/SealedPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,28 +24,11 @@ bool sameFile(const QString& a, const QString& b) {
 QString copy(const QString& picture, const QString& target) {
     if (sameFile(picture, target))
         return {};
-    QFile source(picture);
-    if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("\"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(picture), source.errorString());
+    QByteArray bytes;
     QString readError;
-    const SafeFileWriter::Result written = SafeFileWriter::write(
-        target,
-        [&](QIODevice& out) {
-            char chunk[64 * 1024];
-            for (qint64 n; (n = source.read(chunk, sizeof chunk)) != 0;) {
-                if (n < 0) {
-                    readError = source.errorString();
-                    return false;
-                }
-                if (out.write(chunk, n) != n)
-                    return false;
-            }
-            return true;
-        },
-        SafeFileWriter::Options{false, true, {}});
-    if (!readError.isEmpty())
+    if (!PictureFile::readFile(picture, bytes, readError))
         return QStringLiteral("\"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(picture), readError);
-    return written.ok ? QString() : written.error;
+    return SealedPicture::write(target, bytes, nullptr);
 }
 
 } // namespace PictureCopy

@@ -1,6 +1,7 @@
 #include "core/pictures/PictureFile.h"
 
 #include "core/pictures/JpegCodec.h"
+#include "core/pictures/SealedPicture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -68,7 +69,11 @@ bool readFile(const QString& path, QByteArray& bytes, QString& error) {
         error = QStringLiteral("the file is empty");
         return false;
     }
-    return true;
+    if (!SealedPicture::isSealed(bytes))
+        return true;
+    std::optional<QByteArray> plain = SealedPicture::open(bytes, &error);
+    bytes = plain.value_or(QByteArray());
+    return plain.has_value();
 }
 
 bool isMetafileName(const QString& fileName) {

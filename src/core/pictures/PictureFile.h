@@ -22,7 +22,9 @@ struct Probe {
     bool ok() const { return size.isValid() && !size.isEmpty(); }
 };
 
-// The file's bytes, refused with a reason when missing, empty or far too large for a picture.
+// The file's bytes, refused with a reason when missing, empty or far too large for a picture. A
+// sealed stored picture gives its plain bytes, opened with the key that sealed it; every reader of a
+// picture or thumbnail file comes through here.
 bool readFile(const QString& path, QByteArray& bytes, QString& error);
 
 // The picture's size from its header.

@@ -4,25 +4,12 @@
 #include "core/pictures/AreaScaler.h"
 #include "core/pictures/JpegCodec.h"
 #include "core/pictures/PictureFile.h"
+#include "core/pictures/SealedPicture.h"
 #include "core/pictures/ThumbnailRule.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace Thumbnails {
-
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
-}
-
-} // namespace
 
 QImage reduced(const QString& path, int side, QString* error) {
     // The file is read once: the header gives the size, the same bytes the picture.
@@ -54,9 +41,14 @@ QString make(const QString& folder, const QString& storedName, QString* error) {
     if (thumbnail.isNull())
         return {};
     const QByteArray jpeg = JpegCodec::encode(thumbnail, kQuality, error);
-    const QString path = dir.filePath(PictureStaging::thumbnailName(storedName));
-    if (jpeg.isEmpty() || !writeFile(path, jpeg, error))
+    if (jpeg.isEmpty())
         return {};
+    const QString path = dir.filePath(PictureStaging::thumbnailName(storedName));
+    if (const QString failed = SealedPicture::store(path, jpeg); !failed.isEmpty()) {
+        if (error)
+            *error = failed;
+        return {};
+    }
     return path;
 }
 

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Thumbnails of contact pictures: the picture reduced by the thumbnail rule with area averaging,
-// written as a quality-40 JPEG under the thumbnail name beside the picture.
+// written as a quality-40 JPEG under the thumbnail name beside the picture (sealed while a protected
+// file is open).
 namespace Thumbnails {
 
 constexpr int kQuality = 40;

@@ -15,10 +15,10 @@
 
 // The contact file: magic, password field, focused folder id, then every folder's record and block
 // in tree order; a protected file is such a file sealed whole (FileSeal), its password field empty.
-// Files of earlier versions kept only a password hash in that field and are still read. The magic names the text form:
-// files whose every text fits Windows-1252 keep the original magic and form, so older readers still open them; a file
-// holding any other character is written in the Unicode form, whose texts are UTF-8 with lengths and rooms counted in
-// bytes.
+// Files of earlier versions kept only a password hash in that field and are still read. The magic
+// names the text form: files whose every text fits Windows-1252 keep the original magic and form, so
+// older readers still open them; a file holding any other character is written in the Unicode form,
+// whose texts are UTF-8 with lengths and rooms counted in bytes.
 namespace ContactFile {
 
 inline constexpr char kMagic[] = "Lorq - AddrBook v1.7 - ";

@@ -24,14 +24,18 @@ const auto* bytesOf(QByteArrayView view) {
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
-} // namespace
-
-bool isSealed(QByteArrayView bytes) {
-    return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), kMagic, kMagicSize) == 0;
+const char* magicOf(Kind kind) {
+    return kind == Kind::Picture ? kPictureMagic : kMagic;
 }
 
-std::optional<Header> readHeader(QByteArrayView bytes) {
-    if (!isSealed(bytes) || bytes.size() < kHeaderSize)
+} // namespace
+
+bool isSealed(QByteArrayView bytes, Kind kind) {
+    return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), magicOf(kind), kMagicSize) == 0;
+}
+
+std::optional<Header> readHeader(QByteArrayView bytes, Kind kind) {
+    if (!isSealed(bytes, kind) || bytes.size() < kHeaderSize)
         return std::nullopt;
     Header header;
     header.costs.passes = qFromLittleEndian<quint32>(bytes.data() + kCostsAt);
@@ -41,9 +45,9 @@ std::optional<Header> readHeader(QByteArrayView bytes) {
     return header;
 }
 
-bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
+bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out, Kind kind) {
     QByteArray header(kHeaderSize, '\0');
-    std::memcpy(header.data(), kMagic, kMagicSize);
+    std::memcpy(header.data(), magicOf(kind), kMagicSize);
     qToLittleEndian<quint32>(key.costs().passes, header.data() + kCostsAt);
     qToLittleEndian<quint32>(key.costs().memoryKiB, header.data() + kCostsAt + 4);
     std::memcpy(header.data() + kSaltAt, key.salt().constData(), FileKey::kSaltSize);
@@ -74,7 +78,7 @@ bool seal(QByteArrayView plain, const FileKey& key, QIODevice& out) {
     return true;
 }
 
-std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QString* problem) {
+std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QString* problem, Kind kind) {
     const auto damaged = [problem](const char* what) -> std::optional<QByteArray> {
         if (problem)
             *problem = QString::fromLatin1(what);
@@ -82,6 +86,8 @@ std::optional<QByteArray> unseal(QByteArrayView sealed, const FileKey& key, QStr
     };
     if (sealed.size() < kHeaderSize)
         return damaged("Its protected contents are cut short.");
+    if (!isSealed(sealed, kind))
+        return damaged("It is not in the protected form.");
     crypto_secretstream_xchacha20poly1305_state state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, bytesOf(sealed) + kStreamAt, key.bytes()) != 0)
         return damaged("Its protected contents do not check out.");

@@ -2,12 +2,12 @@
 
 #include "core/model/Folder.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/pictures/PictureFile.h"
 #include "core/storage/SafeFileWriter.h"
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardWriter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 
 namespace VCardExport {
@@ -23,10 +23,11 @@ void appendContact(QByteArray& out, const ContactRecord& record, const QString& 
     ContactToVCard::PictureReader read;
     if (!picturesFolder.isEmpty())
         read = [&picturesFolder](const QString& storedName) -> std::optional<QByteArray> {
-            QFile file(QDir(picturesFolder).filePath(storedName));
-            if (storedName.isEmpty() || !file.open(QIODevice::ReadOnly))
+            QByteArray bytes;
+            QString error;
+            if (storedName.isEmpty() || !PictureFile::readFile(QDir(picturesFolder).filePath(storedName), bytes, error))
                 return std::nullopt;
-            return file.readAll();
+            return bytes;
         };
     VCardWriter writer;
     writer.bytes().swap(out);

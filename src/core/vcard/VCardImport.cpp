@@ -3,6 +3,7 @@
 #include "core/contacts/PictureStaging.h"
 #include "core/document/ContactDocument.h"
 #include "core/pictures/PictureAdding.h"
+#include "core/pictures/PictureFile.h"
 #include "core/pictures/PictureFormat.h"
 #include "core/pictures/PictureUse.h"
 #include "core/storage/ContentHash.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -70,22 +70,18 @@ QString photoSuffix(const QByteArray& bytes, const QString& type) {
 bool isStoredAs(const QByteArray& bytes, const QString& name, const QString& picturesFolder) {
     if (name.isEmpty())
         return false;
-    QFile file(QDir(picturesFolder).filePath(name));
-    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    QByteArray stored;
+    QString error;
+    return PictureFile::readFile(QDir(picturesFolder).filePath(name), stored, error) && stored == bytes;
 }
 
-// Writes the photo to a file of its own and adds it as a picture with its thumbnail.
-// Each photo is named after its bytes, so photos never queue for one name.
+// Adds the photo as a picture with its thumbnail, never passing through a file elsewhere (a
+// protected file's photos are sealed). Each photo is named after its bytes, so photos never queue
+// for one name.
 QString keepPhoto(const QByteArray& bytes, const QString& type, const QString& picturesFolder) {
-    const QString suffix = photoSuffix(bytes, type);
-    QTemporaryDir staging;
     const QString name = QStringLiteral("photo-%1.").arg(ContentHash::of(bytes), 16, 16, QLatin1Char('0'));
-    const QString path = staging.filePath(name + suffix);
-    QFile file(path);
-    if (!staging.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    file.close();
-    const PictureAdding::Outcome added = PictureAdding::addPicture(path, picturesFolder);
+    const PictureAdding::Outcome added =
+        PictureAdding::addPictureBytes(bytes, name + photoSuffix(bytes, type), picturesFolder);
     return added.added() ? added.storedName : QString();
 }
 

@@ -103,8 +103,8 @@ QImage RecordCardView::contactPicture(int index, const QSize& tagSize) const {
     if (file.isEmpty() && (index >= m_pictures.size() || m_pictures[index].isEmpty()))
         return EmptyCardPictures::placeholder({});
     const CardPictureSource source = CardPictureSources::resolve(file, QString(), {m_imagesFolder});
-    QImage picture;
-    if (source.kind == CardPictureSource::Kind::File && picture.load(source.filePath, source.format.constData())) {
+    QImage picture = CardPictureSources::read(source);
+    if (!picture.isNull()) {
         // A picture without a thumbnail stands in for it at the thumbnail's size.
         const int side = ThumbnailRule::kThumbnailSide;
         if (picture.width() > side || picture.height() > side)
@@ -124,10 +124,10 @@ QImage RecordCardView::pictureFor(const QUrl& name) const {
         return EmptyCardPictures::builtIn(source.builtIn);
     // The card shows an empty box in place of a refused picture and says nothing; the log names it.
     if (source.kind == CardPictureSource::Kind::File) {
-        QImage picture;
-        if (picture.load(source.filePath, source.format.constData()))
+        QString reason;
+        if (QImage picture = CardPictureSources::read(source, &reason); !picture.isNull())
             return picture;
-        qCWarning(lcCard).noquote() << "card picture" << source.filePath << "cannot be read as" << source.format;
+        qCWarning(lcCard).noquote() << "card picture" << source.filePath << "cannot be read:" << reason;
     } else if (!tag.source.isEmpty()) {
         qCWarning(lcCard).noquote() << "card picture" << tag.source << "of" << m_pageFile
                                     << "was refused: missing, not a PNG, JPEG or BMP file, or outside the theme "

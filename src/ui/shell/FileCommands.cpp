@@ -200,6 +200,9 @@ bool FileCommands::writeTo(const QString& path) {
         switch (result.status) {
         case Status::Saved:
             m_host.settings().recentFiles.add(path);
+            if (!result.error.isEmpty())
+                m_host.messages().notice(MessageKind::Warning,
+                                         QStringLiteral("The file was saved, but ") + result.error);
             return true;
         case Status::ChangedOnDisk:
             switch (askAboutChangedFile(result.error)) {

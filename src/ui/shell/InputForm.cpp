@@ -75,9 +75,9 @@ void InputForm::build() {
     removePassword_->setObjectName(QStringLiteral("RemovePassword"));
     connect(removePassword_, &QCheckBox::toggled, this, &InputForm::showChangeKind);
     warningPanel_ = new QLabel(QStringLiteral("Please remember your password. It is impossible to get to your data "
-                                              "without the correct password.\n\nThe contacts of the file and its "
-                                              "backup copy are encrypted with it. Not protected: the file's name and "
-                                              "size, and Quorvin's settings."),
+                                              "without the correct password.\n\nThe contacts of the file, its backup "
+                                              "copy and the pictures of its contacts are encrypted with it. Not "
+                                              "protected: the file's name and size, and Quorvin's settings."),
                                this);
     warningPanel_->setObjectName(QStringLiteral("WarningPanel"));
     warningPanel_->setWordWrap(true);
