@@ -28,6 +28,16 @@ for old, new in zip(folders[7]["contacts"], folders[9]["contacts"]):
             assert new["Home"][0][field] == old["Home"][0][field], (field, old["Home"][0], new["Home"][0])
 PY
 
+# Notes over several lines go out and come back as they were.
+printf 'Name,Notes\r\nZed,"Line one\nLine, ""two"""\r\n' > "$work/notes.csv"
+"$cli" import "$work/f.qrv" "$work/notes.csv" --folder 9 --match | grep -qx "imported 1 contacts"
+"$cli" export-csv "$work/f.qrv" --folder 9 > "$work/notes-out.csv"
+python3 - "$work/notes-out.csv" <<'PY'
+import csv, sys
+rows = {r["Name"]: r for r in csv.DictReader(open(sys.argv[1], encoding="utf-8", newline=""))}
+assert rows["Zed"]["Notes"] == 'Line one\nLine, "two"', repr(rows["Zed"]["Notes"])
+PY
+
 set +e; "$cli" export-csv "$work/f.qrv" --folder 4242 >/dev/null 2>&1; code=$?; set -e
 [ "$code" -eq 2 ] || { echo "unknown folder: exit $code"; exit 1; }
 echo "cli export-csv: all checks passed"

@@ -9,6 +9,7 @@
 #include "core/import/CsvSeparator.h"
 #include "core/import/ImportedContact.h"
 #include "core/text/Cp1252.h"
+#include "core/vcard/VCardNotes.h"
 
 #include <QBuffer>
 #include <QStringEncoder>
@@ -384,7 +385,8 @@ TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
 
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
-    for (const char* wrong : {"1,,2", "22", "-1", "a", ""})
+    EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,22")), QList<int>({1, 22})); // Notes
+    for (const char* wrong : {"1,,2", "23", "-1", "a", ""})
         EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
 }
 
@@ -513,6 +515,23 @@ TEST(CsvImport, CompanyJobTitleAndDepartmentHaveTargets) {
     const ContactRecord ann = rig.contacts().at(0);
     EXPECT_EQ(ann.text("CompanyName") + u'|' + ann.text("JobTitle") + u'|' + ann.text("Department"),
               QStringLiteral("Acme|Buyer|Sales"));
+}
+
+// Notes over several lines, as Google, Outlook and Thunderbird write them, become the contact's
+// notes; a contact without them gets none.
+TEST(CsvImport, NotesOverSeveralLinesBecomeTheContactsNotes) {
+    ImportRig rig;
+    const QString path = rig.write("Name,Notizen\r\nAnn,\"Met at the fair\nLikes tea, not \"\"coffee\"\"\"\r\nBo,\r\n");
+    const QList<int> tags = ColumnMatch::match(CsvPreview::load(path).header);
+    EXPECT_EQ(tags, QList<int>({FullName, Notes}));
+    ASSERT_TRUE(CsvImport::importFile(rig.document, *rig.folder, path, tags, kToday).ok());
+    const std::vector<ContactRecord> contacts = rig.contacts();
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(VCardNotes::toPlainText(contacts[0].list(ListSlot::Notes)),
+              QStringLiteral("Met at the fair\nLikes tea, not \"coffee\""));
+    EXPECT_GT(contacts[0].integer("NumOfNotes"), 0);
+    EXPECT_TRUE(contacts[1].list(ListSlot::Notes).isEmpty());
+    EXPECT_EQ(contacts[1].integer("NumOfNotes"), 0);
 }
 
 } // namespace

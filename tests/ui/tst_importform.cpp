@@ -134,12 +134,12 @@ void TestImportForm::headerMenuChoosesTargetsAndColours() {
     QStringList items;
     for (QAction* a : menu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items.size(), 27);
+    QCOMPARE(items.size(), 29);
     QCOMPARE(items.mid(0, 3), QStringList({"Unused", "-", "Full Name"}));
     QCOMPARE(items.at(7), QStringLiteral("-"));
     QCOMPARE(items.at(15), QStringLiteral("-"));
     QCOMPARE(items.mid(19), QStringList({"-", "Name - First", "Name - Middle", "Name - Last", "-", "Company",
-                                         "Job Title", "Department"}));
+                                         "Job Title", "Department", "-", "Notes"}));
     menu->actions().at(14)->trigger(); // "Address - Country"
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Address - Country"));
     QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));

@@ -43,6 +43,7 @@ constexpr KnownNames kNames[] = {
     {JobTitle, {"Job Title", "Organization 1 - Title", "Position", "Fonction", "Puesto", "Posizione"}},
     {Department,
      {"Department", "Organization 1 - Department", "Abteilung", "Service", "Departamento", "Reparto", "Afdeling"}},
+    {Notes, {"Notes", "Note", "Notizen", "Notas", "Notities", "Anotações"}},
 };
 
 // The first column whose name is `name`, ignoring case and blanks around it; -1 when none.

@@ -36,6 +36,7 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Company", 100},
     {"Job Title", 60},
     {"Department", 60},
+    {"Notes", 60000},
 }};
 
 bool valid(int tag) {
@@ -53,7 +54,7 @@ int maxLength(int tag) {
 }
 
 bool separatorAfter(int tag) {
-    return tag == Unused || tag == Url || tag == Country || tag == Mobile || tag == LastName;
+    return tag == Unused || tag == Url || tag == Country || tag == Mobile || tag == LastName || tag == Department;
 }
 
 bool familyNameFirst() {

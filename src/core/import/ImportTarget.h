@@ -33,20 +33,21 @@ enum Tag {
     Company,
     JobTitle,
     Department,
+    Notes, // plain text, kept as the contact's notes
 };
-constexpr int kCount = 22;
+constexpr int kCount = 23;
 
 QString caption(int tag);
 // The longest value the field keeps; longer values are cut.
 int maxLength(int tag);
 // The menu shows a separator after "Unused", "Home Page URL", "Address - Country", "Mobile Number" and
-// "Name - Last".
+// "Name - Last" and "Department".
 bool separatorAfter(int tag);
 // Whether the user's language writes the family name first (Hungarian, Chinese, Japanese, Korean,
 // Vietnamese), which is the order the name parts are joined in.
 bool familyNameFirst();
 
-// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..21.
+// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..22.
 std::optional<QList<int>> parseTags(const QString& text);
 
 } // namespace ImportTarget

@@ -3,6 +3,7 @@
 #include "core/text/StoredText.h"
 
 #include "core/model/FolderContactBlock.h"
+#include "core/vcard/VCardNotes.h"
 
 #include <QtEndian>
 
@@ -33,6 +34,7 @@ struct Fields {
     const FieldDef& homeCount = recordField("NumOfHomeAddresses");
     const FieldDef& emailCount = recordField("NumOfEMailAddresses");
     const FieldDef& urlCount = recordField("NumOfURLAddresses");
+    const FieldDef& notesCount = recordField("NumOfNotes");
     const FieldDef& telCount = recordField("NumOfTelNumbers");
     const FieldDef& addressLabel = Layouts::addressEntry.field("LabelName");
     const FieldDef& phoneLabel = Layouts::phoneEntry.field("LabelName");
@@ -120,17 +122,25 @@ struct Shape {
     int urls = 0;
     int phoneCount = 0;
     std::array<int, 3> phones{};
+    QString notesText;
+    QByteArray notes; // the notes list as the editor keeps it
 
     explicit Shape(const TargetValues& v)
         : homes(hasHomeAddress(v) ? 1 : 0), emails(v[EMail].isEmpty() ? 0 : 1), urls(v[Url].isEmpty() ? 0 : 1) {
         for (int tag : {Telephone, Fax, Mobile})
             if (!v[tag].isEmpty())
                 phones[static_cast<std::size_t>(phoneCount++)] = tag;
+        if (!isBlank(v[Notes])) {
+            const QByteArrayView text = v[Notes];
+            notesText =
+                QString::fromUtf8(text.first(StoredText::wholeCharacters(text.data(), text.size(), text.size())));
+            notes = VCardNotes::fromPlainText(notesText);
+        }
     }
     qsizetype packedSize() const {
         return FolderContactBlock::kEmptyContactSize + homes * Layouts::addressEntry.size +
                phoneCount * Layouts::phoneEntry.size + emails * Layouts::emailEntry.size +
-               urls * Layouts::urlEntry.size;
+               urls * Layouts::urlEntry.size + notes.size();
     }
 };
 
@@ -171,6 +181,8 @@ void putRecord(char* image, const TargetValues& v, const Shape& shape, double to
     FieldAccess::setInteger(image, f.telCount, shape.phoneCount);
     FieldAccess::setInteger(image, f.emailCount, shape.emails);
     FieldAccess::setInteger(image, f.urlCount, shape.urls);
+    if (!shape.notes.isEmpty())
+        FieldAccess::setInteger(image, f.notesCount, VCardNotes::measure(shape.notesText));
 }
 
 } // namespace
@@ -197,11 +209,15 @@ int append(QByteArray& block, const CsvFields& values, const TargetColumns& colu
         putText(entry, f.emailLabel, "EMail 1");
         putText(entry, f.emailValue, v[EMail]);
     });
-    putList(at, Layouts::urlEntry, shape.urls, [&](int, char* entry) {
+    at = putList(at, Layouts::urlEntry, shape.urls, [&](int, char* entry) {
         putText(entry, f.urlLabel, "URL");
         putText(entry, f.urlValue, v[Url]);
-    }); // Dates to Images stay empty
-    return v.cut;
+    });
+    at += 5 * 4; // Dates to Ownerships stay empty
+    qToLittleEndian<qint32>(static_cast<qint32>(shape.notes.size()), at);
+    if (!shape.notes.isEmpty())
+        std::memcpy(at + 4, shape.notes.constData(), static_cast<std::size_t>(shape.notes.size()));
+    return v.cut; // Images stay empty
 }
 
 bool isEmpty(const CsvFields& values) {
