@@ -93,15 +93,24 @@ struct Options {
     QStringList words;
 };
 
+// One line of standard input without its line end, the bytes read wiped: a password.
+QString passwordLine() {
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString text = QString::fromStdString(line);
+    sodium_memzero(line.data(), line.size());
+    return text;
+}
+
 // Standard input gives one password: a wrong one is not asked again.
 ContactFile::PasswordPrompt promptFor(const Options& options) {
     return
         [fromStdin = options.passwordFromStdin](const ContactFile::PasswordRequest& request) -> std::optional<QString> {
             if (!fromStdin || request.wrongTries > 0)
                 return std::nullopt;
-            std::string line;
-            std::getline(std::cin, line);
-            return QString::fromStdString(line);
+            return passwordLine();
         };
 }
 
@@ -160,17 +169,6 @@ bool loadForChange(const QString& path, ContactDocument& document, const Contact
         return false;
     }
     return load(path, document, prompt, code);
-}
-
-// One line of standard input without its line end, read into locked memory: a password.
-QString passwordLine() {
-    std::string line;
-    std::getline(std::cin, line);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    QString text = QString::fromStdString(line);
-    sodium_memzero(line.data(), line.size());
-    return text;
 }
 
 // The current password (an empty line for an unprotected file), then the new one (an empty line

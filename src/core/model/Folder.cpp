@@ -37,12 +37,10 @@ std::optional<QByteArray> readSource(const BlockSource& source, qint64 offset, q
 std::optional<QByteArray> Folder::readContacts() const {
     if (!source_)
         return contacts_;
-    std::optional<QByteArray> block = readSource(*source_, sourceOffset_, sourceLength_);
-    if (block && sourceForm_ != TextForm::Unicode) {
-        std::vector<TextCut> cuts;
-        TextFormConversion::convertBlock(*block, sourceForm_, TextForm::Unicode, &cuts);
+    std::vector<TextCut> cuts;
+    std::optional<QByteArray> block = held().copy(&cuts);
+    if (block && sourceForm_ != TextForm::Unicode)
         cuts_ = std::move(cuts);
-    }
     return block;
 }
 

@@ -22,6 +22,9 @@ public:
     // The block in the Unicode form, without a copy where it lies in memory in that form (valid
     // while this is kept); nullopt when its source cannot give it.
     std::optional<QByteArray> view() const;
+    // A copy of the block in the Unicode form; the texts a conversion from Windows-1252 shortened go
+    // to `cuts` when given.
+    std::optional<QByteArray> copy(std::vector<TextCut>* cuts = nullptr) const;
 
 private:
     quint64 version_ = 0;

@@ -7,12 +7,12 @@ namespace ImageEntries {
 ListEntry make(int countBefore, const QString& storedName) {
     ListEntry entry(*listSlotInfo(ListSlot::Images).entryLayout);
     entry.setInteger("EntryNumber", countBefore);
-    entry.setText("FileName", storedName);
+    entry.setText(kStoredNameField, storedName);
     return entry;
 }
 
 QString storedName(const ListEntry& entry) {
-    return entry.text("FileName");
+    return entry.text(kStoredNameField);
 }
 
 QStringList storedNames(const std::vector<ListEntry>& entries) {

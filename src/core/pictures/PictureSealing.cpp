@@ -23,19 +23,24 @@ bool isBareName(const QString& name) {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
 }
 
-// The files the tree's contacts name: each picture, its thumbnail, each company logo.
+// The files the tree's contacts name: each picture, its thumbnail, each company logo. The blocks'
+// texts are walked where they lie rather than every contact unpacked: each save of a protected file
+// looks through all of them.
 QSet<QString> namedFiles(const FolderTree& tree) {
     QSet<QString> files;
-    const auto add = [&files](const QString& name) {
+    const std::string_view imagesList = listSlotInfo(ListSlot::Images).name;
+    const auto visit = [&](const FieldDef& field, const char* image, std::string_view list) {
+        const bool named = list == imagesList ? field.name == ImageEntries::kStoredNameField
+                                              : list.empty() && field.name == "CompanyLogoFileName";
+        if (!named)
+            return;
+        const QString name = FieldAccess::text(image, field);
         if (isBareName(name))
             files << name << PictureStaging::thumbnailName(name);
     };
     for (const Folder* f = tree.first(); f; f = tree.next(f))
-        for (const ContactRecord& contact : FolderContactBlock::unpackFolder(*f).contacts) {
-            for (const QString& name : ImageEntries::storedNames(contact.entries(ListSlot::Images)))
-                add(name);
-            add(contact.text("CompanyLogoFileName"));
-        }
+        if (const std::optional<QByteArray> block = f->viewContacts())
+            FolderContactBlock::forEachText(*block, visit);
     return files;
 }
 

@@ -257,7 +257,9 @@ std::optional<QString> InputForm::askPassword(QWidget* parent, const ContactFile
     form.setUpFilePrompt(request);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
-    return form.value();
+    const QString entered = form.value();
+    form.valueEdit()->clear(); // the password stays with the caller only while it is checked
+    return entered;
 }
 
 std::optional<std::shared_ptr<const FileKey>> InputForm::changePassword(QWidget* parent, bool passwordInForce,
