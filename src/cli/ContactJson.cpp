@@ -66,6 +66,13 @@ QJsonObject fromContact(const ContactRecord& record) {
             entries.append(fields(entry.bytes().constData(), entry.layout()));
         out.insert(name, entries);
     }
+    if (const QString uid = record.uid(); !uid.isEmpty())
+        out.insert(QStringLiteral("Uid"), uid);
+    QJsonArray kept;
+    for (const QByteArray& line : record.keptVCardLines())
+        kept.append(QString::fromUtf8(line));
+    if (!kept.isEmpty())
+        out.insert(QStringLiteral("KeptVCardProperties"), kept);
     return out;
 }
 

@@ -57,6 +57,7 @@ only_country = {
 }
 for got, want in zip(new["contacts"][2:], (zoe, only_country)):
     got = set_fields(got)
+    assert got.pop("Uid", "").startswith("urn:uuid:"), "every imported contact gets a UID"
     if got != want:
         sys.exit(f"imported contact differs:\n got  {got}\n want {want}")
 PY

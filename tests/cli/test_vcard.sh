@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quorvin-cli export-vcard and import-vcard: a file with every field and list filled goes out as
 # vCard 4.0 that another reader accepts, and comes back in equal byte for byte (the date entered
-# aside); cards other programs write land with every value in its place or in the notes.
+# aside); cards other programs write land with every value in its place or kept with the contact.
 set -euo pipefail
 cli=$1 tests=$2
 work=$(mktemp -d)
@@ -46,8 +46,17 @@ assert folders[9]["contactCount"] == 2 and len(copies) == 2
 for original, copy in zip(originals, copies):
     assert copy["DateEntered"] == today, copy["DateEntered"]
     copy["DateEntered"] = original["DateEntered"]
+    # These contacts were written without a UID: the export gave each one, which the copies keep.
+    assert "Uid" not in original and copy.pop("Uid").startswith("urn:uuid:"), copy
     assert copy == original, [k for k in original if original[k] != copy.get(k)]
 PY
+
+# The copies go out again under the UIDs they came back with: the same cards for other programs.
+"$cli" export-vcard "$work/f.qrv" --folder 9 | tr -d '\r' | sed -n 's/^UID://p' > "$work/uids.out"
+python3 -c '
+import json, sys
+folder = [f for f in json.load(open(sys.argv[1]))["folders"] if f["folderId"] == 9][0]
+print("\n".join(c["Uid"] for c in folder["contacts"]))' "$work/after.json" | cmp - "$work/uids.out"
 
 # Cards of other programs: 2.1 quoted-printable Latin-1, 3.0 folded with a base64 photo, 4.0 grouped.
 printf '%s\r\n' 'BEGIN:VCARD' 'VERSION:2.1' 'N;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=' 'os=E9' \
@@ -57,19 +66,23 @@ printf '%s\n' 'BEGIN:VCARD' 'VERSION:3.0' 'FN:Anna' '  Lisa Berg' 'EMAIL;TYPE=IN
     'PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ' ' SkZJRg==' 'END:VCARD' >> "$work/other.vcf"
 printf '%s\r\n' 'BEGIN:VCARD' 'VERSION:4.0' 'FN:Kim' 'item1.TEL;TYPE="work,voice":tel:+1-555-0100' \
     'item1.X-ABLABEL:Desk' 'BDAY:19800512' 'END:VCARD' >> "$work/other.vcf"
-out=$("$cli" import-vcard "$work/f.qrv" "$work/other.vcf" --folder 9)
+# (Into a file of its own: what is kept of them takes the file to the Unicode form, where the full
+# contact's longest texts would no longer fit.)
+"$cli" new "$work/o.qrv"
+out=$("$cli" import-vcard "$work/o.qrv" "$work/other.vcf" --folder 101)
 [ "$out" = "imported 3 contacts" ] || { echo "unexpected output: $out"; exit 1; }
-"$cli" dump "$work/f.qrv" > "$work/other.json"
+"$cli" dump "$work/o.qrv" > "$work/other.json"
 python3 - "$work/other.json" <<'PY'
 import base64, json, sys
-contacts = [f for f in json.load(open(sys.argv[1]))["folders"] if f["folderId"] == 9][0]["contacts"][2:]
+contacts = [f for f in json.load(open(sys.argv[1]))["folders"] if f["folderId"] == 101][0]["contacts"]
 mueller, anna, kim = contacts
 assert mueller["Name"] == "José Müller", mueller["Name"]
 assert mueller["DefTelephoneNumber"] == "+49 170 1"
 assert mueller["Home"][0]["City"] == "Köln", mueller["Home"]
 assert anna["Name"] == "Anna Lisa Berg" and anna["DefEMailAddress"] == "anna@example.org"
-notes = base64.b64decode(anna["Notes"]).decode("utf-8", "replace")
-assert "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==" in notes, notes
+# A photo that is no picture is kept with the contact as it came, not in the notes.
+assert anna["KeptVCardProperties"] == ["PHOTO;TYPE=JPEG;ENCODING=b:/9j/4AAQSkZJRg=="], anna
+assert "Notes" not in anna or not base64.b64decode(anna["Notes"]), anna["Notes"]
 assert kim["Telephone"][0]["TelephoneNumber"] == "+1-555-0100"
 assert kim["DateOfBirth"] == 29353, kim["DateOfBirth"]
 assert kim["Telephone"][0]["LabelName"] == "Desk", kim["Telephone"][0]  # its group's label

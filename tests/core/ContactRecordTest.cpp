@@ -59,7 +59,7 @@ TEST(ContactRecord, StoredImageIsReadFieldByField) {
 }
 
 // Reading any stored image gives what a plain field-by-field copy gives: texts cut to capacity with
-// zeros after them, nothing of padding or the list slot.
+// zeros after them, nothing of padding or the list slot, the UID room only when it holds a UUID.
 TEST(ContactRecord, StoredImageOfRandomBytesMatchesAFieldByFieldCopy) {
     std::mt19937 random(7);
     for (int round = 0; round < 50; ++round) {
@@ -75,6 +75,12 @@ TEST(ContactRecord, StoredImageOfRandomBytesMatchesAFieldByFieldCopy) {
             }
             std::memcpy(expected + f.offset + (f.kind == FieldKind::Text),
                         image + f.offset + (f.kind == FieldKind::Text), length - (f.kind == FieldKind::Text));
+        }
+        if (round % 2 == 0) // a UUID in the UID room is kept; other bytes there are none
+            image[ContactRecord::kUidOffset] = static_cast<char>(1 + round % 8 / 2);
+        if (image[ContactRecord::kUidOffset] >= 1 && image[ContactRecord::kUidOffset] <= 4) {
+            expected[ContactRecord::kUidOffset] = image[ContactRecord::kUidOffset];
+            std::memcpy(expected + ContactRecord::kUidOffset + 4, image + ContactRecord::kUidOffset + 4, 16);
         }
         const ContactRecord read(ContactRecord::StoredImage{}, image);
         ASSERT_EQ(QByteArray(read.image(), sizeof image), QByteArray(expected, sizeof expected)) << round;
@@ -161,4 +167,41 @@ TEST(FocusedContactDetails, SumsOwnershipsInExtendedPrecision) {
     details.load(ContactRecord());
     EXPECT_EQ(details.totalOwnerships, 0);
     EXPECT_TRUE(details.list(ListSlot::Ownerships).empty());
+}
+
+// A UUID in its usual spellings is held in the image, so a file of contacts with UIDs keeps its old
+// form; any other UID goes to the extension area. Each reads back as it was written.
+TEST(ContactRecord, AUidReadsBackAsItWasSpelled) {
+    const std::pair<const char*, bool> cases[] = {
+        {"urn:uuid:0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", true},
+        {"URN:UUID:0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", false},
+        {"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0", true},
+        {"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", true},
+        {"0f1e2d3c-4b5a-6978-8796-A5B4C3D2E1F0", false}, // mixed case
+        {"{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}", false},
+        {"00000000-0000-0000-0000-000000000000", false},
+        {"4713@phone.example", false},
+        {"Идентификатор 1", false},
+    };
+    for (const auto& [uid, inImage] : cases) {
+        ContactRecord r;
+        r.setUid(QString::fromUtf8(uid));
+        EXPECT_EQ(r.uid(), QString::fromUtf8(uid));
+        EXPECT_EQ(r.extension().isEmpty(), inImage) << uid;
+        const ContactRecord stored(ContactRecord::StoredImage{}, r.image());
+        if (inImage) {
+            EXPECT_EQ(stored.uid(), QString::fromUtf8(uid));
+        }
+        r.setUid({});
+        EXPECT_TRUE(r.uid().isEmpty());
+        EXPECT_TRUE(r.extension().isEmpty());
+    }
+    ContactRecord a, b;
+    a.ensureUid();
+    b.ensureUid();
+    EXPECT_NE(a.uid(), b.uid());
+    EXPECT_TRUE(a.extension().isEmpty());
+    const QString kept = a.uid();
+    a.ensureUid();
+    EXPECT_EQ(a.uid(), kept);
 }

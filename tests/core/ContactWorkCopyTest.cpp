@@ -42,7 +42,8 @@ TEST_P(ContactWorkCopyRoundTrip, AddOfALoadedContactCarriesEveryFieldAndList) {
 
     EXPECT_EQ(
         differingFields(added, loaded, false),
-        (QStringList{QStringLiteral("DefThumbnailId"), QStringLiteral("DateModified"), QStringLiteral("NumOfImages")}));
+        (QStringList{QStringLiteral("DefThumbnailId"), QStringLiteral("DateModified"), QStringLiteral("Uid"),
+                     QStringLiteral("NumOfImages")})); // a new contact is a new identity
     for (const ListSlotInfo& info : allListSlots()) {
         if (info.slot == ListSlot::Images)
             continue;
@@ -121,7 +122,7 @@ TEST(ContactWorkCopy, AddStartsAfreshAndLeavesOutBlankAddresses) {
     EXPECT_EQ(record.integer("NumOfNotes"), 5);
     EXPECT_TRUE(record.list(ListSlot::Images).isEmpty());
     EXPECT_EQ(QByteArray(record.image() + 1, 7), QByteArray(7, '\0'));
-    EXPECT_EQ(QByteArray(record.image() + 3832, 20), QByteArray(20, '\0'));
+    EXPECT_TRUE(record.uid().startsWith(QLatin1String("urn:uuid:"))) << record.uid().toStdString();
 
     copy.setDateAdded(QDate());
     copy.storeInto(record, StoreMode::Add, kNow, 42);

@@ -1,5 +1,7 @@
 #include "ContactFixtures.h"
 
+#include "core/model/ContactExtension.h"
+
 #include <gtest/gtest.h>
 
 TEST(FolderContactBlock, EmptyContactTakes4092Bytes) {
@@ -89,4 +91,34 @@ TEST(FolderContactBlock, NegativeListLengthCopiesNothing) {
     ASSERT_EQ(unpacked.contacts.size(), 1u);
     EXPECT_TRUE(unpacked.contacts.front().list(ListSlot::Home).isEmpty());
     EXPECT_TRUE(unpacked.damage.isEmpty());
+}
+
+// The extension area follows the lists of its contact; values of tags this version does not know
+// travel with it unchanged, and an area cut short is damage like a list cut short.
+TEST(FolderContactBlock, AnExtensionAreaTravelsWithItsContact) {
+    ContactRecord ann = makeContact(QStringLiteral("Ann"));
+    ann.setUid(QStringLiteral("ann@phone.example"));
+    ann.setKeptVCardLines({"X-TEA;TYPE=black:Earl Grey", "item2.X-ABLABEL:Spare"});
+    ann.extension() = ContactExtension::withValues(ann.extension(), 99, {"a later version's"});
+    const ContactRecord bob = makeContact(QStringLiteral("Bob"));
+    const QByteArray block = blockOf({bob, ann});
+    EXPECT_EQ(block.size(), FolderContactBlock::packedSize(bob) + FolderContactBlock::packedSize(ann));
+    EXPECT_TRUE(FolderContactBlock::hasExtensions(block));
+    EXPECT_FALSE(FolderContactBlock::hasExtensions(blockOf({bob})));
+
+    const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(block);
+    ASSERT_EQ(unpacked.contacts.size(), 2u);
+    EXPECT_TRUE(unpacked.damage.isEmpty());
+    const ContactRecord& back = unpacked.contacts[1];
+    EXPECT_EQ(back, ann);
+    EXPECT_EQ(back.uid(), QStringLiteral("ann@phone.example"));
+    EXPECT_EQ(back.keptVCardLines(), (QList<QByteArray>{"X-TEA;TYPE=black:Earl Grey", "item2.X-ABLABEL:Spare"}));
+    EXPECT_EQ(ContactExtension::valuesOf(back.extension(), 99), QList<QByteArray>{"a later version's"});
+    EXPECT_EQ(blockOf(unpacked.contacts), block);
+
+    const QByteArray cut = block.chopped(3);
+    const FolderContactBlock::Unpacked damaged = FolderContactBlock::unpack(cut);
+    EXPECT_EQ(damaged.contacts.size(), 1u);
+    EXPECT_FALSE(damaged.damage.isEmpty());
+    EXPECT_EQ(FolderContactBlock::pack(damaged.contacts, damaged.unreadableRest), cut);
 }

@@ -39,6 +39,7 @@ inline ContactRecord fullContact(int addresses) {
     std::memset(r.image(), 0x5A, ContactRecord::kImageSize);
     fillEveryField(r, Layouts::contactRecord, 0);
     r.setSelected(true);
+    r.setUid(QStringLiteral("urn:uuid:0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"));
     r.setDate("DateEntered", 45000); // "Date Added" shows only the day
     for (const ListSlotInfo& info : allListSlots()) {
         if (!info.entryLayout)
@@ -67,6 +68,8 @@ inline QStringList differingFields(const ContactRecord& a, const ContactRecord& 
         for (const FieldDef& f : Layouts::contactRecord.fields)
             if (at >= f.offset && at < f.offset + f.size)
                 where = QLatin1StringView(f.name.data(), qsizetype(f.name.size()));
+        if (at >= ContactRecord::kUidOffset && at < ContactRecord::kUidOffset + ContactRecord::kUidSize)
+            where = QStringLiteral("Uid");
         if (!where.isEmpty() && !out.contains(where))
             out << where;
     }

@@ -252,3 +252,34 @@ TEST(SearchFold, TextsFoldedAfterOpeningGiveWayToLaterChanges) {
 }
 
 } // namespace
+
+// Contacts given a UUID keep an old file in its form; a contact with what only the Unicode form can
+// hold (a UID of another program, properties kept from a vCard) turns it to the Unicode form under a
+// magic the first Unicode readers do not take for theirs.
+TEST(UnicodeFile, ContactsWithUidsAndKeptPropertiesKeepTheirFormAsLongAsTheyCan) {
+    ContactRecord zoe = makeContact(QStringLiteral("Zoë"));
+    zoe.ensureUid();
+    SavedFile file(QStringLiteral("Café"), {zoe});
+    EXPECT_TRUE(file.bytes.startsWith(ContactFile::kMagic));
+    EXPECT_EQ(FolderContactBlock::unpackFolder(file.folder()).contacts.at(0).uid(), zoe.uid());
+
+    ContactRecord phone = makeContact(QStringLiteral("Ann"));
+    phone.setUid(QStringLiteral("4711@phone.example"));
+    phone.setKeptVCardLines({"X-SOCIALPROFILE;TYPE=mastodon:https://social.example/@ann"});
+    Folder* cafe = file.read.first()->child(1);
+    ASSERT_TRUE(cafe->appendContacts(blockOf({phone})));
+    EXPECT_EQ(ContactFile::formToWrite(file.read), TextForm::Unicode);
+    const QByteArray bytes = fileBytes(file.read);
+    EXPECT_TRUE(bytes.startsWith(ContactFile::kExtendedMagic));
+    FolderTree reread;
+    readBytes(bytes, reread);
+    const std::vector<ContactRecord> back = FolderContactBlock::unpackFolder(*reread.first()->child(1)).contacts;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].uid(), zoe.uid());
+    EXPECT_EQ(back[1].uid(), phone.uid());
+    EXPECT_EQ(back[1].keptVCardLines(), phone.keptVCardLines());
+    EXPECT_EQ(fileBytes(reread), bytes);
+
+    const SavedFile world(kWorldName, {makeContact(kWorldName)});
+    EXPECT_TRUE(world.bytes.startsWith(ContactFile::kUnicodeMagic)) << "no extension, the first Unicode form";
+}

@@ -55,7 +55,7 @@ TEST(VCardImport, ALargeFileGivesTheContactsOfOneRunInFileOrder) {
 
 TEST(VCardImport, ACardLeftOpenBeforeTheMiddleSwallowsTheRestAsInOneRun) {
     int count = 0;
-    const QByteArray data = "BEGIN:VCARD\r\nFN:Never ended\r\n" + manyCards(count);
+    const QByteArray data = "BEGIN:VCARD\r\nUID:never-ended\r\nFN:Never ended\r\n" + manyCards(count);
     QByteArray block;
     const VCardImport::Result result = VCardImport::appendCards(data, kToday, block);
     EXPECT_EQ(result.imported, 1);

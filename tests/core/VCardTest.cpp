@@ -1,5 +1,6 @@
 #include "FullContact.h"
 
+#include "core/util/DayNumber.h"
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardExport.h"
@@ -59,6 +60,7 @@ void expectSameContact(ContactRecord back, const ContactRecord& original) {
 ContactRecord editorContact() {
     ContactRecord r;
     r.setSelected(true);
+    r.setUid(QStringLiteral("zoe-1@example.org"));
     r.setText("Name", QStringLiteral("Zoë van der Berg"));
     r.setText("JobTitle", QStringLiteral("Engineer; lead, tools"));
     r.setText("CompanyName", QStringLiteral("Acme"));
@@ -138,7 +140,7 @@ struct ParserCase {
     QByteArray data;
     int cards;
     QString firstName;
-    QString expected; // "field=value" or "notes~text" for the first card
+    QString expected; // "field=value", "notes~text" or "kept~line" for the first card
 };
 
 class VCardParser : public ::testing::TestWithParam<ParserCase> {};
@@ -155,6 +157,10 @@ TEST_P(VCardParser, ReadsWhatOtherProgramsWrite) {
         const QString notes = VCardNotes::toPlainText(r.record.list(ListSlot::Notes));
         EXPECT_TRUE(notes.contains(c.expected.mid(6))) << notes.toStdString();
         EXPECT_GT(r.record.integer("NumOfNotes"), 0);
+    } else if (c.expected.startsWith(u"kept~")) {
+        EXPECT_TRUE(r.record.keptVCardLines().contains(c.expected.mid(5).toUtf8()))
+            << r.record.keptVCardLines().join('|').toStdString();
+        EXPECT_EQ(r.record.integer("NumOfNotes"), 0);
     } else if (c.expected.startsWith(u"tel~")) {
         const std::vector<ListEntry> tels = r.record.entries(ListSlot::Telephone);
         ASSERT_FALSE(tels.empty());
@@ -178,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Berg\nORG:Acme;Sales\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJRg==\n"
                    "END:VCARD\n",
                    1, QStringLiteral("Anna Lisa Berg"),
-                   QStringLiteral("notes~PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRg==")},
+                   QStringLiteral("kept~PHOTO;TYPE=JPEG;ENCODING=b:/9j/4AAQSkZJRg==")},
         ParserCase{"v40Grouped",
                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nitem1.TEL;TYPE=\"work,voice\":tel:+1-555-0100\r\n"
                    "item1.X-ABLABEL:Desk\r\nEND:VCARD\r\n",
@@ -192,9 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "BEGIN:VCARD\nVERSION:3.0\nFN:One\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nEND:VCARD\n"
                    "BEGIN:VCARD\nFN:Three\nEND:VCARD\n",
                    3, QStringLiteral("One"), QStringLiteral("Name=One")},
-        ParserCase{"unknownPropertyGoesToNotes",
-                   "BEGIN:VCARD\nVERSION:4.0\nFN:Lee\nNOTE:hello\nX-FAVOURITE-TEA:Earl Grey\nBDAY:--0512\nEND:VCARD\n",
-                   1, QStringLiteral("Lee"), QStringLiteral("notes~X-FAVOURITE-TEA:Earl Grey")},
+        ParserCase{"unknownPropertyIsKeptWithTheContact",
+                   "BEGIN:VCARD\nVERSION:4.0\nPRODID:-//Some//Phone\nX-FAVOURITE-TEA;X-KIND=black:Earl Grey\\, hot\n"
+                   "FN:Lee\nEND:VCARD\n",
+                   1, QStringLiteral("Lee"), QStringLiteral("kept~X-FAVOURITE-TEA;X-KIND=black:Earl Grey\\, hot")},
         ParserCase{"junkAroundACardCutShort", "garbage\n:::\nBEGIN:VCARD\n;;;\nFN:Cut\nNAME WITH SPACE:x\n", 1,
                    QStringLiteral("Cut"), QString()},
         ParserCase{"nothingButJunk", "\x00\xff\r\r\n==\n", 0, QString(), QString()},
@@ -218,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
             "v21Base64WithoutIndentedLines",
             "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Pic\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\r\nSkZJRg==\r\n\r\n"
             "TEL:555\r\nEND:VCARD\r\n",
-            1, QStringLiteral("Pic"), QStringLiteral("notes~/9j/4AAQSkZJRg==")}),
+            1, QStringLiteral("Pic"), QStringLiteral("kept~PHOTO;TYPE=JPEG;ENCODING=b:/9j/4AAQSkZJRg==")},
+        ParserCase{"v21QuotedPrintableLabelKeepsItsLineBreaksEscaped",
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Lab\r\nLABEL;HOME;ENCODING=QUOTED-PRINTABLE:1 Main St=0D=0A=\r\n"
+                   "Smallville=0ANJ\r\nEND:VCARD\r\n",
+                   1, QStringLiteral("Lab"), QStringLiteral("kept~LABEL;TYPE=HOME:1 Main St\\nSmallville\\nNJ")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VCardReader, AnyBytesEndWithoutACrash) {
@@ -267,10 +278,54 @@ TEST(VCardValue, UnescapesEveryBackslashPairAndKeepsALoneOneAtTheEnd) {
 
 // A birthday before 1900 goes out and comes back; it used to be dropped on the way out.
 TEST(VCardDates, DaysBefore1900GoOutAndComeBack) {
-    for (const char* day : {"18500704", "16040203", "19000101", "20261217"}) {
+    for (const char* day : {"18500704", "16050203", "19000101", "20261217"}) {
         const std::optional<double> number = VCardDates::parse(QString::fromLatin1(day));
         ASSERT_TRUE(number) << day;
         EXPECT_EQ(VCardDates::date(*number), QLatin1String(day));
     }
     EXPECT_TRUE(VCardDates::date(0).isEmpty());
+}
+
+// A day without its year, as 4.0 writes it or as other address books store it (the year 1604),
+// comes back as a day without a year; it used to vanish.
+TEST(VCardDates, DaysWithoutAYearAreKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--0203", "--0203"}, {"--02-03", "--0203"}, {"1604-02-03", "--0203"}, {"--0229", "--0229"}};
+    for (const auto& [read, written] : cases) {
+        const std::optional<double> number = VCardDates::parse(QString::fromLatin1(read));
+        ASSERT_TRUE(number) << read;
+        EXPECT_EQ(DayNumber::toDate(*number).year(), DayNumber::kYearlessYear) << read;
+        EXPECT_EQ(VCardDates::date(*number), QLatin1String(written)) << read;
+    }
+    for (const char* notADay : {"--1302", "--02", "--0x03", "---03"})
+        EXPECT_FALSE(VCardDates::parse(QString::fromLatin1(notADay))) << notADay;
+}
+
+// A card from a phone goes out as it came: its UID, the properties that have no field (not in the
+// notes), a birthday without a year; the producer of the card is not the contact's.
+TEST(VCardRoundTrip, UidsAndPropertiesOfOtherProgramsGoOutAsTheyCame) {
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Phone Maker//Phone OS 17.0//EN\r\n"
+                            "UID:4711-ABC@phone.example\r\nN:Lovelace;Ada;;;\r\nFN:Ada Lovelace\r\n"
+                            "X-SOCIALPROFILE;type=mastodon;x-user=ada:https://social.example/@ada\r\n"
+                            "item1.X-ABRELATEDNAMES:Charles\r\nitem1.X-ABLabel:_$!<Friend>!$_\r\n"
+                            "BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-10\r\nEND:VCARD\r\n";
+    const VCardToContact::Result in = importOne(card);
+    EXPECT_EQ(in.record.uid(), QStringLiteral("4711-ABC@phone.example"));
+    EXPECT_EQ(in.record.integer("NumOfNotes"), 0);
+    EXPECT_TRUE(in.record.list(ListSlot::Notes).isEmpty());
+    const QByteArray out = exported(in.record);
+    for (const char* line : {"UID:4711-ABC@phone.example", "X-SOCIALPROFILE;TYPE=mastodon;X-USER=ada:https://social",
+                             "item1.X-ABRELATEDNAMES:Charles", "item1.X-ABLABEL:_$!<Friend>!$_", "BDAY:--1210"})
+        EXPECT_TRUE(out.contains(line)) << line << "\n" << out.toStdString();
+    EXPECT_FALSE(out.contains("PRODID")) << out.toStdString();
+    expectSameContact(importOne(out).record, in.record);
+    EXPECT_EQ(exported(importOne(out).record), out);
+}
+
+// Cards without a UID get one each, so other programs can tell them apart.
+TEST(VCardRoundTrip, CardsWithoutAUidGetOneEach) {
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Same\r\nEND:VCARD\r\n";
+    const QString first = importOne(card).record.uid(), second = importOne(card).record.uid();
+    EXPECT_TRUE(first.startsWith(QLatin1String("urn:uuid:"))) << first.toStdString();
+    EXPECT_NE(first, second);
 }

@@ -55,9 +55,12 @@ void IndependentFileTest::everySectionGivesBackTheContactUnchanged() {
     // The picture's file is not there, so it is left out; saving always writes the edit date.
     // Saving always writes the edit date and counts what each list holds (this writer left most counts
     // at 0); the picture's file is not there, so it is left out.
+    // It gains a UID too, which this writer did not give it.
     for (const QString& field : differingFields(*ann, before))
-        QVERIFY2(field == QStringLiteral("DateModified") || field.startsWith(QStringLiteral("NumOf")),
+        QVERIFY2(field == QStringLiteral("DateModified") || field.startsWith(QStringLiteral("NumOf")) ||
+                     field == QStringLiteral("Uid"),
                  qPrintable(field));
+    QVERIFY(before.uid().isEmpty() && ann->uid().startsWith(QStringLiteral("urn:uuid:")));
     for (const ListSlotInfo& info : allListSlots())
         if (info.entryLayout && info.slot != ListSlot::Images)
             QCOMPARE(ann->integer(info.countField), static_cast<int>(ann->entries(info.slot).size()));

@@ -115,6 +115,7 @@ void ContactWorkCopy::storeInto(ContactRecord& record, StoreMode mode, const QDa
         record = ContactRecord();
         record.setSelected(true);
         record.setInteger("FolderId", folderId);
+        record.ensureUid();
     }
     record.setText("Name", m_fullName);
     record.setText("Nickname", m_nickname);

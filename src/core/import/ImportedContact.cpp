@@ -167,6 +167,7 @@ template <typename Fill> char* putList(char* at, const RecordLayout& layout, int
 void putRecord(char* image, const TargetValues& v, const Shape& shape, double today) {
     const Fields& f = fields();
     image[0] = 1; // selected
+    ContactRecord::putNewUid(image);
     putText(image, f.name, v[FullName]);
     putText(image, f.nickname, v[Nickname]);
     putText(image, f.description, v[Description]);

@@ -1,5 +1,9 @@
 #include "core/model/ContactRecord.h"
 
+#include "core/model/ContactExtension.h"
+
+#include <QUuid>
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,6 +21,7 @@ std::vector<CanonicalStep> canonicalSteps() {
     std::vector<CanonicalStep> steps;
     for (const FieldDef& f : Layouts::contactRecord.fields)
         steps.push_back({f.offset, f.size, f.kind == FieldKind::Text});
+    steps.push_back({ContactRecord::kUidOffset, ContactRecord::kUidSize, false});
     std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
     return steps;
 }
@@ -42,6 +47,19 @@ inline void clearBytes(char* p, int n) {
     }
 }
 
+// How a UUID held in the image is spelled; 0 is no UUID there.
+enum UidSpelling : char { NoUuid = 0, Lower = 1, Upper = 2, UrnLower = 3, UrnUpper = 4 };
+
+// The UID room holds a spelling and a UUID, or nothing: other bytes there (the room was reserved and
+// zero before) mean no UUID.
+void canonicalUid(char* image) {
+    char* room = image + ContactRecord::kUidOffset;
+    if (room[0] >= Lower && room[0] <= UrnUpper)
+        std::memset(room + 1, 0, 3);
+    else
+        std::memset(room, 0, ContactRecord::kUidSize);
+}
+
 } // namespace
 
 ContactRecord::ContactRecord() : image_{} {}
@@ -64,6 +82,7 @@ ContactRecord::ContactRecord(StoredImage, const char* image) {
         at = step.offset + step.size;
     }
     clearBytes(out + at, kImageSize - at);
+    canonicalUid(out);
 }
 
 std::vector<ListEntry> ContactRecord::entries(ListSlot slot) const {
@@ -104,4 +123,72 @@ bool ContactRecord::isDefaultEntry(ListSlot slot, const ListEntry& entry) const 
     default:
         return false;
     }
+}
+
+namespace {
+
+const QLatin1StringView kUrnPrefix("urn:uuid:");
+
+} // namespace
+
+QString ContactRecord::uid() const {
+    const char spelling = image_[kUidOffset];
+    if (spelling >= Lower && spelling <= UrnUpper) {
+        const QUuid id = QUuid::fromRfc4122(QByteArrayView(image_.data() + kUidOffset + 4, 16));
+        QString text = id.toString(QUuid::WithoutBraces);
+        if (spelling == Upper || spelling == UrnUpper)
+            text = text.toUpper();
+        return spelling >= UrnLower ? kUrnPrefix + text : text;
+    }
+    const QList<QByteArray> stored = ContactExtension::valuesOf(extension_, ContactExtension::Uid);
+    return stored.isEmpty() ? QString() : QString::fromUtf8(stored.first());
+}
+
+namespace {
+
+void putUuid(char* image, const QUuid& id, UidSpelling spelling) {
+    image[ContactRecord::kUidOffset] = static_cast<char>(spelling);
+    const QByteArray bytes = id.toRfc4122();
+    std::memcpy(image + ContactRecord::kUidOffset + 4, bytes.constData(), 16);
+}
+
+} // namespace
+
+void ContactRecord::putNewUid(char* image) {
+    putUuid(image, QUuid::createUuid(), UrnLower);
+}
+
+void ContactRecord::setUid(const QString& uid) {
+    std::memset(image_.data() + kUidOffset, 0, kUidSize);
+    if (!ContactExtension::valuesOf(extension_, ContactExtension::Uid).isEmpty())
+        extension_ = ContactExtension::withValues(extension_, ContactExtension::Uid, {});
+    if (uid.isEmpty())
+        return;
+    const bool urn = uid.startsWith(kUrnPrefix);
+    const QStringView body = QStringView(uid).sliced(urn ? kUrnPrefix.size() : 0);
+    const QUuid id(body);
+    const QString lower = id.toString(QUuid::WithoutBraces);
+    const bool isLower = body == lower, isUpper = body == lower.toUpper();
+    if (!id.isNull() && (isLower || isUpper)) {
+        putUuid(image_.data(), id, urn ? (isLower ? UrnLower : UrnUpper) : (isLower ? Lower : Upper));
+        return;
+    }
+    extension_ = ContactExtension::withValues(extension_, ContactExtension::Uid, {uid.toUtf8()});
+}
+
+void ContactRecord::ensureUid() {
+    if (uid().isEmpty())
+        putNewUid(image_.data());
+}
+
+QString ContactRecord::newUid() {
+    return kUrnPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QList<QByteArray> ContactRecord::keptVCardLines() const {
+    return ContactExtension::valuesOf(extension_, ContactExtension::VCardProperty);
+}
+
+void ContactRecord::setKeptVCardLines(const QList<QByteArray>& lines) {
+    extension_ = ContactExtension::withValues(extension_, ContactExtension::VCardProperty, lines);
 }

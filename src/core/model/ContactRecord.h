@@ -5,16 +5,24 @@
 #include "core/model/ListSlot.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <vector>
 
-// One contact: the 4040-byte stored image of fixed fields and its thirteen sub-list buffers.
+// One contact: the 4040-byte stored image of fixed fields, its thirteen sub-list buffers and its
+// extension area (see ContactExtension).
 class ContactRecord {
 public:
     static constexpr int kImageSize = 4040;
     static constexpr int kListSlotOffset = 4036; // no meaning in the stored form
+    // The byte length of the extension area that follows the lists in a block; 0 in the image itself.
+    static constexpr int kExtensionLengthOffset = 4;
+    // A UID that is a UUID is held in the image, in room older readers leave alone, so giving every
+    // contact one keeps the file in the form it has: its spelling at this offset, its 16 bytes at +4.
+    static constexpr int kUidOffset = 3832;
+    static constexpr int kUidSize = 20;
 
     ContactRecord(); // every field zero, every list empty
 
@@ -64,6 +72,24 @@ public:
     // record's Def... fields byte for byte; other lists have no default.
     bool isDefaultEntry(ListSlot slot, const ListEntry& entry) const;
 
+    // The extension area as stored: tagged values, empty for most contacts.
+    const QByteArray& extension() const { return extension_; }
+    QByteArray& extension() { return extension_; }
+
+    // The identity other programs know the contact by (a vCard's UID): empty when it has none.
+    QString uid() const;
+    // Any text; a UUID in its usual spellings takes no room outside the image.
+    void setUid(const QString& uid);
+    // A new random UUID ("urn:uuid:" and lower-case hex, as vCard 4.0 advises), when it has none.
+    void ensureUid();
+    static QString newUid();
+    // Gives a stored image without a UID a new one, for contacts written straight into a block.
+    static void putNewUid(char* image);
+
+    // vCard properties kept for the contact though it has no field for them, each a 4.0 line.
+    QList<QByteArray> keptVCardLines() const;
+    void setKeptVCardLines(const QList<QByteArray>& lines);
+
     bool operator==(const ContactRecord& other) const = default;
 
 private:
@@ -71,4 +97,5 @@ private:
 
     std::array<char, kImageSize> image_; // every constructor sets all of it
     std::array<QByteArray, kListSlotCount> lists_;
+    QByteArray extension_;
 };

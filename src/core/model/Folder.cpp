@@ -1,5 +1,7 @@
 #include "core/model/Folder.h"
 
+#include "core/model/FolderContactBlock.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -114,6 +116,13 @@ bool Folder::contactsFitCodePage() const {
         return true;
     const std::optional<QByteArray> block = readContacts();
     return !block || TextFormConversion::blockFitsCodePage(*block);
+}
+
+bool Folder::contactsHaveExtensions() const {
+    if (source_ && sourceForm_ == TextForm::CodePage)
+        return false;
+    const std::optional<QByteArray> block = readContacts();
+    return block && FolderContactBlock::hasExtensions(*block);
 }
 
 std::vector<TextCut> Folder::textCuts(TextForm form) const {

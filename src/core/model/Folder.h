@@ -49,6 +49,8 @@ public:
     quint64 contactsVersion() const { return version_; }
     // Whether every text of the block can be written in Windows-1252.
     bool contactsFitCodePage() const;
+    // Whether a contact of the folder carries an extension area (a block in the Windows-1252 form has none).
+    bool contactsHaveExtensions() const;
     // Texts that were shortened when the block came to the Unicode form, and those that writing it
     // in `form` would shorten; the user hears of them before they are saved.
     std::vector<TextCut> textCuts(TextForm form) const;

@@ -31,6 +31,14 @@ qsizetype contactEnd(const QByteArray& block, qsizetype at, QString* why) {
             pos += length;
         }
     }
+    const qint32 extension = qFromLittleEndian<qint32>(block.constData() + at + ContactRecord::kExtensionLengthOffset);
+    if (extension > 0) {
+        if (size - pos < extension) {
+            *why = QStringLiteral("its extension claims %1 bytes but only %2 remain").arg(extension).arg(size - pos);
+            return -1;
+        }
+        pos += extension;
+    }
     return pos;
 }
 
@@ -46,7 +54,7 @@ QByteArray sharedSlice(const QByteArray& block, const char* at, qint32 length) {
     return QByteArray(std::move(slice));
 }
 
-// Takes the thirteen sub-lists of a contact whose lengths contactEnd has checked.
+// Takes the thirteen sub-lists and the extension of a contact whose lengths contactEnd has checked.
 void readLists(const QByteArray& block, const char* contact, ContactRecord& record) {
     const char* at = contact + ContactRecord::kImageSize;
     for (int slot = 0; slot < kListSlotCount; ++slot) {
@@ -57,6 +65,9 @@ void readLists(const QByteArray& block, const char* contact, ContactRecord& reco
             at += length;
         }
     }
+    const qint32 extension = qFromLittleEndian<qint32>(contact + ContactRecord::kExtensionLengthOffset);
+    if (extension > 0)
+        record.extension() = sharedSlice(block, at, extension);
 }
 
 // Hands the start of each complete contact to `build`; returns the damage text and keeps the rest of
@@ -80,13 +91,12 @@ template <typename Build> QString readContacts(const QByteArray& block, QByteArr
 namespace FolderContactBlock {
 
 void append(QByteArray& block, const ContactRecord& record) {
-    qsizetype total = ContactRecord::kImageSize + kListSlotCount * 4;
-    for (int slot = 0; slot < kListSlotCount; ++slot)
-        total += record.list(static_cast<ListSlot>(slot)).size();
     const qsizetype start = block.size();
-    block.resize(start + total);
+    block.resize(start + packedSize(record));
     char* out = block.data() + start;
     std::memcpy(out, record.image(), ContactRecord::kImageSize);
+    const QByteArray& extension = record.extension();
+    qToLittleEndian<qint32>(static_cast<qint32>(extension.size()), out + ContactRecord::kExtensionLengthOffset);
     out += ContactRecord::kImageSize;
     for (int slot = 0; slot < kListSlotCount; ++slot) {
         const QByteArray& buffer = record.list(static_cast<ListSlot>(slot));
@@ -95,6 +105,7 @@ void append(QByteArray& block, const ContactRecord& record) {
         std::memcpy(out, buffer.constData(), buffer.size());
         out += buffer.size();
     }
+    std::memcpy(out, extension.constData(), extension.size());
 }
 
 QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,
@@ -151,10 +162,21 @@ int countContacts(const QByteArray& block) {
 }
 
 qsizetype packedSize(const ContactRecord& record) {
-    qsizetype size = kEmptyContactSize;
+    qsizetype size = kEmptyContactSize + record.extension().size();
     for (int slot = 0; slot < kListSlotCount; ++slot)
         size += record.list(static_cast<ListSlot>(slot)).size();
     return size;
+}
+
+bool hasExtensions(const QByteArray& block) {
+    QString ignored;
+    for (qsizetype at = 0, end; at < block.size(); at = end) {
+        if ((end = contactEnd(block, at, &ignored)) < 0)
+            return false;
+        if (qFromLittleEndian<qint32>(block.constData() + at + ContactRecord::kExtensionLengthOffset) > 0)
+            return true;
+    }
+    return false;
 }
 
 QString exportRefusal(const Folder& folder, const Unpacked& unpacked) {

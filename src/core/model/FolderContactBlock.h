@@ -10,7 +10,8 @@
 #include <vector>
 
 // The serialized contacts of one folder: per contact the 4040-byte record image, then the thirteen
-// sub-list buffers, each as a 32-bit length and its bytes. No header, no count, no trailer.
+// sub-list buffers, each as a 32-bit length and its bytes, then its extension area, whose length the
+// image holds at offset 4 (0 for none; only the Unicode form has any). No header, no count, no trailer.
 namespace FolderContactBlock {
 
 constexpr int kEmptyContactSize = ContactRecord::kImageSize + kListSlotCount * 4; // 4092
@@ -72,6 +73,8 @@ QString unpackEach(const QByteArray& block, const std::function<void(ContactReco
 using TextVisit = std::function<void(const FieldDef& field, const char* image, std::string_view list)>;
 using NotesVisit = std::function<void(const char* bytes, qint32 length)>;
 void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisit& notes = {});
+// Whether any complete contact carries an extension area, which only the Unicode form can hold.
+bool hasExtensions(const QByteArray& block);
 // Counts the complete contacts without building them.
 int countContacts(const QByteArray& block);
 

@@ -63,6 +63,8 @@ void convertBlock(QByteArray& block, TextForm from, TextForm to, std::vector<Tex
 }
 
 bool blockFitsCodePage(const QByteArray& block) {
+    if (FolderContactBlock::hasExtensions(block))
+        return false;
     bool fits = true;
     FolderContactBlock::forEachText(block, [&](const FieldDef& f, const char* image, std::string_view) {
         const int length = std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());

@@ -23,7 +23,8 @@ namespace TextFormConversion {
 // Rewrites every text of every complete contact of the block, in place; the unreadable rest of a
 // damaged block stays as it is. Texts that do not fit are shortened and added to `cuts`.
 void convertBlock(QByteArray& block, TextForm from, TextForm to, std::vector<TextCut>* cuts);
-// Whether every text of a block in the Unicode form could be written in Windows-1252.
+// Whether every text of a block in the Unicode form could be written in Windows-1252, and it holds
+// nothing else only the Unicode form keeps (an extension area).
 bool blockFitsCodePage(const QByteArray& block);
 // The texts that converting a block would shorten, without converting it.
 std::vector<TextCut> cutsOf(const QByteArray& block, TextForm from, TextForm to);

@@ -151,7 +151,7 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize))
         return {ReadStatus::NotContactFile, {}, {}, {}};
     TextForm form = TextForm::CodePage;
-    if (std::memcmp(header, kUnicodeMagic, kMagicSize) == 0)
+    if (std::memcmp(header, kUnicodeMagic, kMagicSize) == 0 || std::memcmp(header, kExtendedMagic, kMagicSize) == 0)
         form = TextForm::Unicode;
     else if (std::memcmp(header, kMagic, kMagicSize) != 0)
         return {ReadStatus::NotContactFile, {}, {}, {}};
@@ -282,9 +282,18 @@ std::vector<TextCut> textCutsOnSave(const FolderTree& tree) {
 
 namespace {
 
+const char* magicOf(const FolderTree& tree, TextForm form) {
+    if (form == TextForm::CodePage)
+        return kMagic;
+    for (const Folder* f = tree.first(); f; f = tree.next(f))
+        if (f->contactsHaveExtensions())
+            return kExtendedMagic;
+    return kUnicodeMagic;
+}
+
 bool writePlain(QIODevice& device, FolderTree& tree, TextForm form) {
     char header[kHeaderSize] = {};
-    std::memcpy(header, form == TextForm::Unicode ? kUnicodeMagic : kMagic, kMagicSize);
+    std::memcpy(header, magicOf(tree, form), kMagicSize);
     qToLittleEndian<qint32>(tree.focusedIdToWrite(), header + kMagicSize + kPasswordFieldSize);
     if (device.write(header, kHeaderSize) != kHeaderSize)
         return false;

@@ -23,6 +23,9 @@ namespace ContactFile {
 
 inline constexpr char kMagic[] = "Lorq - AddrBook v1.7 - ";
 inline constexpr char kUnicodeMagic[] = "Quorvin - Unicode v1 - ";
+// The Unicode form with contacts that carry an extension area (UIDs, vCard properties kept), which
+// readers of the first Unicode form would take for damage.
+inline constexpr char kExtendedMagic[] = "Quorvin - Unicode v2 - ";
 constexpr int kMagicSize = 23;
 constexpr int kPasswordFieldSize = 129;
 constexpr int kHeaderSize = kMagicSize + kPasswordFieldSize + 4; // 156

@@ -10,6 +10,9 @@
 namespace DayNumber {
 
 constexpr double kNoDate = 0.0;
+// A date in this year is a day of the year whose year is not known (a birthday given as "--0203"), as
+// other address books store it too.
+constexpr int kYearlessYear = 1604;
 
 // The calendar day of a day number; invalid when the number is not finite or too large for a date.
 QDate toDate(double dayNumber);

@@ -5,6 +5,7 @@
 #include "core/vcard/VCardDates.h"
 #include "core/vcard/VCardEntries.h"
 #include "core/vcard/VCardFieldText.h"
+#include "core/vcard/VCardLine.h"
 #include "core/vcard/VCardNotes.h"
 #include "core/vcard/VCardToContact.h"
 #include "core/vcard/VCardValue.h"
@@ -93,6 +94,18 @@ void addNotes(VCardCard& card, const ContactRecord& r, const QString& folderPath
         add(card, "REV", revised);
 }
 
+// The contact's identity, and the properties of other programs it keeps, as they came. A contact of an
+// older file without a UID gets one for this card, so other programs can tell it from the others.
+void addKept(VCardCard& card, const ContactRecord& r) {
+    const QString uid = r.uid();
+    add(card, "UID", uid.isEmpty() ? ContactRecord::newUid() : uid);
+    for (const QByteArray& line : r.keptVCardLines()) {
+        VCardProperty p;
+        if (VCardLine::parse(line, p))
+            card.properties.append(std::move(p));
+    }
+}
+
 // Adds the exact form of whatever the card would not give back.
 void addExactForms(VCardCard& card, const ContactRecord& r, const std::vector<EntryPlace>& places) {
     // The date entered is the day of the import, as for every contact added to a file.
@@ -143,6 +156,7 @@ VCardCard convert(const ContactRecord& record, const QString& folderPath, const 
     addDates(card, record);
     const std::vector<EntryPlace> places = addEntries(card, record);
     addNotes(card, record, folderPath);
+    addKept(card, record);
     addExactForms(card, record, places);
     if (readPicture) // after the exact forms: the entries themselves travel in their own property
         addPhotos(card, record, readPicture);

@@ -22,8 +22,19 @@ int digits(QStringView text, qsizetype from, qsizetype count) {
     return value;
 }
 
+// "--MMdd" or "--MM-dd": a day without its year.
+QDate readYearless(QStringView text) {
+    const bool extended = text.size() == 7 && text[4] == u'-';
+    if (!text.startsWith(u"--") || (text.size() != 6 && !extended))
+        return {};
+    const int month = digits(text, 2, 2), day = digits(text, extended ? 5 : 4, 2);
+    return month < 0 || day < 0 ? QDate() : QDate(DayNumber::kYearlessYear, month, day);
+}
+
 // "yyyyMMdd" or "yyyy-MM-dd".
 QDate readDate(QStringView text) {
+    if (text.startsWith(u"--"))
+        return readYearless(text);
     const bool extended = text.size() == 10 && text[4] == u'-' && text[7] == u'-';
     if (text.size() != 8 && !extended)
         return {};
@@ -48,6 +59,8 @@ QTime readTime(QStringView text) {
 QString date(double dayNumber) {
     // 0 and 1 are the empty date's forms; days before 1899-12-30 are below them, and real.
     const QDate d = (dayNumber > 1 || dayNumber < 0) ? DayNumber::toDate(dayNumber) : QDate();
+    if (d.isValid() && d.year() == DayNumber::kYearlessYear)
+        return d.toString(QStringLiteral("--MMdd"));
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 

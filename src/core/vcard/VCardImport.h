@@ -21,7 +21,7 @@ constexpr qsizetype kSplitFrom = 4 * 1024 * 1024;
 
 struct Result {
     int imported = 0;
-    int unplaced = 0;     // properties with no place of their own, kept in the contacts' notes
+    int unplaced = 0;     // properties with no place of their own, kept with the contacts
     int skippedLines = 0; // lines that were no vCard property at all
     bool cancelled = false;
     QString error;             // no card in the data, or the folder's contacts cannot be read: nothing was added
@@ -37,7 +37,7 @@ struct Preview {
 Preview preview(const QByteArray& data, int names);
 // Appends a contact per card to a folder's packed block; `today` is a whole day number, the date
 // entered of cards that carry none.
-// Inline photos become pictures with thumbnails in `picturesFolder`; without one they stay in the notes.
+// Inline photos become pictures with thumbnails in `picturesFolder`; without one they are kept as properties.
 Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress = {},
                    const QString& picturesFolder = {});
 // The same into a folder of the open document, as the import window does.

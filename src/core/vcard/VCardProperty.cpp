@@ -30,16 +30,6 @@ bool VCardProperty::hasType(QStringView type) const {
     return false;
 }
 
-QString VCardProperty::asText() const {
-    QString line = group.isEmpty() ? QString() : QString::fromLatin1(group) + u'.';
-    line += QString::fromLatin1(name);
-    for (const VCardParameter& p : parameters)
-        line += u';' + QString::fromLatin1(p.name) + u'=' + p.value;
-    line += u':';
-    line += isBinary ? QString::fromLatin1(binary.toBase64()) : value;
-    return line;
-}
-
 const VCardProperty* VCardCard::find(QByteArrayView propertyName) const {
     for (const VCardProperty& p : properties)
         if (sameName(p.name, propertyName))

@@ -53,8 +53,6 @@ struct VCardProperty {
     void addParameter(QByteArray parameterName, QString parameterValue) {
         parameters.append({std::move(parameterName), std::move(parameterValue)});
     }
-    // The property as one line of text, for keeping it where it has no place of its own.
-    QString asText() const;
 };
 
 struct VCardCard {

@@ -7,6 +7,7 @@
 #include "core/vcard/VCardFieldText.h"
 #include "core/vcard/VCardNotes.h"
 #include "core/vcard/VCardValue.h"
+#include "core/vcard/VCardWriter.h"
 
 #include <QHash>
 
@@ -59,7 +60,7 @@ struct Builder {
     QByteArray ownNotes;
     bool haveOwnNotes = false;
     QString nameFromN;
-    QStringList unplaced;
+    QList<QByteArray> unplaced; // kept with the contact, each as a 4.0 line
     std::vector<std::pair<const VCardProperty*, const FieldDef*>> exactFields; // applied last
     // Photos this program wrote beside its own picture entries: the entry's place, the bytes, the type.
     struct OwnPhoto {
@@ -77,7 +78,7 @@ struct Builder {
         entries[slotIndex(slot)].push_back(std::move(entry));
         preferred[slotIndex(slot)].push_back(isPreferred);
     }
-    void keep(const VCardProperty& p) { unplaced << p.asText(); }
+    void keep(const VCardProperty& p);
     bool takeText(const VCardProperty& p);
     bool takeDate(const VCardProperty& p);
     bool takeEntry(const VCardProperty& p);
@@ -90,6 +91,25 @@ struct Builder {
     void finishDefaults();
     void finishNotes();
 };
+
+// A property with no place of its own is kept with the contact as the line an export writes back. Its
+// value is already decoded, so the parameters of its old encoding go; the producer of the card is no
+// part of the contact.
+void Builder::keep(const VCardProperty& p) {
+    if (sameName(p.name, "PRODID"))
+        return;
+    VCardProperty line = p;
+    line.parameters.removeIf([](const VCardParameter& parameter) {
+        return sameName(parameter.name, "CHARSET") || sameName(parameter.name, "ENCODING");
+    });
+    if (line.isBinary)
+        line.addParameter("ENCODING", QStringLiteral("b"));
+    // A quoted-printable value decodes to real line breaks, which a line of text holds escaped.
+    line.value.replace(QLatin1String("\r\n"), QLatin1String("\\n"))
+        .replace(u'\n', QLatin1String("\\n"))
+        .replace(u'\r', QLatin1String("\\n"));
+    unplaced << VCardWriter::lineOf(line);
+}
 
 bool Builder::takeText(const VCardProperty& p) {
     static const QHash<QByteArray, const char*> simple = {
@@ -113,6 +133,8 @@ bool Builder::takeText(const VCardProperty& p) {
         record.setText("Gender", sameName(p.name, "GENDER") ? genderText(p) : VCardValue::unescape(p.value));
     } else if (sameName(p.name, "NOTE")) {
         notes << VCardValue::unescape(p.value);
+    } else if (sameName(p.name, "UID") && !p.isBinary) {
+        record.setUid(p.value.trimmed()); // as the card spells it, so it goes back the same
     } else if (sameName(p.name, "CATEGORIES") && own) {
         return true; // the folder path this program wrote: the contact goes to the folder chosen now
     } else {
@@ -195,7 +217,7 @@ std::optional<Step> stepOf(const QByteArray& name) {
         for (const char* n : {"BDAY", "REV", "ANNIVERSARY"})
             map.insert(n, Step::Date);
         for (const char* n :
-             {"FN", "NICKNAME", "TITLE", "ROLE", "N", "ORG", "GENDER", "X-GENDER", "NOTE", "CATEGORIES"})
+             {"FN", "NICKNAME", "TITLE", "ROLE", "N", "ORG", "GENDER", "X-GENDER", "NOTE", "CATEGORIES", "UID"})
             map.insert(n, Step::Text);
         return map;
     }();
@@ -280,7 +302,7 @@ void Builder::finishLists() {
 }
 
 // A group's label names the entry of its group ("Desk" for item1.TEL); Apple's own labels come as
-// "_$!<Mobile>!$_". A label whose group made no entry stays in the notes.
+// "_$!<Mobile>!$_". A label whose group made no entry is kept as a property.
 void Builder::labelGroupedEntries() {
     for (const VCardProperty* p : groupLabels) {
         const auto place = groupedEntries.constFind(p->group.toUpper());
@@ -336,19 +358,18 @@ void Builder::finishDefaults() {
 }
 
 void Builder::finishNotes() {
-    const QStringList text = (haveOwnNotes ? QStringList() : notes) + unplaced;
-    if (text.isEmpty() && !haveOwnNotes)
-        return;
-    if (haveOwnNotes && unplaced.isEmpty()) {
+    if (!unplaced.isEmpty())
+        record.setKeptVCardLines(unplaced);
+    if (haveOwnNotes) {
         // The editor's measure: the document's size (the exact value, when it differs, comes with the card).
         record.list(ListSlot::Notes) = ownNotes;
         record.setInteger("NumOfNotes", int(ownNotes.size()));
         return;
     }
-    // Lines with no place of their own go after the notes the card brought.
-    QStringList all = haveOwnNotes ? QStringList{VCardNotes::toPlainText(ownNotes)} : QStringList();
-    all += text;
+    QStringList all = notes;
     all.removeAll(QString());
+    if (all.isEmpty())
+        return;
     const QString joined = all.join(u'\n');
     record.list(ListSlot::Notes) = VCardNotes::fromPlainText(joined);
     record.setInteger("NumOfNotes", VCardNotes::measure(joined));
@@ -384,6 +405,7 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
     b.finishLists();
     b.finishDefaults();
     b.finishNotes();
+    b.record.ensureUid();
     // The exact values this program wrote come last, over whatever the standard properties gave.
     for (const auto& [p, field] : b.exactFields)
         VCardFieldText::parse(p->value, b.record.image(), *field);

@@ -45,6 +45,10 @@ void VCardWriter::writeCard(const VCardCard& card) {
 }
 
 void VCardWriter::writeProperty(const VCardProperty& property) {
+    writeFolded(lineOf(property));
+}
+
+QByteArray VCardWriter::lineOf(const VCardProperty& property) {
     QByteArray line;
     if (!property.group.isEmpty())
         line += property.group + '.';
@@ -53,7 +57,7 @@ void VCardWriter::writeProperty(const VCardProperty& property) {
         line += ';' + p.name + '=' + parameterValue(p.value);
     line += ':';
     line += property.isBinary ? property.binary.toBase64() : property.value.toUtf8();
-    writeFolded(line);
+    return line;
 }
 
 void VCardWriter::writeFolded(const QByteArray& line) {

@@ -11,6 +11,8 @@ class VCardWriter {
 public:
     void writeCard(const VCardCard& card);
     QByteArray& bytes() { return m_out; }
+    // A property as one unfolded line, as writeCard writes it.
+    static QByteArray lineOf(const VCardProperty& property);
 
 private:
     void writeProperty(const VCardProperty& property);

@@ -89,6 +89,7 @@ void ContactEditCommands::editContact() {
         return;
     }
     copy.storeInto(*record, StoreMode::Edit, QDateTime::currentDateTime());
+    record->ensureUid(); // a contact of an older file gains the identity other programs know it by
     reportStaging(staging.storeOnOk(copy, *record, [this, record](const QString& name) {
         return pictureNamedByAnother(*m_list.contacts(), m_focus.listFolder(), m_host.document().tree(), name, record);
     }));
