@@ -40,10 +40,9 @@ TEST_P(ContactWorkCopyRoundTrip, AddOfALoadedContactCarriesEveryFieldAndList) {
     ContactRecord added;
     ContactWorkCopy::load(loaded).storeInto(added, StoreMode::Add, kNow, loaded.integer("FolderId"));
 
-    EXPECT_EQ(
-        differingFields(added, loaded, false),
-        (QStringList{QStringLiteral("DefThumbnailId"), QStringLiteral("DateModified"), QStringLiteral("Uid"),
-                     QStringLiteral("NumOfImages")})); // a new contact is a new identity
+    EXPECT_EQ(differingFields(added, loaded, false),
+              (QStringList{QStringLiteral("DefThumbnailId"), QStringLiteral("DateModified"), QStringLiteral("Uid"),
+                           QStringLiteral("NumOfImages")})); // a new contact is a new identity
     for (const ListSlotInfo& info : allListSlots()) {
         if (info.slot == ListSlot::Images)
             continue;

@@ -88,7 +88,8 @@ QString importSummary(const VCardImport::Result& result, const QString& folderNa
     if (result.cancelled)
         text = QStringLiteral("The import was stopped. ") + text;
     if (result.unplaced > 0)
-        text += QStringLiteral("\n%1 values with no field of their own were kept with the contacts and go out again with them.")
+        text += QStringLiteral(
+                    "\n%1 values with no field of their own were kept with the contacts and go out again with them.")
                     .arg(result.unplaced);
     if (result.skippedLines > 0)
         text +=
