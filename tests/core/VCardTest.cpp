@@ -1,5 +1,6 @@
 #include "FullContact.h"
 
+#include "core/model/ContactExtension.h"
 #include "core/util/DayNumber.h"
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardDates.h"
@@ -328,4 +329,20 @@ TEST(VCardRoundTrip, CardsWithoutAUidGetOneEach) {
     const QString first = importOne(card).record.uid(), second = importOne(card).record.uid();
     EXPECT_TRUE(first.startsWith(QLatin1String("urn:uuid:"))) << first.toStdString();
     EXPECT_NE(first, second);
+}
+
+// The parts of a card's name (title, middle names, a display name unlike them) go out as they came,
+// until the contact is renamed: then the new name gives them.
+TEST(VCardRoundTrip, TheNamePartsOfACardGoOutAsTheyCame) {
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Mustermann;Max;Middle Name;Dr.;Jr.\r\nFN:Maxl\r\n"
+                            "UID:max\r\nEND:VCARD\r\n";
+    ContactRecord max = importOne(card).record;
+    EXPECT_EQ(max.text("Name"), QStringLiteral("Maxl"));
+    EXPECT_TRUE(exported(max).contains("\r\nN:Mustermann;Max;Middle Name;Dr.;Jr.\r\n")) << exported(max).toStdString();
+    max.setText("Name", QStringLiteral("Max Mustermann"));
+    EXPECT_TRUE(exported(max).contains("\r\nN:Mustermann;Max;;;\r\n")) << exported(max).toStdString();
+
+    const QByteArray plain = "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Berg;Anna;;;\r\nFN:Anna Berg\r\nUID:x\r\nEND:VCARD\r\n";
+    EXPECT_TRUE(ContactExtension::valuesOf(importOne(plain).record.extension(), ContactExtension::VCardName).isEmpty())
+        << "nothing more to keep";
 }

@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
         if (!unpacked.unreadableRest.isEmpty() && unpacked.damage.isEmpty())
             std::abort(); // contacts left unread without a word
+        for (const ContactRecord& contact : unpacked.contacts)
+            if (contact.uid().size() < 0 || contact.keptVCardLines().size() < 0) // reads the extension area
+                std::abort();
     }
     QByteArray saved;
     QBuffer out(&saved);

@@ -14,6 +14,7 @@ namespace ContactExtension {
 enum Tag : quint32 {
     Uid = 1,           // the contact's vCard UID when it is no UUID the record itself holds
     VCardProperty = 2, // one vCard property with no place in the contact, as a 4.0 line (unfolded)
+    VCardName = 3,     // a card's N value, a line break, and the Name it came with (see ContactToVCard)
 };
 
 struct Value {

@@ -1,5 +1,6 @@
 #include "core/vcard/ContactToVCard.h"
 
+#include "core/model/ContactExtension.h"
 #include "core/pictures/ImageEntries.h"
 #include "core/pictures/PictureFormat.h"
 #include "core/vcard/VCardDates.h"
@@ -40,10 +41,8 @@ QString sexOf(const QString& gender) {
 void addNames(VCardCard& card, const ContactRecord& r) {
     const QString name = r.text("Name");
     add(card, "FN", VCardValue::escape(name));
-    const qsizetype space = name.trimmed().lastIndexOf(u' ');
-    const QString family = space < 0 ? name.trimmed() : name.trimmed().mid(space + 1);
-    const QString given = space < 0 ? QString() : name.trimmed().left(space);
-    add(card, "N", VCardValue::join({family, given, {}, {}, {}}, u';'));
+    const QString kept = keptStructuredName(r);
+    add(card, "N", kept.isEmpty() ? structuredName(name) : kept);
     addText(card, "NICKNAME", r.text("Nickname"));
     if (const QString department = r.text("Department"); !department.isEmpty())
         add(card, "ORG", VCardValue::join({r.text("CompanyName"), department}, u';'));
@@ -147,6 +146,31 @@ void addPhotos(VCardCard& card, const ContactRecord& r, const PictureReader& rea
 } // namespace
 
 const QByteArray kImageParameter = "X-QUORVIN-IMAGE";
+
+QString structuredName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    const qsizetype space = trimmed.lastIndexOf(u' ');
+    const QString family = space < 0 ? trimmed : trimmed.mid(space + 1);
+    const QString given = space < 0 ? QString() : trimmed.left(space);
+    return VCardValue::join({family, given, {}, {}, {}}, u';');
+}
+
+// Kept with the name it belongs to: once the user renames the contact, its parts are those of the new name.
+QString keptStructuredName(const ContactRecord& record) {
+    const QList<QByteArray> kept = ContactExtension::valuesOf(record.extension(), ContactExtension::VCardName);
+    if (kept.isEmpty())
+        return {};
+    const QString text = QString::fromUtf8(kept.first());
+    const qsizetype lineBreak = text.indexOf(u'\n');
+    return lineBreak >= 0 && text.mid(lineBreak + 1) == record.text("Name") ? text.left(lineBreak) : QString();
+}
+
+void keepStructuredName(ContactRecord& record, const QString& n) {
+    const QString name = record.text("Name");
+    const QList<QByteArray> kept =
+        n.isEmpty() || n == structuredName(name) ? QList<QByteArray>() : QList<QByteArray>{(n + u'\n' + name).toUtf8()};
+    record.extension() = ContactExtension::withValues(record.extension(), ContactExtension::VCardName, kept);
+}
 
 VCardCard convert(const ContactRecord& record, const QString& folderPath, const PictureReader& readPicture) {
     VCardCard card;

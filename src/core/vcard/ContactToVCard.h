@@ -21,6 +21,14 @@ using PictureReader = std::function<std::optional<QByteArray>(const QString& sto
 // The name of the PHOTO parameter that says which of the contact's pictures a photo is.
 extern const QByteArray kImageParameter; // "X-QUORVIN-IMAGE"
 
+// The N value a card gets for a name: the last word is the family name, the rest the given names.
+QString structuredName(const QString& name);
+// The N value the card came with, when it said more than structuredName would and the contact still
+// has the name it came with (its parts are then kept); empty otherwise.
+QString keptStructuredName(const ContactRecord& record);
+// Keeps `n` for `record`'s current name, when it says more than structuredName would.
+void keepStructuredName(ContactRecord& record, const QString& n);
+
 // `folderPath` is the folder the contact lies in, its names joined by "/"; empty for none. With a
 // reader, each picture that can be read goes out as a PHOTO too, inline, for other programs.
 VCardCard convert(const ContactRecord& record, const QString& folderPath, const PictureReader& readPicture = {});

@@ -60,6 +60,7 @@ struct Builder {
     QByteArray ownNotes;
     bool haveOwnNotes = false;
     QString nameFromN;
+    QString structuredName;     // the N value as the card has it
     QList<QByteArray> unplaced; // kept with the contact, each as a 4.0 line
     std::vector<std::pair<const VCardProperty*, const FieldDef*>> exactFields; // applied last
     // Photos this program wrote beside its own picture entries: the entry's place, the bytes, the type.
@@ -119,6 +120,7 @@ bool Builder::takeText(const VCardProperty& p) {
         record.setText(field, VCardValue::unescaped(p.value, room));
     } else if (sameName(p.name, "N")) {
         nameFromN = ::VCardToContact::nameFromN(p);
+        structuredName = p.value;
     } else if (sameName(p.name, "ORG")) {
         const QList<QStringView> parts = VCardValue::splitRaw(p.value, u';');
         record.setText("CompanyName", VCardValue::unescaped(parts[0], room));
@@ -400,6 +402,7 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
         b.take(p);
     if (b.record.text("Name").isEmpty())
         b.record.setText("Name", b.nameFromN);
+    ContactToVCard::keepStructuredName(b.record, b.structuredName);
     b.pairOwnPhotos();
     b.labelGroupedEntries();
     b.finishLists();
