@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DateCase{"iso", "1985-03-07", QDate(1985, 3, 7)}, DateCase{"isoBasic", "19850307", QDate(1985, 3, 7)},
         DateCase{"isoWithTime", "1985-03-07T00:00:00", QDate(1985, 3, 7)},
-        DateCase{"blanksAround", "  1985-03-07 ", QDate(1985, 3, 7)},
-        DateCase{"noYear", "--03-07", QDate(1950, 3, 7)}, DateCase{"noYearBasic", "--0307", QDate(1950, 3, 7)},
+        DateCase{"blanksAround", "  1985-03-07 ", QDate(1985, 3, 7)}, DateCase{"noYear", "--03-07", QDate(1950, 3, 7)},
+        DateCase{"noYearBasic", "--0307", QDate(1950, 3, 7)},
         // The year a new birthday starts in has no 29 February; the leap year before it has.
         DateCase{"noYearLeapDay", "--02-29", QDate(1948, 2, 29)},
         DateCase{"dottedDayFirst", "07.03.1985", QDate(1985, 3, 7)},
@@ -53,9 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"noSuchMonth", "1985-13-01", std::nullopt}, DateCase{"neitherOrderFits", "13/13/1985", std::nullopt},
         DateCase{"words", "next Tuesday", std::nullopt}, DateCase{"monthName", "7 March 1985", std::nullopt},
         DateCase{"dashesDayFirst", "07-03-1985", std::nullopt}, DateCase{"number", "1985", std::nullopt},
-        DateCase{"noYearOutOfRange", "--13-01", std::nullopt},
-        DateCase{"yearZeroWithDay", "3/7/00", std::nullopt}, DateCase{"tooManyParts", "1.2.3.1985", std::nullopt},
-        DateCase{"signs", "-3/7/1985", std::nullopt}),
+        DateCase{"noYearOutOfRange", "--13-01", std::nullopt}, DateCase{"yearZeroWithDay", "3/7/00", std::nullopt},
+        DateCase{"tooManyParts", "1.2.3.1985", std::nullopt}, DateCase{"signs", "-3/7/1985", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvDate, ThreeColumnsMakeOneDate) {
