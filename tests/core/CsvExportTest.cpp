@@ -9,12 +9,12 @@
 
 namespace {
 
-ListEntry phone(const char* label, const char* country, const char* area, const char* number) {
+// A telephone entry: label, country code, area code and number.
+ListEntry phone(std::initializer_list<const char*> texts) {
     ListEntry e(Layouts::phoneEntry);
-    e.setText("LabelName", QString::fromLatin1(label));
-    e.setText("CountryCode", QString::fromLatin1(country));
-    e.setText("AreaCode", QString::fromLatin1(area));
-    e.setText("TelephoneNumber", QString::fromLatin1(number));
+    const char* const fields[] = {"LabelName", "CountryCode", "AreaCode", "TelephoneNumber"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        e.setText(fields[i], QString::fromLatin1(texts.begin()[i]));
     return e;
 }
 
@@ -44,8 +44,8 @@ std::vector<std::map<QByteArray, QByteArray>> exported(const std::vector<Contact
 TEST(CsvExport, EveryTelephoneGoesOutWithItsTypeAndTheDefaultMarked) {
     ContactRecord many = makeContact(QStringLiteral("Many"));
     many.list(ListSlot::Telephone).clear();
-    for (const ListEntry& e : {phone("Home", "", "", "1"), phone("Work", "44", "113", "2"),
-                               phone("Mobile", "+49", "", "3"), phone("Pager", "", "", "4")})
+    for (const ListEntry& e : {phone({"Home", "", "", "1"}), phone({"Work", "44", "113", "2"}),
+                               phone({"Mobile", "+49", "", "3"}), phone({"Pager", "", "", "4"})})
         many.appendEntry(ListSlot::Telephone, e);
     many.setText("DefCountryCode", QStringLiteral("44"));
     many.setText("DefAreaCode", QStringLiteral("113"));

@@ -386,6 +386,61 @@ TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
                           Street1, City, Zip, Country, Url}));
 }
 
+// Outlook names its columns in the user's language; the same columns find the same targets in each.
+struct OutlookLanguageCase {
+    const char* language;
+    QStringList header;
+};
+
+class OutlookLanguageTest : public ::testing::TestWithParam<OutlookLanguageCase> {};
+
+TEST_P(OutlookLanguageTest, TheColumnsFindTheirTargets) {
+    EXPECT_EQ(ColumnMatch::match(GetParam().header),
+              QList<int>({FirstName, LastName, Company, JobTitle, WorkStreet1, WorkCity, WorkZip, WorkCountry, Street1,
+                          City, WorkTelephone, Telephone, Mobile, EMail, EMail2, Birthday, Anniversary, Notes}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OutlookLanguageTest,
+    ::testing::Values(
+        OutlookLanguageCase{"english",
+                            {"First Name", "Last Name", "Company", "Job Title", "Business Street", "Business City",
+                             "Business Postal Code", "Business Country/Region", "Home Street", "Home City",
+                             "Business Phone", "Home Phone", "Mobile Phone", "E-mail Address", "E-mail 2 Address",
+                             "Birthday", "Anniversary", "Notes"}},
+        OutlookLanguageCase{"german",
+                            {"Vorname", "Nachname", "Firma", "Position", "Straße geschäftlich", "Ort geschäftlich",
+                             "Postleitzahl geschäftlich", "Land/Region geschäftlich", "Straße privat", "Ort privat",
+                             "Telefon geschäftlich", "Telefon privat", "Mobiltelefon", "E-Mail-Adresse",
+                             "E-Mail 2: Adresse", "Geburtstag", "Jahrestag", "Notizen"}},
+        OutlookLanguageCase{"french",
+                            {"Prénom", "Nom", "Société", "Fonction", "Rue (bureau)", "Ville (bureau)",
+                             "Code postal (bureau)", "Pays/Région (bureau)", "Rue (domicile)", "Ville (domicile)",
+                             "Téléphone (bureau)", "Téléphone (domicile)", "Tél. mobile", "Adresse de messagerie",
+                             "Adresse de messagerie 2", "Anniversaire", "Anniversaire de mariage", "Notes"}},
+        OutlookLanguageCase{"spanish",
+                            {"Nombre", "Apellidos", "Compañía", "Puesto", "Calle del trabajo", "Ciudad de trabajo",
+                             "Código postal del trabajo", "País o región del trabajo", "Calle del domicilio",
+                             "Ciudad de residencia", "Teléfono del trabajo", "Teléfono particular", "Teléfono móvil",
+                             "Dirección de correo electrónico", "Dirección de correo electrónico 2", "Cumpleaños",
+                             "Aniversario", "Notas"}},
+        OutlookLanguageCase{"italian",
+                            {"Nome", "Cognome", "Società", "Posizione", "Via (uff.)", "Città (uff.)", "CAP (uff.)",
+                             "Paese/area geografica (uff.)", "Via (ab.)", "Città (ab.)", "Ufficio", "Abitazione",
+                             "Cellulare", "Indirizzo posta elettronica", "Indirizzo posta elettronica 2", "Compleanno",
+                             "Anniversario", "Note"}},
+        OutlookLanguageCase{"portuguese",
+                            {"Nome", "Sobrenome", "Empresa", "Cargo", "Rua comercial", "Cidade comercial",
+                             "CEP comercial", "País/Região comercial", "Rua residencial", "Cidade residencial",
+                             "Telefone comercial", "Telefone residencial", "Telemóvel", "Endereço de email",
+                             "Endereço de email 2", "Aniversário", "Aniversário de casamento", "Anotações"}},
+        OutlookLanguageCase{"dutch",
+                            {"Voornaam", "Achternaam", "Bedrijf", "Functie", "Werkadres, straat", "Werkadres, plaats",
+                             "Werkadres, postcode", "Werkadres, land/regio", "Huisadres, straat", "Huisadres, plaats",
+                             "Telefoon op werk", "Telefoon thuis", "Mobiele telefoon", "E-mailadres", "E-mailadres 2",
+                             "Verjaardag", "Jubileum", "Notities"}}),
+    [](const auto& info) { return std::string(info.param.language); });
+
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,22")), QList<int>({1, 22})); // Notes
