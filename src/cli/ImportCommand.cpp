@@ -105,7 +105,7 @@ int importInto(ContactDocument& document, const Request& request) {
         return fail(CliCommands::Unreadable,
                     QStringLiteral("%1 holds no contacts: %2").arg(request.csv, result.summary()));
     code = CliSupport::saveImported(document, result.imported);
-    if (code == CliCommands::Ok && (result.valuesCut > 0 || result.emptySkipped > 0))
+    if (code == CliCommands::Ok && result.hasRemarks())
         std::printf("%s\n", qPrintable(result.summary()));
     return code;
 }

@@ -19,13 +19,56 @@ rows = list(csv.DictReader(open(sys.argv[1], encoding="utf-8", newline="")))
 assert len(rows) == 2, len(rows)
 assert "Organization 1 - Name" in rows[0] and "E-mail 1 - Value" in rows[0], list(rows[0])
 folders = {f["folderId"]: f for f in json.load(open(sys.argv[2]))["folders"]}
+
+def whole(phone):  # the number with its codes, as the export writes it
+    prefix = ("+" + phone["CountryCode"] + " " if phone["CountryCode"] else "") + \
+             ("(" + phone["AreaCode"] + ") " if phone["AreaCode"] else "")
+    return prefix + phone["TelephoneNumber"]
+
 for old, new in zip(folders[7]["contacts"], folders[9]["contacts"]):
-    for field in ["Name", "Nickname", "CompanyName", "JobTitle", "Department", "DefEMailAddress",
-                  "DefTelephoneNumber", "DefURLAddress"]:
+    for field in ["Name", "Nickname", "CompanyName", "JobTitle", "Department", "DefEMailAddress", "DefURLAddress"]:
         assert new[field] == old[field], (field, old[field], new[field])
-    if old["Home"]:
-        for field in ["Street1", "Street2", "City", "State", "ZipCode", "Country"]:
-            assert new["Home"][0][field] == old["Home"][0][field], (field, old["Home"][0], new["Home"][0])
+    # Every telephone comes back with its label; a contact without a default gets its first.
+    assert [(t["LabelName"], whole(t)) for t in new["Telephone"]] == \
+        [(t["LabelName"], whole(t)) for t in old["Telephone"]], (old["Telephone"], new["Telephone"])
+    first_phone = whole(old["Telephone"][0]) if old["Telephone"] else ""
+    assert new["DefTelephoneNumber"] == (old["DefTelephoneNumber"] or first_phone), new["DefTelephoneNumber"]
+    assert [(m["LabelName"], m["EMailAddress"]) for m in new["EMails"]] == \
+        [(m["LabelName"], m["EMailAddress"]) for m in old["EMails"]], (old["EMails"], new["EMails"])
+    for slot in ["Home", "Work"]:
+        if old[slot]:
+            for field in ["LabelName", "Street1", "Street2", "City", "State", "ZipCode", "Country"]:
+                assert new[slot][0][field] == old[slot][0][field], (field, old[slot][0], new[slot][0])
+    # Dates go out as days: the time of day stays behind.
+    assert new["DateOfBirth"] == int(old["DateOfBirth"]), (old["DateOfBirth"], new["DateOfBirth"])
+    assert [(d["LabelName"], d["Date"]) for d in new["Dates"]] == \
+        [(d["LabelName"], int(d["Date"])) for d in old["Dates"]], (old["Dates"], new["Dates"])
+PY
+
+# A contact with two e-mail addresses, three telephones, a work address, a birthday and an
+# anniversary goes out in Google's columns and comes back exactly as it was.
+"$cli" new "$work/g.qrv"
+printf '%s\r\n' 'Name,Mail,Mail 2,Phone,Mobile,Business,Work Street,Work City,Work Zip,Work Country,Born,Wed' \
+    'Cara Díaz,cara@home.example,cara@work.example,+1 555 0300,+1 555 0301,+1 555 0302,"9 Elm St, Apt 2",Boston,02101,USA,1985-03-07,2010-06-12' \
+    > "$work/full.csv"
+"$cli" import "$work/g.qrv" "$work/full.csv" --folder 101 --columns 1,4,35,13,15,39,28,31,33,34,23,24 |
+    grep -qx "imported 1 contacts"
+"$cli" export-csv "$work/g.qrv" --folder 101 > "$work/full-out.csv"
+"$cli" import "$work/g.qrv" "$work/full-out.csv" --folder 101 --match | grep -qx "imported 1 contacts"
+"$cli" dump "$work/g.qrv" > "$work/full.json"
+python3 - "$work/full-out.csv" "$work/full.json" <<'PY'
+import csv, json, sys
+row = next(csv.DictReader(open(sys.argv[1], encoding="utf-8", newline="")))
+want = {"Birthday": "1985-03-07", "E-mail 1 - Type": "* EMail 1", "E-mail 2 - Value": "cara@work.example",
+        "Phone 2 - Type": "Mobile", "Phone 3 - Type": "Work", "Phone 3 - Value": "+1 555 0302",
+        "Address 2 - Street": "9 Elm St, Apt 2", "Address 2 - City": "Boston", "Address 2 - Postal Code": "02101",
+        "Event 1 - Type": "Anniversary", "Event 1 - Value": "2010-06-12"}
+got = {k: row.get(k) for k in want}
+assert got == want, got
+first, second = json.load(open(sys.argv[2]))["folders"][1]["contacts"]
+assert len(first["EMails"]) == 2 and len(first["Telephone"]) == 3 and first["Work"] and first["Dates"], first
+assert first["DateOfBirth"] > 0, first
+assert second == first, {k: (first[k], second.get(k)) for k in first if second.get(k) != first[k]}
 PY
 
 # Notes over several lines go out and come back as they were.

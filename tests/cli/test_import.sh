@@ -84,6 +84,20 @@ for c in f['contacts'][1:3]:
     assert c['Name'] == 'Semi, Colon\r\nSecond line', repr(c['Name'])
     assert c['DefTelephoneNumber'] == '555 7', c"
 
+# The targets added after notes keep their numbers: a birthday (23) and a work telephone (39); a
+# birthday that is no date is left out, and the summary says so.
+printf 'Name,Birthday,Business Phone\r\nDee,3/7/1985,555 1\r\nEd,soon,\r\n' > "$work/dates.csv"
+out=$("$cli" import "$work/f.qrv" "$work/dates.csv" --folder 9 --columns 1,23,39)
+[ "$out" = "imported 2 contacts
+Imported 2 contacts. 1 Birthday value is no date and was left out." ] || { echo "unexpected output: $out"; exit 1; }
+"$cli" dump "$work/f.qrv" | python3 -c "
+import json, sys
+f = next(f for f in json.load(sys.stdin)['folders'] if f['folderId'] == 9)
+dee, ed = f['contacts'][-2:]
+assert dee['DateOfBirth'] == 31113, dee['DateOfBirth']  # 1985-03-07
+assert [(t['LabelName'], t['TelephoneNumber']) for t in dee['Telephone']] == [('Work', '555 1')], dee['Telephone']
+assert ed['DateOfBirth'] == 0, ed['DateOfBirth']"
+
 expect_exit() {
     local want=$1; shift
     set +e; "$@" >/dev/null 2>"$work/err"; local got=$?; set -e

@@ -3,6 +3,7 @@
 
 #include "core/document/ContactDocument.h"
 #include "core/import/ColumnMatch.h"
+#include "core/import/CsvDate.h"
 #include "core/import/CsvFields.h"
 #include "core/import/CsvImport.h"
 #include "core/import/CsvPreview.h"
@@ -368,25 +369,83 @@ TEST(ColumnMatch, KnownExportHeadersGetTheirTargets) {
                                 "Address 1 - Postal Code",
                                 "Address 1 - Country",
                                 "Website 1 - Value"};
-    EXPECT_EQ(ColumnMatch::match(google), QList<int>({FullName, FirstName, LastName, Nickname, Unused, EMail, Unused,
-                                                      Telephone, Street1, City, State, Zip, Country, Url}));
+    EXPECT_EQ(ColumnMatch::match(google), QList<int>({FullName, FirstName, LastName, Nickname, NextLabel, EMail,
+                                                      NextLabel, Telephone, Street1, City, State, Zip, Country, Url}));
     const QStringList outlook = {"First Name",          "Last Name",      "Business Street", "Home Street",
                                  "Home Street 2",       "Home City",      "Home State",      "Home Postal Code",
                                  "Home Country/Region", "Business Fax",   "Business Phone",  "Home Phone",
                                  "Mobile Phone",        "E-mail Address", "Web Page"};
-    EXPECT_EQ(ColumnMatch::match(outlook), QList<int>({FirstName, LastName, Unused, Street1, Street2, City, State, Zip,
-                                                       Country, Fax, Unused, Telephone, Mobile, EMail, Url}));
+    EXPECT_EQ(ColumnMatch::match(outlook),
+              QList<int>({FirstName, LastName, WorkStreet1, Street1, Street2, City, State, Zip, Country, Fax,
+                          WorkTelephone, Telephone, Mobile, EMail, Url}));
     const QStringList thunderbird = {"First Name", "Last Name",    "Display Name", "Nickname",      "Primary Email",
                                      "Work Phone", "Home Phone",   "Fax Number",   "Mobile Number", "Home Address",
                                      "Home City",  "Home ZipCode", "Home Country", "Web Page 1"};
-    EXPECT_EQ(ColumnMatch::match(thunderbird), QList<int>({FirstName, LastName, FullName, Nickname, EMail, Unused,
-                                                           Telephone, Fax, Mobile, Street1, City, Zip, Country, Url}));
+    EXPECT_EQ(ColumnMatch::match(thunderbird),
+              QList<int>({FirstName, LastName, FullName, Nickname, EMail, WorkTelephone, Telephone, Fax, Mobile,
+                          Street1, City, Zip, Country, Url}));
 }
+
+// Outlook names its columns in the user's language; the same columns find the same targets in each.
+struct OutlookLanguageCase {
+    const char* language;
+    QStringList header;
+};
+
+class OutlookLanguageTest : public ::testing::TestWithParam<OutlookLanguageCase> {};
+
+TEST_P(OutlookLanguageTest, TheColumnsFindTheirTargets) {
+    EXPECT_EQ(ColumnMatch::match(GetParam().header),
+              QList<int>({FirstName, LastName, Company, JobTitle, WorkStreet1, WorkCity, WorkZip, WorkCountry, Street1,
+                          City, WorkTelephone, Telephone, Mobile, EMail, EMail2, Birthday, Anniversary, Notes}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OutlookLanguageTest,
+    ::testing::Values(
+        OutlookLanguageCase{"english",
+                            {"First Name", "Last Name", "Company", "Job Title", "Business Street", "Business City",
+                             "Business Postal Code", "Business Country/Region", "Home Street", "Home City",
+                             "Business Phone", "Home Phone", "Mobile Phone", "E-mail Address", "E-mail 2 Address",
+                             "Birthday", "Anniversary", "Notes"}},
+        OutlookLanguageCase{"german",
+                            {"Vorname", "Nachname", "Firma", "Position", "Straße geschäftlich", "Ort geschäftlich",
+                             "Postleitzahl geschäftlich", "Land/Region geschäftlich", "Straße privat", "Ort privat",
+                             "Telefon geschäftlich", "Telefon privat", "Mobiltelefon", "E-Mail-Adresse",
+                             "E-Mail 2: Adresse", "Geburtstag", "Jahrestag", "Notizen"}},
+        OutlookLanguageCase{"french",
+                            {"Prénom", "Nom", "Société", "Fonction", "Rue (bureau)", "Ville (bureau)",
+                             "Code postal (bureau)", "Pays/Région (bureau)", "Rue (domicile)", "Ville (domicile)",
+                             "Téléphone (bureau)", "Téléphone (domicile)", "Tél. mobile", "Adresse de messagerie",
+                             "Adresse de messagerie 2", "Anniversaire", "Anniversaire de mariage", "Notes"}},
+        OutlookLanguageCase{"spanish",
+                            {"Nombre", "Apellidos", "Compañía", "Puesto", "Calle del trabajo", "Ciudad de trabajo",
+                             "Código postal del trabajo", "País o región del trabajo", "Calle del domicilio",
+                             "Ciudad de residencia", "Teléfono del trabajo", "Teléfono particular", "Teléfono móvil",
+                             "Dirección de correo electrónico", "Dirección de correo electrónico 2", "Cumpleaños",
+                             "Aniversario", "Notas"}},
+        OutlookLanguageCase{"italian",
+                            {"Nome", "Cognome", "Società", "Posizione", "Via (uff.)", "Città (uff.)", "CAP (uff.)",
+                             "Paese/area geografica (uff.)", "Via (ab.)", "Città (ab.)", "Ufficio", "Abitazione",
+                             "Cellulare", "Indirizzo posta elettronica", "Indirizzo posta elettronica 2", "Compleanno",
+                             "Anniversario", "Note"}},
+        OutlookLanguageCase{"portuguese",
+                            {"Nome", "Sobrenome", "Empresa", "Cargo", "Rua comercial", "Cidade comercial",
+                             "CEP comercial", "País/Região comercial", "Rua residencial", "Cidade residencial",
+                             "Telefone comercial", "Telefone residencial", "Telemóvel", "Endereço de email",
+                             "Endereço de email 2", "Aniversário", "Aniversário de casamento", "Anotações"}},
+        OutlookLanguageCase{"dutch",
+                            {"Voornaam", "Achternaam", "Bedrijf", "Functie", "Werkadres, straat", "Werkadres, plaats",
+                             "Werkadres, postcode", "Werkadres, land/regio", "Huisadres, straat", "Huisadres, plaats",
+                             "Telefoon op werk", "Telefoon thuis", "Mobiele telefoon", "E-mailadres", "E-mailadres 2",
+                             "Verjaardag", "Jubileum", "Notities"}}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,22")), QList<int>({1, 22})); // Notes
-    for (const char* wrong : {"1,,2", "23", "-1", "a", ""})
+    EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("23,42")), QList<int>({Birthday, NextLabel}));
+    for (const char* wrong : {"1,,2", "43", "-1", "a", ""})
         EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
 }
 
@@ -458,7 +517,7 @@ TEST(CsvImport, SemicolonAndTabFilesImportTheirColumns) {
 }
 
 TEST(ColumnMatch, AColumnWithValuesBeatsAnEmptyOneOfABetterName) {
-    const QStringList header = {"Name", "Home Phone", "Business Phone", "E-mail Address"};
+    const QStringList header = {"Name", "Home Phone", "Primary Phone", "E-mail Address"};
     const QList<QStringList> rows = {{"Ann", "", "555 1", "a@x.org"}, {"Bob", " ", "555 2", ""}};
     EXPECT_EQ(ColumnMatch::match(header, rows), QList<int>({FullName, Unused, Telephone, EMail}));
     // With no values anywhere, the better name wins as before.
@@ -533,5 +592,176 @@ TEST(CsvImport, NotesOverSeveralLinesBecomeTheContactsNotes) {
     EXPECT_TRUE(contacts[1].list(ListSlot::Notes).isEmpty());
     EXPECT_EQ(contacts[1].integer("NumOfNotes"), 0);
 }
+
+// Each entry as "Label: value", with " *" after the contact's default.
+QStringList labelled(const ContactRecord& r, ListSlot slot, const char* valueField) {
+    QStringList list;
+    for (const ListEntry& e : r.entries(slot))
+        list << e.text("LabelName") + QLatin1String(": ") + e.text(valueField) +
+                    (r.isDefaultEntry(slot, e) ? QLatin1String(" *") : QLatin1String(""));
+    return list;
+}
+
+QString addressText(const ListEntry& e) {
+    QStringList parts;
+    for (const char* field : {"Street1", "Street2", "Street3", "City", "State", "ZipCode", "Country"})
+        if (!e.text(field).isEmpty())
+            parts << e.text(field);
+    return e.text("LabelName") + QLatin1String(": ") + parts.join(QLatin1String(", "));
+}
+
+// What an imported contact holds, a line per value, for comparing with what a file gave.
+QStringList described(const ContactRecord& c) {
+    QStringList lines = {QLatin1String("name: ") + c.text("Name")};
+    if (const QString born = CsvDate::text(c.date("DateOfBirth")); !born.isEmpty())
+        lines << QLatin1String("born: ") + born;
+    QStringList work = {c.text("CompanyName"), c.text("JobTitle"), c.text("Department")};
+    work.removeAll(QString());
+    if (!work.isEmpty())
+        lines << QLatin1String("works: ") + work.join(QLatin1String(" / "));
+    for (const auto& [slot, name] : {std::pair{ListSlot::Home, "home: "}, std::pair{ListSlot::Work, "work: "}})
+        for (const ListEntry& e : c.entries(slot))
+            lines << QLatin1String(name) + addressText(e);
+    const auto add = [&lines](const char* kind, const QStringList& entries) {
+        for (const QString& e : entries)
+            lines << QLatin1String(kind) + e;
+    };
+    add("phone: ", labelled(c, ListSlot::Telephone, "TelephoneNumber"));
+    add("email: ", labelled(c, ListSlot::EMails, "EMailAddress"));
+    add("web: ", labelled(c, ListSlot::URLs, "URLAddress"));
+    for (const ListEntry& e : c.entries(ListSlot::Dates))
+        lines << QLatin1String("date: ") + e.text("LabelName") + QLatin1String(": ") + CsvDate::text(e.date("Date"));
+    if (const QString notes = VCardNotes::toPlainText(c.list(ListSlot::Notes)); !notes.isEmpty())
+        lines << QLatin1String("notes: ") + notes;
+    return lines;
+}
+
+TEST(ImportedContact, EveryChannelAddressAndDateTargetFillsItsPlace) {
+    const ContactRecord r =
+        contactOf("Ann,a@x.org,b@x.org,c@x.org,1,2,3,4,5,6,7,8,1 Mill Rd,Floor 2,Wing B,York,Yorks,YO1,UK,1985-03-07,"
+                  "2010-06-12",
+                  {FullName,    EMail,      EMail2,        EMail3,         Telephone,   Fax,         Mobile,
+                   Telephone2,  Telephone3, WorkTelephone, OtherTelephone, Pager,       WorkStreet1, WorkStreet2,
+                   WorkStreet3, WorkCity,   WorkState,     WorkZip,        WorkCountry, Birthday,    Anniversary});
+    EXPECT_EQ(described(r),
+              QStringList({"name: Ann", "born: 1985-03-07",
+                           "work: Address: 1 Mill Rd, Floor 2, Wing B, York, Yorks, YO1, UK", "phone: Telephone: 1 *",
+                           "phone: Fax: 2", "phone: Mobile: 3", "phone: Telephone: 4", "phone: Telephone: 5",
+                           "phone: Work: 6", "phone: Other: 7", "phone: Pager: 8", "email: EMail 1: a@x.org *",
+                           "email: EMail 2: b@x.org", "email: EMail 3: c@x.org", "date: Anniversary: 2010-06-12"}));
+    // The counts agree with the lists, as the editor and the card pages read them.
+    EXPECT_EQ(r.integer("NumOfTelNumbers"), 8);
+    EXPECT_EQ(r.integer("NumOfEMailAddresses"), 3);
+    EXPECT_EQ(r.integer("NumOfWorkAddresses"), 1);
+    EXPECT_EQ(r.integer("NumOfSpecialDates"), 1);
+    EXPECT_EQ(r.integer("NumOfHomeAddresses"), 0);
+}
+
+// A type column right before a value labels that value's entry; "*" marks the default, as Google
+// writes it. A label column before nothing that makes an entry labels nothing.
+TEST(ImportedContact, ALabelColumnLabelsTheEntryRightAfterIt) {
+    const ContactRecord r = contactOf("Mobile,555,b@y.org,* Work,a@x.org,Wedding,2001-06-14,Office,1 Mill Rd,Cell,Ann",
+                                      {NextLabel, Telephone, EMail, NextLabel, EMail2, NextLabel, Anniversary,
+                                       NextLabel, WorkStreet1, NextLabel, FullName});
+    EXPECT_EQ(described(r),
+              QStringList({"name: Ann", "work: Office: 1 Mill Rd", "phone: Mobile: 555 *", "email: EMail 1: b@y.org",
+                           "email: Work: a@x.org *", "date: Wedding: 2001-06-14"}));
+}
+
+// A date that is no date is left out, never guessed, and the summary says how many were.
+TEST(CsvImport, DatesThatAreNoDateAreLeftOutAndCounted) {
+    ImportRig rig;
+    const QString path = rig.write("Name,Birthday,Anniversary\r\nA,yesterday,2001-01-01\r\nB,1.1.2000,soon\r\n"
+                                   "C,0/0/00,\r\nD,31/31/1999,\r\n");
+    const CsvImport::Result result =
+        CsvImport::importFile(rig.document, *rig.folder, path, {FullName, Birthday, Anniversary}, kToday);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.imported, 4);
+    EXPECT_EQ(result.summary(), QStringLiteral("Imported 4 contacts. 2 Birthday values are no date and were left "
+                                               "out. 1 Anniversary value is no date and was left out."));
+    const std::vector<ContactRecord> contacts = rig.contacts();
+    EXPECT_EQ(described(contacts[0]), QStringList({"name: A", "date: Anniversary: 2001-01-01"}));
+    EXPECT_EQ(described(contacts[1]), QStringList({"name: B", "born: 2000-01-01"}));
+    EXPECT_EQ(described(contacts[2]), QStringList({"name: C"}));
+}
+
+// Files as the usual address books export them: Match columns finds every column the contact
+// needs, and the import gives the first contact whole.
+struct ExportedFileCase {
+    const char* file;
+    QStringList firstContact;
+    const char* summary;
+};
+
+class ExportedFileTest : public ::testing::TestWithParam<ExportedFileCase> {};
+
+TEST_P(ExportedFileTest, MatchColumnsImportsTheContactWhole) {
+    ImportRig rig;
+    const QString path = QStringLiteral(QUORVIN_TEST_DATA "/csv/") + QLatin1String(GetParam().file);
+    const CsvPreview preview = CsvPreview::load(path);
+    ASSERT_TRUE(preview.error.isEmpty()) << qPrintable(preview.error);
+    const QList<int> tags = ColumnMatch::match(preview.header, preview.rows);
+    const CsvImport::Result result =
+        CsvImport::importFile(rig.document, *rig.folder, path, tags, kToday, {}, preview.separator, preview.encoding);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.summary(), QLatin1String(GetParam().summary));
+    EXPECT_EQ(described(rig.contacts().at(0)), GetParam().firstContact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ExportedFileTest,
+    ::testing::Values(
+        ExportedFileCase{"outlook-de.csv",
+                         {"name: Jürgen Weiß", "born: 1985-03-07", "works: Müller & Söhne GmbH / Einkäufer / Einkauf",
+                          "home: Address: Gartenweg 2, Köln, 50667, Deutschland",
+                          "work: Address: Hauptstraße 5, München, Bayern, 80331, Deutschland",
+                          "phone: Telephone: +49 221 987654 *", "phone: Mobile: +49 170 1234567",
+                          "phone: Work: +49 89 123456", "email: EMail 1: juergen@mueller.example *",
+                          "email: EMail 2: j.weiss@privat.example", "notes: Mag Kaffee"},
+                         "Imported 2 contacts."},
+        ExportedFileCase{"outlook-fr.csv",
+                         {"name: Hélène Dubois", "born: 1975-12-25", "works: Boulangerie Dubois / Gérante",
+                          "work: Address: 12 rue de la Paix, Paris, 75002, France", "phone: Mobile: 06 12 34 56 78 *",
+                          "phone: Work: 01 42 00 00 01", "email: EMail 1: helene@dubois.example *",
+                          "email: EMail 2: h.dubois@perso.example", "email: EMail 3: hd@autre.example",
+                          "date: Anniversary: 2001-06-14"},
+                         "Imported 1 contact."},
+        ExportedFileCase{"google.csv",
+                         {"name: Ann B. Lee", "born: 1950-03-07", "works: Acme / Buyer / Sales",
+                          "home: Address: 1 Main St, Springfield, IL, 62701, USA", "phone: Mobile: +1 555 0100 *",
+                          "phone: Work: +1 555 0101", "phone: Home Fax: +1 555 0102", "email: Home: ann@home.example",
+                          "email: Work: ann@acme.example *", "web: Profile: https://ann.example *",
+                          "date: Anniversary: 2010-06-12", "notes: Met at the fair"},
+                         "Imported 2 contacts. 1 Birthday value is no date and was left out."},
+        ExportedFileCase{"google-old.csv",
+                         {"name: Raj Patel", "born: 1979-10-31", "works: Initrode / Manager",
+                          "phone: Mobile: +44 7700 900123 *", "phone: Work: +44 20 7946 0000",
+                          "email: Home: raj@home.example *", "email: Work: raj@work.example"},
+                         "Imported 1 contact."},
+        ExportedFileCase{"thunderbird.csv",
+                         {"name: Zoë Ærø", "born: 1990-11-02", "works: Ærø Design / Designer",
+                          "home: Address: Strandvej 1, Køge, 4600, Denmark",
+                          "work: Address: Havnegade 9, 3. sal, København, 1058, Denmark",
+                          "phone: Telephone: +45 4444 0000 *", "phone: Mobile: +45 2222 0000",
+                          "phone: Work: +45 3333 0000", "phone: Pager: +45 5555 0000",
+                          "email: EMail 1: zoe@example.org *", "email: EMail 2: zoe@work.example",
+                          "web: URL: https://zoe.example *"},
+                         "Imported 1 contact."},
+        ExportedFileCase{"linkedin.csv",
+                         {"name: Kim Park", "works: Globex / Engineer", "email: EMail 1: kim@park.example *",
+                          "web: URL: https://www.linkedin.com/in/kimpark *"},
+                         "Imported 1 contact."},
+        ExportedFileCase{"apple.csv",
+                         {"name: Lee Chen", "born: 1988-02-29", "works: Initech / Analyst / Finance",
+                          "work: Address: 500 Market St, San Francisco, CA, 94105, USA", "phone: Mobile: +1 555 0200 *",
+                          "phone: Work: +1 555 0201", "email: EMail 1: lee@home.example *",
+                          "email: EMail 2: lee@initech.example"},
+                         "Imported 1 contact."}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 } // namespace

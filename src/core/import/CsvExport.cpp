@@ -1,37 +1,50 @@
 #include "core/import/CsvExport.h"
 
+#include "core/import/CsvDate.h"
 #include "core/model/Folder.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/model/PhoneNumber.h"
 #include "core/vcard/VCardNotes.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <functional>
 
 namespace CsvExport {
 
 namespace {
 
-const char* const kHeader[] = {"Name",
-                               "Given Name",
-                               "Additional Name",
-                               "Family Name",
-                               "Nickname",
-                               "Organization 1 - Name",
-                               "Organization 1 - Title",
-                               "Organization 1 - Department",
-                               "E-mail 1 - Type",
-                               "E-mail 1 - Value",
-                               "Phone 1 - Type",
-                               "Phone 1 - Value",
-                               "Address 1 - Type",
-                               "Address 1 - Street",
-                               "Address 1 - Extended Address",
-                               "Address 1 - City",
-                               "Address 1 - Region",
-                               "Address 1 - Postal Code",
-                               "Address 1 - Country",
-                               "Website 1 - Type",
-                               "Website 1 - Value",
-                               "Notes"};
+// A value with its type, as a pair of "X n - Type" and "X n - Value" columns. Google marks the
+// preferred value's type with "* ".
+struct Typed {
+    QString type;
+    QString value;
+};
+
+// One contact's values. The lists vary in length: the header gives each as many columns as the
+// longest one needs.
+struct Row {
+    QStringList names; // Name to Organization 1 - Department
+    QList<Typed> emails;
+    QList<Typed> phones;
+    QStringList addresses; // the home and the work address, then the website
+    QList<Typed> events;
+    QString notes;
+};
+
+const char* const kNameColumns[] = {"Name",
+                                    "Given Name",
+                                    "Additional Name",
+                                    "Family Name",
+                                    "Nickname",
+                                    "Birthday",
+                                    "Organization 1 - Name",
+                                    "Organization 1 - Title",
+                                    "Organization 1 - Department"};
+const char* const kAddressColumns[] = {"Type",   "Street",      "Extended Address", "City",
+                                       "Region", "Postal Code", "Country"};
+const char* const kAddressFields[] = {"Street1", "Street2", "City", "State", "ZipCode", "Country"};
 
 // A value as RFC 4180 has it: quoted, with doubled quotes, when it holds a separator, a quote or a
 // line end.
@@ -51,57 +64,131 @@ void appendLine(QByteArray& out, const QStringList& values) {
     out += "\r\n";
 }
 
-QStringList valuesOf(const ContactRecord& c) {
+// Every entry of a channel list; the contact's default marked, and put first when no entry holds it.
+QList<Typed> channels(const ContactRecord& c, ListSlot slot, const std::function<QString(const ListEntry&)>& value,
+                      const QString& defaultValue) {
+    QList<Typed> list;
+    bool defaultSeen = false;
+    for (const ListEntry& e : c.entries(slot)) {
+        const bool isDefault = !defaultSeen && c.isDefaultEntry(slot, e);
+        defaultSeen = defaultSeen || isDefault;
+        list << Typed{(isDefault ? QLatin1String("* ") : QLatin1String()) + e.text("LabelName"), value(e)};
+    }
+    if (!defaultSeen && !defaultValue.isEmpty())
+        list.prepend(Typed{QStringLiteral("*"), defaultValue});
+    return list;
+}
+
+QStringList addressValues(const std::vector<ListEntry>& entries) {
+    if (entries.empty())
+        return QStringList(std::size(kAddressColumns), QString());
+    QStringList values = {entries.front().text("LabelName")};
+    for (const char* field : kAddressFields)
+        values << entries.front().text(field);
+    return values;
+}
+
+Row rowOf(const ContactRecord& c) {
     const QString name = c.text("Name").trimmed();
     const qsizetype space = name.lastIndexOf(u' ');
-    const std::vector<ListEntry> homes = c.entries(ListSlot::Home);
-    const auto home = [&homes](const char* field) { return homes.empty() ? QString() : homes.front().text(field); };
-    const auto typed = [](const QString& value, const char* type) {
-        return value.isEmpty() ? QString() : QLatin1String(type);
-    };
-    const QString email = c.text("DefEMailAddress"), phone = c.text("DefTelephoneNumber"),
-                  url = c.text("DefURLAddress");
-    return {name,
-            space < 0 ? QString() : name.left(space),
-            {},
-            space < 0 ? name : name.mid(space + 1),
-            c.text("Nickname"),
-            c.text("CompanyName"),
-            c.text("JobTitle"),
-            c.text("Department"),
-            typed(email, "* Other"),
-            email,
-            typed(phone, "Other"),
-            phone,
-            homes.empty() ? QString() : QStringLiteral("Home"),
-            home("Street1"),
-            home("Street2"),
-            home("City"),
-            home("State"),
-            home("ZipCode"),
-            home("Country"),
-            typed(url, "Other"),
-            url,
-            VCardNotes::toPlainText(c.list(ListSlot::Notes))};
+    Row row;
+    row.names = {name,
+                 space < 0 ? QString() : name.left(space),
+                 {},
+                 space < 0 ? name : name.mid(space + 1),
+                 c.text("Nickname"),
+                 CsvDate::text(c.date("DateOfBirth")),
+                 c.text("CompanyName"),
+                 c.text("JobTitle"),
+                 c.text("Department")};
+    row.emails = channels(
+        c, ListSlot::EMails, [](const ListEntry& e) { return e.text("EMailAddress"); }, c.text("DefEMailAddress"));
+    row.phones = channels(
+        c, ListSlot::Telephone,
+        [](const ListEntry& e) {
+            return PhoneNumber::whole(e.text("CountryCode"), e.text("AreaCode"), e.text("TelephoneNumber"));
+        },
+        PhoneNumber::whole(c.text("DefCountryCode"), c.text("DefAreaCode"), c.text("DefTelephoneNumber")).trimmed());
+    row.addresses = addressValues(c.entries(ListSlot::Home)) + addressValues(c.entries(ListSlot::Work));
+    const QString url = c.text("DefURLAddress");
+    const std::vector<ListEntry> urls = c.entries(ListSlot::URLs);
+    const auto urlEntry = std::find_if(urls.begin(), urls.end(),
+                                       [&c](const ListEntry& e) { return c.isDefaultEntry(ListSlot::URLs, e); });
+    row.addresses << (url.isEmpty() || urlEntry == urls.end() ? QString() : urlEntry->text("LabelName")) << url;
+    for (const ListEntry& e : c.entries(ListSlot::Dates))
+        row.events << Typed{e.text("LabelName"), CsvDate::text(e.date("Date"))};
+    row.notes = VCardNotes::toPlainText(c.list(ListSlot::Notes));
+    return row;
+}
+
+// "E-mail 1 - Type", "E-mail 1 - Value", ... for `count` values.
+void addTypedColumns(QStringList& header, const char* kind, qsizetype count) {
+    for (qsizetype n = 1; n <= count; ++n)
+        header << QStringLiteral("%1 %2 - Type").arg(QLatin1String(kind)).arg(n)
+               << QStringLiteral("%1 %2 - Value").arg(QLatin1String(kind)).arg(n);
+}
+
+void addTypedValues(QStringList& line, const QList<Typed>& values, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i)
+        line << values.value(i).type << values.value(i).value;
+}
+
+// How many typed columns each list needs: as many as its longest, and one at least.
+struct Widths {
+    qsizetype emails = 1;
+    qsizetype phones = 1;
+    qsizetype events = 1;
+    void take(const Row& row) {
+        emails = std::max(emails, row.emails.size());
+        phones = std::max(phones, row.phones.size());
+        events = std::max(events, row.events.size());
+    }
+};
+
+QStringList headerOf(const Widths& widths) {
+    QStringList header;
+    for (const char* column : kNameColumns)
+        header << QLatin1String(column);
+    addTypedColumns(header, "E-mail", widths.emails);
+    addTypedColumns(header, "Phone", widths.phones);
+    for (const int n : {1, 2})
+        for (const char* column : kAddressColumns)
+            header << QStringLiteral("Address %1 - %2").arg(n).arg(QLatin1String(column));
+    header << QStringLiteral("Website 1 - Type") << QStringLiteral("Website 1 - Value");
+    addTypedColumns(header, "Event", widths.events);
+    header << QStringLiteral("Notes");
+    return header;
+}
+
+QStringList lineOf(const Row& row, const Widths& widths) {
+    QStringList line = row.names;
+    addTypedValues(line, row.emails, widths.emails);
+    addTypedValues(line, row.phones, widths.phones);
+    line += row.addresses;
+    addTypedValues(line, row.events, widths.events);
+    line << row.notes;
+    return line;
 }
 
 } // namespace
 
 Result write(QByteArray& out, const std::vector<const Folder*>& folders) {
     Result result;
-    QStringList header;
-    for (const char* column : kHeader)
-        header << QLatin1String(column);
-    appendLine(out, header);
+    std::vector<Row> rows; // the values alone, far smaller than the contacts they come from
+    Widths widths;
     for (const Folder* folder : folders) {
         const FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(*folder);
         if (result.error = FolderContactBlock::exportRefusal(*folder, unpacked); !result.error.isEmpty())
             return result;
         for (const ContactRecord& contact : unpacked.contacts) {
-            appendLine(out, valuesOf(contact));
-            ++result.exported;
+            rows.push_back(rowOf(contact));
+            widths.take(rows.back());
         }
     }
+    appendLine(out, headerOf(widths));
+    for (const Row& row : rows)
+        appendLine(out, lineOf(row, widths));
+    result.exported = static_cast<int>(rows.size());
     return result;
 }
 

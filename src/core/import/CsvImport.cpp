@@ -10,7 +10,8 @@ namespace CsvImport {
 
 namespace {
 
-// More than one imported contact ever takes: its record, thirteen list lengths and six entries.
+// More than one imported contact takes without its notes: its record, thirteen list lengths and
+// fifteen entries.
 constexpr qsizetype kMostPerContact = 8192;
 
 // Room ahead for the contacts of the rest of the file, judged by what the file read so far gave;
@@ -44,7 +45,10 @@ Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, doubl
         if (ImportedContact::isEmpty(values)) {
             ++result.emptySkipped;
         } else {
-            result.valuesCut += ImportedContact::append(block, values, columns, today);
+            const ImportedContact::Outcome outcome = ImportedContact::append(block, values, columns, today);
+            result.valuesCut += outcome.cut;
+            for (const int tag : outcome.unreadable)
+                ++result.unreadable[tag];
             ++result.imported;
         }
         if (count % kProgressStep == 0 && progress && !progress(count, reader.position())) {
@@ -84,6 +88,12 @@ QString Result::summary() const {
     if (emptySkipped > 0)
         text += emptySkipped == 1 ? QStringLiteral(" 1 empty line made no contact.")
                                   : QStringLiteral(" %1 empty lines made no contact.").arg(emptySkipped);
+    for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
+        text += it.value() == 1
+                    ? QStringLiteral(" 1 %1 value is no date and was left out.").arg(ImportTarget::caption(it.key()))
+                    : QStringLiteral(" %1 %2 values are no date and were left out.")
+                          .arg(it.value())
+                          .arg(ImportTarget::caption(it.key()));
     return text;
 }
 

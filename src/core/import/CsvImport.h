@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -22,13 +23,16 @@ using Progress = std::function<bool(qint64 line, qint64 position)>;
 
 struct Result {
     int imported = 0;
-    int valuesCut = 0;    // longer than their fields keep
-    int emptySkipped = 0; // records of nothing but blanks, which make no contact
+    int valuesCut = 0;         // longer than their fields keep
+    int emptySkipped = 0;      // records of nothing but blanks, which make no contact
+    QMap<int, int> unreadable; // by target: values that could not be read, left out
     bool cancelled = false;
     QString error; // the file or the folder could not be read: why
     bool ok() const { return error.isEmpty(); }
-    // "Imported 2 contacts." with what was cut or skipped, for the user.
+    // "Imported 2 contacts." with what was cut, skipped or left out, for the user.
     QString summary() const;
+    // Whether the summary tells more than the count of contacts.
+    bool hasRemarks() const { return valuesCut > 0 || emptySkipped > 0 || !unreadable.isEmpty(); }
 };
 
 constexpr int kProgressStep = 50;

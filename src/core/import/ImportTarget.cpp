@@ -1,5 +1,7 @@
 #include "core/import/ImportTarget.h"
 
+#include "core/model/SpecialDate.h"
+
 #include <QLocale>
 
 #include <array>
@@ -11,6 +13,7 @@ namespace {
 struct TargetInfo {
     const char* caption;
     int maxLength;
+    const char* entryLabel = "";
 };
 
 constexpr std::array<TargetInfo, kCount> kTargets = {{
@@ -18,18 +21,18 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Full Name", 100},
     {"Nickname", 60},
     {"Short Description", 60},
-    {"E-Mail address", 128},
-    {"Home Page URL", 128},
-    {"Address - Street 1", 60},
-    {"Address - Street 2", 60},
-    {"Address - Street 3", 60},
-    {"Address - City", 60},
-    {"Address - State/Province", 60},
-    {"Address - Zip/Post Code", 60},
-    {"Address - Country", 60},
-    {"Telephone Number", 60},
-    {"Fax Number", 60},
-    {"Mobile Number", 60},
+    {"E-Mail address", 128, "EMail 1"},
+    {"Home Page URL", 128, "URL"},
+    {"Address - Street 1", 60, "Address"},
+    {"Address - Street 2", 60, "Address"},
+    {"Address - Street 3", 60, "Address"},
+    {"Address - City", 60, "Address"},
+    {"Address - State/Province", 60, "Address"},
+    {"Address - Zip/Post Code", 60, "Address"},
+    {"Address - Country", 60, "Address"},
+    {"Telephone Number", 60, "Telephone"},
+    {"Fax Number", 60, "Fax"},
+    {"Mobile Number", 60, "Mobile"},
     {"Name - First", 100},
     {"Name - Middle", 100},
     {"Name - Last", 100},
@@ -37,6 +40,26 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Job Title", 60},
     {"Department", 60},
     {"Notes", 60000},
+    {"Birthday", 0},
+    {"Anniversary", 0, SpecialDate::kAnniversary},
+    {"Birthday - Year", 0},
+    {"Birthday - Month", 0},
+    {"Birthday - Day", 0},
+    {"Work Address - Street 1", 60, "Address"},
+    {"Work Address - Street 2", 60, "Address"},
+    {"Work Address - Street 3", 60, "Address"},
+    {"Work Address - City", 60, "Address"},
+    {"Work Address - State/Province", 60, "Address"},
+    {"Work Address - Zip/Post Code", 60, "Address"},
+    {"Work Address - Country", 60, "Address"},
+    {"E-Mail address 2", 128, "EMail 2"},
+    {"E-Mail address 3", 128, "EMail 3"},
+    {"Telephone Number 2", 60, "Telephone"},
+    {"Telephone Number 3", 60, "Telephone"},
+    {"Work Telephone", 60, "Work"},
+    {"Other Telephone", 60, "Other"},
+    {"Pager Number", 60, "Pager"},
+    {"Label of the Next Column", 0},
 }};
 
 bool valid(int tag) {
@@ -53,8 +76,26 @@ int maxLength(int tag) {
     return valid(tag) ? kTargets[tag].maxLength : 0;
 }
 
+const char* entryLabel(int tag) {
+    return valid(tag) ? kTargets[tag].entryLabel : "";
+}
+
 bool separatorAfter(int tag) {
-    return tag == Unused || tag == Url || tag == Country || tag == Mobile || tag == LastName || tag == Department;
+    switch (tag) {
+    case Unused:
+    case Url:
+    case Country:
+    case Mobile:
+    case LastName:
+    case Department:
+    case Notes:
+    case BirthDay:
+    case WorkCountry:
+    case Pager:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool familyNameFirst() {

@@ -34,20 +34,50 @@ enum Tag {
     JobTitle,
     Department,
     Notes, // plain text, kept as the contact's notes
+    // Dates; one that cannot be read is left out and counted.
+    Birthday,
+    Anniversary, // a special date labelled "Anniversary"
+    // A birthday in three columns; joined when no column gives it whole.
+    BirthYear,
+    BirthMonth,
+    BirthDay,
+    // The work address, as Street1 to Country give the home address.
+    WorkStreet1,
+    WorkStreet2,
+    WorkStreet3,
+    WorkCity,
+    WorkState,
+    WorkZip,
+    WorkCountry,
+    EMail2,
+    EMail3,
+    Telephone2,
+    Telephone3,
+    WorkTelephone,
+    OtherTelephone,
+    Pager,
+    // The label of the entry the column right after it makes: the type column that exports put
+    // before a value ("Phone 1 - Type", "Phone 1 - Value").
+    NextLabel,
 };
-constexpr int kCount = 23;
+constexpr int kCount = 43;
 
 QString caption(int tag);
-// The longest value the field keeps; longer values are cut.
+// The longest value the field keeps; longer values are cut. 0 for a target that is read rather than
+// kept as text (dates, labels), which is never cut.
 int maxLength(int tag);
-// The menu shows a separator after "Unused", "Home Page URL", "Address - Country", "Mobile Number" and
-// "Name - Last" and "Department".
+// The label of the list entry a target makes when the file gives none ("Work" for Work Telephone);
+// empty for a target that makes no entry of its own.
+const char* entryLabel(int tag);
+// The menu shows a separator after each group of targets: "Unused", "Home Page URL", "Address -
+// Country", "Mobile Number", "Name - Last", "Department", "Notes", "Birthday - Day", "Work Address -
+// Country" and "Pager Number".
 bool separatorAfter(int tag);
 // Whether the user's language writes the family name first (Hungarian, Chinese, Japanese, Korean,
 // Vietnamese), which is the order the name parts are joined in.
 bool familyNameFirst();
 
-// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..22.
+// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..42.
 std::optional<QList<int>> parseTags(const QString& text);
 
 } // namespace ImportTarget

@@ -1,13 +1,17 @@
 #include "core/import/ImportedContact.h"
 
-#include "core/text/StoredText.h"
-
+#include "core/import/CsvDate.h"
 #include "core/model/FolderContactBlock.h"
+#include "core/model/SpecialDate.h"
+#include "core/text/StoredText.h"
+#include "core/util/DayNumber.h"
 #include "core/vcard/VCardNotes.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace ImportedContact {
 
@@ -15,9 +19,26 @@ namespace {
 
 using namespace ImportTarget;
 
+// The targets whose values become entries of one list, in the order the entries are written.
+constexpr std::array<int, 7> kHomeTargets = {Street1, Street2, Street3, City, State, Zip, Country};
+constexpr std::array<int, 7> kWorkTargets = {WorkStreet1, WorkStreet2, WorkStreet3, WorkCity,
+                                             WorkState,   WorkZip,     WorkCountry};
+constexpr std::array<int, 8> kPhoneTargets = {Telephone,  Fax,           Mobile,         Telephone2,
+                                              Telephone3, WorkTelephone, OtherTelephone, Pager};
+constexpr std::array<int, 3> kEMailTargets = {EMail, EMail2, EMail3};
+constexpr std::array<int, 1> kUrlTargets = {Url};
+
 const FieldDef& recordField(std::string_view name) {
     return Layouts::contactRecord.field(name);
 }
+
+// A list of one entry per target with a value: the entry's layout, label and value fields.
+struct ChannelList {
+    const RecordLayout& layout;
+    std::span<const int> targets;
+    const FieldDef& label;
+    const FieldDef& value;
+};
 
 // The fields an import writes, looked up once.
 struct Fields {
@@ -27,22 +48,25 @@ struct Fields {
     const FieldDef& company = recordField("CompanyName");
     const FieldDef& jobTitle = recordField("JobTitle");
     const FieldDef& department = recordField("Department");
+    const FieldDef& dateOfBirth = recordField("DateOfBirth");
     const FieldDef& defEMail = recordField("DefEMailAddress");
     const FieldDef& defUrl = recordField("DefURLAddress");
     const FieldDef& defTelephone = recordField("DefTelephoneNumber");
     const FieldDef& dateEntered = recordField("DateEntered");
     const FieldDef& homeCount = recordField("NumOfHomeAddresses");
+    const FieldDef& workCount = recordField("NumOfWorkAddresses");
     const FieldDef& emailCount = recordField("NumOfEMailAddresses");
     const FieldDef& urlCount = recordField("NumOfURLAddresses");
+    const FieldDef& datesCount = recordField("NumOfSpecialDates");
     const FieldDef& notesCount = recordField("NumOfNotes");
     const FieldDef& telCount = recordField("NumOfTelNumbers");
     const FieldDef& addressLabel = Layouts::addressEntry.field("LabelName");
-    const FieldDef& phoneLabel = Layouts::phoneEntry.field("LabelName");
-    const FieldDef& phoneNumber = Layouts::phoneEntry.field("TelephoneNumber");
-    const FieldDef& emailLabel = Layouts::emailEntry.field("LabelName");
-    const FieldDef& emailValue = Layouts::emailEntry.field("EMailAddress");
-    const FieldDef& urlLabel = Layouts::urlEntry.field("LabelName");
-    const FieldDef& urlValue = Layouts::urlEntry.field("URLAddress");
+    ChannelList phones{Layouts::phoneEntry, kPhoneTargets, Layouts::phoneEntry.field("LabelName"),
+                       Layouts::phoneEntry.field("TelephoneNumber")};
+    ChannelList emails{Layouts::emailEntry, kEMailTargets, Layouts::emailEntry.field("LabelName"),
+                       Layouts::emailEntry.field("EMailAddress")};
+    ChannelList urls{Layouts::urlEntry, kUrlTargets, Layouts::urlEntry.field("LabelName"),
+                     Layouts::urlEntry.field("URLAddress")};
     // Street 1 to Country in target order.
     std::array<const FieldDef*, 7> address = {
         &Layouts::addressEntry.field("Street1"), &Layouts::addressEntry.field("Street2"),
@@ -63,23 +87,58 @@ bool isBlank(QByteArrayView text) {
     return true;
 }
 
-// The values of one line by target, each cut to what its field keeps.
+bool isDate(double day) {
+    return day > 1 || day < 0; // DayNumber: 1 or less is no date, below 0 are the days before 1899-12-30
+}
+
+// The values of one line by target, each cut to what its field keeps, with the labels the file
+// gives them and the dates read.
 struct TargetValues {
     std::array<QByteArrayView, kCount> value;
-    int cut = 0;       // values longer than their fields
+    std::array<QByteArrayView, kCount> label; // the label column's, without its "*"
+    std::array<bool, kCount> preferred{};     // the label column marks it with "*", as Google does
+    Outcome outcome;
     QByteArray joined; // the full name made of its parts
+    double birthday = DayNumber::kNoDate;
+    double anniversary = DayNumber::kNoDate;
+
     TargetValues(const CsvFields& values, const TargetColumns& columns) {
         for (int tag = Unused + 1; tag < kCount; ++tag) {
             const QByteArrayView whole = values.value(columns.column(tag));
-            cut += whole.size() > maxLength(tag);
-            value[static_cast<std::size_t>(tag)] = whole.first(std::min<qsizetype>(whole.size(), maxLength(tag)));
+            const qsizetype kept = maxLength(tag) == 0 ? whole.size() : maxLength(tag);
+            outcome.cut += whole.size() > kept;
+            value[static_cast<std::size_t>(tag)] = whole.first(std::min(whole.size(), kept));
+            readLabel(values.value(columns.labelColumn(tag)), tag);
         }
         if (isBlank(value[FullName]))
             joinNameParts(columns.familyNameFirst());
+        birthday = isBlank(value[Birthday])
+                       ? dateOf(Birthday, CsvDate::fromParts(value[BirthYear], value[BirthMonth], value[BirthDay]))
+                       : dateOf(Birthday, CsvDate::read(value[Birthday]));
+        anniversary = dateOf(Anniversary, CsvDate::read(value[Anniversary]));
     }
     QByteArrayView operator[](int tag) const { return value[static_cast<std::size_t>(tag)]; }
+    // The label of a target's entry: the file's, or the target's own.
+    QByteArrayView labelOf(int tag) const {
+        const QByteArrayView given = label[static_cast<std::size_t>(tag)];
+        return given.isEmpty() ? QByteArrayView(entryLabel(tag)) : given;
+    }
+    bool isPreferred(int tag) const { return preferred[static_cast<std::size_t>(tag)]; }
 
 private:
+    void readLabel(QByteArrayView text, int tag) {
+        text = text.trimmed();
+        preferred[static_cast<std::size_t>(tag)] = text.startsWith('*');
+        if (text.startsWith('*'))
+            text = text.sliced(1).trimmed();
+        outcome.cut += text.size() > fields().addressLabel.capacity(); // every entry's label has that room
+        label[static_cast<std::size_t>(tag)] = text;
+    }
+    double dateOf(int tag, std::optional<double> day) {
+        if (!day)
+            outcome.unreadable << tag;
+        return day.value_or(DayNumber::kNoDate);
+    }
     // First, middle and last name in the order of the user's language, when the file gives them apart.
     void joinNameParts(bool familyFirst) {
         const std::array<int, 3> order = familyFirst ? std::array<int, 3>{LastName, FirstName, MiddleName}
@@ -94,7 +153,7 @@ private:
         }
         if (joined.isEmpty())
             return;
-        cut += joined.size() > maxLength(FullName);
+        outcome.cut += joined.size() > maxLength(FullName);
         value[FullName] = QByteArrayView(joined).first(std::min<qsizetype>(joined.size(), maxLength(FullName)));
     }
 };
@@ -108,28 +167,48 @@ void putText(char* image, const FieldDef& f, QByteArrayView text) {
         std::memcpy(image + f.offset + 1, text.data(), length);
 }
 
-bool hasHomeAddress(const TargetValues& v) {
-    for (int tag = Street1; tag <= Zip; ++tag)
-        if (!isBlank(v[tag]))
-            return true;
-    return false;
+// An address entry is made when street, city, state or zip hold more than blanks: a country alone
+// says too little.
+int addressCount(const TargetValues& v, const std::array<int, 7>& targets) {
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!isBlank(v[targets[i]]))
+            return 1;
+    return 0;
 }
 
-// What one line gives: how many entries each list gets, and the telephone targets present.
+// The targets of a list that have a value, in the list's order.
+struct Present {
+    std::array<int, kPhoneTargets.size()> tags{};
+    int count = 0;
+    Present(const TargetValues& v, std::span<const int> targets) {
+        for (const int tag : targets)
+            if (!v[tag].isEmpty())
+                tags[static_cast<std::size_t>(count++)] = tag;
+    }
+    int operator[](int i) const { return tags[static_cast<std::size_t>(i)]; }
+    // The value of the entry the file marks as preferred, else of the first entry.
+    QByteArrayView defaultValue(const TargetValues& v) const {
+        for (int i = 0; i < count; ++i)
+            if (v.isPreferred((*this)[i]))
+                return v[(*this)[i]];
+        return count > 0 ? v[(*this)[0]] : QByteArrayView();
+    }
+};
+
+// What one line gives: how many entries each list gets.
 struct Shape {
     int homes = 0;
-    int emails = 0;
-    int urls = 0;
-    int phoneCount = 0;
-    std::array<int, 3> phones{};
+    int works = 0;
+    Present phones;
+    Present emails;
+    Present urls;
+    int dates = 0;
     QString notesText;
     QByteArray notes; // the notes list as the editor keeps it
 
     explicit Shape(const TargetValues& v)
-        : homes(hasHomeAddress(v) ? 1 : 0), emails(v[EMail].isEmpty() ? 0 : 1), urls(v[Url].isEmpty() ? 0 : 1) {
-        for (int tag : {Telephone, Fax, Mobile})
-            if (!v[tag].isEmpty())
-                phones[static_cast<std::size_t>(phoneCount++)] = tag;
+        : homes(addressCount(v, kHomeTargets)), works(addressCount(v, kWorkTargets)), phones(v, kPhoneTargets),
+          emails(v, kEMailTargets), urls(v, kUrlTargets), dates(isDate(v.anniversary) ? 1 : 0) {
         if (!isBlank(v[Notes])) {
             const QByteArrayView text = v[Notes];
             notesText =
@@ -138,9 +217,9 @@ struct Shape {
         }
     }
     qsizetype packedSize() const {
-        return FolderContactBlock::kEmptyContactSize + homes * Layouts::addressEntry.size +
-               phoneCount * Layouts::phoneEntry.size + emails * Layouts::emailEntry.size +
-               urls * Layouts::urlEntry.size + notes.size();
+        return FolderContactBlock::kEmptyContactSize + (homes + works) * Layouts::addressEntry.size +
+               phones.count * Layouts::phoneEntry.size + emails.count * Layouts::emailEntry.size +
+               urls.count * Layouts::urlEntry.size + dates * Layouts::specialDateEntry.size + notes.size();
     }
 };
 
@@ -164,6 +243,30 @@ template <typename Fill> char* putList(char* at, const RecordLayout& layout, int
     return at;
 }
 
+char* putAddress(char* at, const TargetValues& v, int entries, const std::array<int, 7>& targets) {
+    return putList(at, Layouts::addressEntry, entries, [&](int, char* entry) {
+        const auto labelled = std::find_if(targets.begin(), targets.end(),
+                                           [&v](int tag) { return !v.label[static_cast<std::size_t>(tag)].isEmpty(); });
+        putText(entry, fields().addressLabel, v.labelOf(labelled == targets.end() ? targets[0] : *labelled));
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            putText(entry, *fields().address[i], v[targets[i]]);
+    });
+}
+
+char* putChannels(char* at, const ChannelList& list, const Present& present, const TargetValues& v) {
+    return putList(at, list.layout, present.count, [&](int i, char* entry) {
+        putText(entry, list.label, v.labelOf(present[i]));
+        putText(entry, list.value, v[present[i]]);
+    });
+}
+
+char* putAnniversary(char* at, const TargetValues& v, int entries) {
+    return putList(at, Layouts::specialDateEntry, entries, [&](int, char* entry) {
+        const ListEntry made = SpecialDate::entry(QString::fromUtf8(v.labelOf(Anniversary)), v.anniversary);
+        std::memcpy(entry, made.bytes().constData(), static_cast<std::size_t>(made.bytes().size()));
+    });
+}
+
 void putRecord(char* image, const TargetValues& v, const Shape& shape, double today) {
     const Fields& f = fields();
     image[0] = 1; // selected
@@ -174,51 +277,43 @@ void putRecord(char* image, const TargetValues& v, const Shape& shape, double to
     putText(image, f.company, v[Company]);
     putText(image, f.jobTitle, v[JobTitle]);
     putText(image, f.department, v[Department]);
-    putText(image, f.defEMail, v[EMail]);
-    putText(image, f.defUrl, v[Url]);
-    putText(image, f.defTelephone, !v[Telephone].isEmpty() ? v[Telephone] : !v[Fax].isEmpty() ? v[Fax] : v[Mobile]);
+    putText(image, f.defEMail, shape.emails.defaultValue(v));
+    putText(image, f.defUrl, shape.urls.defaultValue(v));
+    putText(image, f.defTelephone, shape.phones.defaultValue(v));
     FieldAccess::setDate(image, f.dateEntered, today);
+    if (isDate(v.birthday))
+        FieldAccess::setDate(image, f.dateOfBirth, v.birthday);
     FieldAccess::setInteger(image, f.homeCount, shape.homes);
-    FieldAccess::setInteger(image, f.telCount, shape.phoneCount);
-    FieldAccess::setInteger(image, f.emailCount, shape.emails);
-    FieldAccess::setInteger(image, f.urlCount, shape.urls);
+    FieldAccess::setInteger(image, f.workCount, shape.works);
+    FieldAccess::setInteger(image, f.telCount, shape.phones.count);
+    FieldAccess::setInteger(image, f.emailCount, shape.emails.count);
+    FieldAccess::setInteger(image, f.urlCount, shape.urls.count);
+    FieldAccess::setInteger(image, f.datesCount, shape.dates);
     if (!shape.notes.isEmpty())
         FieldAccess::setInteger(image, f.notesCount, VCardNotes::measure(shape.notesText));
 }
 
 } // namespace
 
-int append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
+Outcome append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
     const Fields& f = fields();
     const TargetValues v(values, columns);
     const Shape shape(v);
     char* image = grow(block, shape.packedSize()); // one piece: lists with no entries are zero lengths
     putRecord(image, v, shape, today);
     char* at = image + ContactRecord::kImageSize;
-    at = putList(at, Layouts::addressEntry, shape.homes, [&](int, char* entry) {
-        putText(entry, f.addressLabel, "Address");
-        for (int tag = Street1; tag <= Country; ++tag)
-            putText(entry, *f.address[static_cast<std::size_t>(tag - Street1)], v[tag]);
-    });
-    at += 2 * 4; // Work, ICQs
-    at = putList(at, Layouts::phoneEntry, shape.phoneCount, [&](int i, char* entry) {
-        const int tag = shape.phones[static_cast<std::size_t>(i)];
-        putText(entry, f.phoneLabel, tag == Telephone ? "Telephone" : tag == Fax ? "Fax" : "Mobile");
-        putText(entry, f.phoneNumber, v[tag]);
-    });
-    at = putList(at, Layouts::emailEntry, shape.emails, [&](int, char* entry) {
-        putText(entry, f.emailLabel, "EMail 1");
-        putText(entry, f.emailValue, v[EMail]);
-    });
-    at = putList(at, Layouts::urlEntry, shape.urls, [&](int, char* entry) {
-        putText(entry, f.urlLabel, "URL");
-        putText(entry, f.urlValue, v[Url]);
-    });
-    at += 5 * 4; // Dates to Ownerships stay empty
+    at = putAddress(at, v, shape.homes, kHomeTargets);
+    at = putAddress(at, v, shape.works, kWorkTargets);
+    at += 4; // ICQs stay empty
+    at = putChannels(at, f.phones, shape.phones, v);
+    at = putChannels(at, f.emails, shape.emails, v);
+    at = putChannels(at, f.urls, shape.urls, v);
+    at = putAnniversary(at, v, shape.dates);
+    at += 4 * 4; // Children to Ownerships stay empty
     qToLittleEndian<qint32>(static_cast<qint32>(shape.notes.size()), at);
     if (!shape.notes.isEmpty())
         std::memcpy(at + 4, shape.notes.constData(), static_cast<std::size_t>(shape.notes.size()));
-    return v.cut; // Images stay empty
+    return v.outcome; // Images stay empty
 }
 
 bool isEmpty(const CsvFields& values) {

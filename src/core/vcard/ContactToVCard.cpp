@@ -1,6 +1,7 @@
 #include "core/vcard/ContactToVCard.h"
 
 #include "core/model/ContactExtension.h"
+#include "core/model/SpecialDate.h"
 #include "core/pictures/ImageEntries.h"
 #include "core/pictures/PictureFormat.h"
 #include "core/vcard/VCardDates.h"
@@ -58,7 +59,7 @@ void addDates(VCardCard& card, const ContactRecord& r) {
     if (const QString birthday = VCardDates::date(r.date("DateOfBirth")); !birthday.isEmpty())
         add(card, "BDAY", birthday);
     for (const ListEntry& e : r.entries(ListSlot::Dates))
-        if (e.text("LabelName").contains(QLatin1String("anniversary"), Qt::CaseInsensitive)) {
+        if (e.text("LabelName").contains(QLatin1String(SpecialDate::kAnniversary), Qt::CaseInsensitive)) {
             if (const QString day = VCardDates::date(e.date("Date")); !day.isEmpty())
                 add(card, "ANNIVERSARY", day);
             break;

@@ -1,5 +1,6 @@
 #include "core/vcard/VCardEntries.h"
 
+#include "core/model/PhoneNumber.h"
 #include "core/vcard/VCardFieldText.h"
 #include "core/vcard/VCardValue.h"
 
@@ -51,15 +52,6 @@ QString typeOfLabel(const QString& label) {
     return {};
 }
 
-QString phoneText(const QString& country, const QString& area, const QString& number) {
-    QString prefix;
-    if (!country.isEmpty())
-        prefix += (country.startsWith(u'+') ? country : u'+' + country) + u' ';
-    if (!area.isEmpty())
-        prefix += u'(' + area + QLatin1String(") ");
-    return prefix + number;
-}
-
 VCardProperty addressProperty(ListSlot slot, const ListEntry& e) {
     VCardProperty p = VCardProperty::make("ADR");
     p.addParameter("TYPE", slot == ListSlot::Work ? QStringLiteral("work") : QStringLiteral("home"));
@@ -94,7 +86,7 @@ void fillAddress(const VCardProperty& p, ListEntry& e) {
         e.setText(kAddressFields[i], VCardValue::unescaped(part(i), room));
 }
 
-// The number without the "+country (area) " that phoneText put before it; unchanged when it has
+// The number without the "+country (area) " that PhoneNumber::whole put before it; unchanged when it has
 // no such start.
 QStringView withoutPrefix(QStringView number, QStringView country, QStringView area) {
     QStringView rest = number;
@@ -193,7 +185,8 @@ VCardProperty toProperty(ListSlot slot, const ListEntry& e, bool isDefault) {
         p = addressProperty(slot, e);
     } else if (slot == ListSlot::Telephone) {
         p.name = "TEL";
-        p.value = VCardValue::escape(phoneText(e.text("CountryCode"), e.text("AreaCode"), e.text("TelephoneNumber")));
+        p.value = VCardValue::escape(
+            PhoneNumber::whole(e.text("CountryCode"), e.text("AreaCode"), e.text("TelephoneNumber")));
     } else {
         p.name = slot == ListSlot::ICQs ? "IMPP" : slot == ListSlot::EMails ? "EMAIL" : "URL";
         const QString value = e.text(valueField(slot));

@@ -1,5 +1,6 @@
 #include "core/vcard/VCardToContact.h"
 
+#include "core/model/SpecialDate.h"
 #include "core/pictures/ImageEntries.h"
 #include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardDates.h"
@@ -154,10 +155,7 @@ bool Builder::takeDate(const VCardProperty& p) {
     if (!day)
         return false;
     if (sameName(p.name, "ANNIVERSARY")) {
-        ListEntry e(Layouts::specialDateEntry);
-        e.setText("LabelName", QStringLiteral("Anniversary"));
-        e.setDate("Date", *day);
-        add(ListSlot::Dates, std::move(e), false);
+        add(ListSlot::Dates, SpecialDate::entry(QString::fromLatin1(SpecialDate::kAnniversary), *day), false);
     } else {
         record.setDate(sameName(p.name, "BDAY") ? "DateOfBirth" : "DateModified", *day);
     }

@@ -1,0 +1,106 @@
+#include "core/import/CsvDate.h"
+
+#include "core/editor/Birthday.h"
+#include "core/util/DayNumber.h"
+#include "core/vcard/VCardDates.h"
+
+#include <QDate>
+
+#include <array>
+
+namespace CsvDate {
+
+namespace {
+
+// The whole text as a number of one to `mostDigits` digits; -1 when it is none.
+int number(QByteArrayView text, qsizetype mostDigits) {
+    if (text.isEmpty() || text.size() > mostDigits)
+        return -1;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<double> dayOf(int year, int month, int day) {
+    if (year == 0 && month == 0 && day == 0)
+        return DayNumber::kNoDate;
+    const QDate date(year, month, day);
+    if (!date.isValid() || year < 1000)
+        return std::nullopt;
+    return DayNumber::fromDate(date);
+}
+
+std::optional<double> withoutYear(int month, int day) {
+    // 29 February is missing from that year; the leap year before it has it.
+    return dayOf(month == 2 && day == 29 ? Birthday::kDefaultYear - 2 : Birthday::kDefaultYear, month, day);
+}
+
+// "--03-07" or "--0307".
+std::optional<double> readWithoutYear(QByteArrayView text) {
+    if (!text.startsWith("--"))
+        return std::nullopt;
+    text = text.sliced(2);
+    const bool dashed = text.size() == 5 && text[2] == '-';
+    if (!dashed && text.size() != 4)
+        return std::nullopt;
+    const int month = number(text.first(2), 2), day = number(text.last(2), 2);
+    return month < 0 || day < 0 ? std::nullopt : withoutYear(month, day);
+}
+
+// Day, month and year of "7.3.1985", or of "3/7/1985" month first; nullopt for any other text. The
+// year may be two zeros only in a date of nothing but zeros.
+std::optional<std::array<int, 3>> dayMonthYear(QByteArrayView text, char separator) {
+    const qsizetype first = text.indexOf(separator), second = text.lastIndexOf(separator);
+    if (first < 0 || second == first)
+        return std::nullopt;
+    const QByteArrayView yearText = text.sliced(second + 1);
+    int a = number(text.first(first), 2), b = number(text.sliced(first + 1, second - first - 1), 2),
+        year = yearText.size() == 4 || yearText == "00" ? number(yearText, 4) : -1;
+    if (a < 0 || b < 0 || year < 0)
+        return std::nullopt;
+    if (separator == '/' && (a <= 12 || b > 12))
+        std::swap(a, b); // month first unless only day first makes a date
+    return std::array<int, 3>{a, b, year};
+}
+
+} // namespace
+
+std::optional<double> read(QByteArrayView text) {
+    text = text.trimmed();
+    if (text.isEmpty())
+        return DayNumber::kNoDate;
+    if (const std::optional<double> iso = VCardDates::parse(QString::fromLatin1(text)))
+        return iso;
+    if (const std::optional<double> noYear = readWithoutYear(text))
+        return noYear;
+    for (const char separator : {'.', '/'})
+        if (const std::optional<std::array<int, 3>> date = dayMonthYear(text, separator))
+            return dayOf((*date)[2], (*date)[1], (*date)[0]);
+    return std::nullopt;
+}
+
+std::optional<double> fromParts(QByteArrayView yearText, QByteArrayView monthText, QByteArrayView dayText) {
+    yearText = yearText.trimmed();
+    monthText = monthText.trimmed();
+    dayText = dayText.trimmed();
+    if (yearText.isEmpty() && monthText.isEmpty() && dayText.isEmpty())
+        return DayNumber::kNoDate;
+    const int month = number(monthText, 2), day = number(dayText, 2);
+    if (month < 0 || day < 0)
+        return std::nullopt;
+    if (yearText.isEmpty())
+        return withoutYear(month, day);
+    const int year = number(yearText, 4);
+    return year < 0 ? std::nullopt : dayOf(year, month, day);
+}
+
+QString text(double dayNumber) {
+    const QDate date = QDate::fromString(VCardDates::date(dayNumber), QStringLiteral("yyyyMMdd"));
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+} // namespace CsvDate
