@@ -68,6 +68,8 @@ assert got == want, got
 first, second = json.load(open(sys.argv[2]))["folders"][1]["contacts"]
 assert len(first["EMails"]) == 2 and len(first["Telephone"]) == 3 and first["Work"] and first["Dates"], first
 assert first["DateOfBirth"] > 0, first
+# A CSV file carries no UID: the contact read back is a new one, with a UID of its own.
+assert first.pop("Uid") != second.pop("Uid")
 assert second == first, {k: (first[k], second.get(k)) for k in first if second.get(k) != first[k]}
 PY
 

@@ -35,10 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DateCase{"iso", "1985-03-07", QDate(1985, 3, 7)}, DateCase{"isoBasic", "19850307", QDate(1985, 3, 7)},
         DateCase{"isoWithTime", "1985-03-07T00:00:00", QDate(1985, 3, 7)},
-        DateCase{"blanksAround", "  1985-03-07 ", QDate(1985, 3, 7)}, DateCase{"noYear", "--03-07", QDate(1950, 3, 7)},
-        DateCase{"noYearBasic", "--0307", QDate(1950, 3, 7)},
+        DateCase{"blanksAround", "  1985-03-07 ", QDate(1985, 3, 7)},
+        DateCase{"noYear", "--03-07", QDate(DayNumber::kYearlessYear, 3, 7)},
+        DateCase{"noYearBasic", "--0307", QDate(DayNumber::kYearlessYear, 3, 7)},
         // The year a new birthday starts in has no 29 February; the leap year before it has.
-        DateCase{"noYearLeapDay", "--02-29", QDate(1948, 2, 29)},
+        DateCase{"noYearLeapDay", "--02-29", QDate(DayNumber::kYearlessYear, 2, 29)},
         DateCase{"dottedDayFirst", "07.03.1985", QDate(1985, 3, 7)},
         DateCase{"dottedShort", "7.3.1985", QDate(1985, 3, 7)},
         DateCase{"slashMonthFirst", "3/7/1985", QDate(1985, 3, 7)},
@@ -66,7 +67,7 @@ TEST(CsvDate, ThreeColumnsMakeOneDate) {
     };
     EXPECT_EQ(parts("1985", "3", "7"), QDate(1985, 3, 7));
     EXPECT_EQ(parts(" 1985", "03 ", "07"), QDate(1985, 3, 7));
-    EXPECT_EQ(parts("", "3", "7"), QDate(1950, 3, 7)) << "no year";
+    EXPECT_EQ(parts("", "3", "7"), QDate(DayNumber::kYearlessYear, 3, 7)) << "no year";
     EXPECT_EQ(parts("", "", ""), kNone);
     EXPECT_EQ(parts("1985", "", "7"), std::nullopt);
     EXPECT_EQ(parts("1985", "2", "30"), std::nullopt);
@@ -81,6 +82,9 @@ TEST(CsvDate, DaysAreWrittenAsIsoDatesThatReadBack) {
     EXPECT_EQ(CsvDate::read(CsvDate::text(day).toLatin1()), day);
     EXPECT_EQ(CsvDate::text(DayNumber::kNoDate), QString());
     EXPECT_EQ(CsvDate::text(1.0), QString());
+    const double noYear = *CsvDate::read("--02-29");
+    EXPECT_EQ(CsvDate::text(noYear), QStringLiteral("--02-29")) << "a day without its year goes out as one";
+    EXPECT_EQ(CsvDate::read(CsvDate::text(noYear).toLatin1()), noYear);
 }
 
 } // namespace

@@ -727,7 +727,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "date: Anniversary: 2001-06-14"},
                          "Imported 1 contact."},
         ExportedFileCase{"google.csv",
-                         {"name: Ann B. Lee", "born: 1950-03-07", "works: Acme / Buyer / Sales",
+                         {"name: Ann B. Lee", "born: --03-07", "works: Acme / Buyer / Sales",
                           "home: Address: 1 Main St, Springfield, IL, 62701, USA", "phone: Mobile: +1 555 0100 *",
                           "phone: Work: +1 555 0101", "phone: Home Fax: +1 555 0102", "email: Home: ann@home.example",
                           "email: Work: ann@acme.example *", "web: Profile: https://ann.example *",

@@ -9,6 +9,7 @@ namespace Birthday {
 
 namespace {
 
+constexpr int kDefaultYear = 1950;
 constexpr int kFirstDay = 1;
 // The calendar the stored dates were made with runs from year 1 to year 9999.
 constexpr qint64 kFirstYear = 1;

@@ -34,9 +34,6 @@ struct Shown {
     int daysInMonth; // the length of the day list
 };
 
-// The year a birthday takes when its year is not known: the one a new birthday starts in.
-constexpr int kDefaultYear = 1950;
-
 // A contact without a birthday gets one at once: now in 1950, or now itself when that day is
 // missing from 1950 (29 February).
 double defaultFor(const QDateTime& now);

@@ -1,6 +1,5 @@
 #include "core/import/CsvDate.h"
 
-#include "core/editor/Birthday.h"
 #include "core/util/DayNumber.h"
 #include "core/vcard/VCardDates.h"
 
@@ -35,20 +34,7 @@ std::optional<double> dayOf(int year, int month, int day) {
 }
 
 std::optional<double> withoutYear(int month, int day) {
-    // 29 February is missing from that year; the leap year before it has it.
-    return dayOf(month == 2 && day == 29 ? Birthday::kDefaultYear - 2 : Birthday::kDefaultYear, month, day);
-}
-
-// "--03-07" or "--0307".
-std::optional<double> readWithoutYear(QByteArrayView text) {
-    if (!text.startsWith("--"))
-        return std::nullopt;
-    text = text.sliced(2);
-    const bool dashed = text.size() == 5 && text[2] == '-';
-    if (!dashed && text.size() != 4)
-        return std::nullopt;
-    const int month = number(text.first(2), 2), day = number(text.last(2), 2);
-    return month < 0 || day < 0 ? std::nullopt : withoutYear(month, day);
+    return dayOf(DayNumber::kYearlessYear, month, day);
 }
 
 // Day, month and year of "7.3.1985", or of "3/7/1985" month first; nullopt for any other text. The
@@ -73,10 +59,8 @@ std::optional<double> read(QByteArrayView text) {
     text = text.trimmed();
     if (text.isEmpty())
         return DayNumber::kNoDate;
-    if (const std::optional<double> iso = VCardDates::parse(QString::fromLatin1(text)))
+    if (const std::optional<double> iso = VCardDates::parse(QString::fromLatin1(text))) // "--03-07" too
         return iso;
-    if (const std::optional<double> noYear = readWithoutYear(text))
-        return noYear;
     for (const char separator : {'.', '/'})
         if (const std::optional<std::array<int, 3>> date = dayMonthYear(text, separator))
             return dayOf((*date)[2], (*date)[1], (*date)[0]);
@@ -99,7 +83,10 @@ std::optional<double> fromParts(QByteArrayView yearText, QByteArrayView monthTex
 }
 
 QString text(double dayNumber) {
-    const QDate date = QDate::fromString(VCardDates::date(dayNumber), QStringLiteral("yyyyMMdd"));
+    const QString written = VCardDates::date(dayNumber);
+    if (written.startsWith(QLatin1String("--"))) // a day without its year, as Google writes it
+        return written.left(4) + u'-' + written.mid(4);
+    const QDate date = QDate::fromString(written, QStringLiteral("yyyyMMdd"));
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 

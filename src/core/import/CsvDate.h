@@ -10,8 +10,8 @@
 // 19850307), then the dotted form, always day first (07.03.1985), then the slash form month first,
 // as the English exports write it (3/7/1985); a slash date that can only be read day first
 // (25/12/1985) is read so. Years have four digits: a two-digit year would be a guess at the
-// century. A date without a year (--03-07, --0307) takes the year a new birthday starts in, as the
-// stored dates always have one. Text that is none of these is no date, never a guess at one.
+// century. A date without a year (--03-07, --0307) is kept as one (DayNumber::kYearlessYear). Text
+// that is none of these is no date, never a guess at one.
 namespace CsvDate {
 
 // The day number (DayNumber) of the value; DayNumber::kNoDate for a blank value or one of only
@@ -19,7 +19,7 @@ namespace CsvDate {
 std::optional<double> read(QByteArrayView text);
 // The same for a date given in three columns; a blank year is a date without a year.
 std::optional<double> fromParts(QByteArrayView year, QByteArrayView month, QByteArrayView day);
-// "1985-03-07"; empty for no date.
+// "1985-03-07", or "--03-07" for a day without its year; empty for no date.
 QString text(double dayNumber);
 
 } // namespace CsvDate
