@@ -32,6 +32,16 @@ PY
     fi
 done
 
+# A command-line address book lists every exported card (one card per file, as it keeps them).
+if command -v khard > /dev/null; then
+    mkdir -p "$work/book"
+    awk -v dir="$work/book" '/^BEGIN:VCARD/ { n++ } { print > (dir "/" n ".vcf") }' "$work/out.vcf"
+    printf '[addressbooks]\n[[exported]]\npath = %s\n[general]\ndefault_action = list\n' "$work/book" > "$work/khard.conf"
+    listed=$(khard -c "$work/khard.conf" list --parsable --fields name,uid)
+    [ "$(printf '%s\n' "$listed" | grep -c 'urn:uuid:')" = 2 ] || { echo "khard lists: $listed"; exit 1; }
+    printf '%s\n' "$listed" | grep -q '^Bob' || { echo "khard lists: $listed"; exit 1; }
+fi
+
 out=$("$cli" import-vcard "$work/f.qrv" "$work/out.vcf" --folder 9)
 [ "$out" = "imported 2 contacts" ] || { echo "unexpected output: $out"; exit 1; }
 "$cli" check "$work/f.qrv"

@@ -149,6 +149,23 @@ TEST(VCardImport, EveryPhotoKeepsAPictureOfItsOwnAndDroppedCardsLeaveNone) {
 
 // Photos arrive whatever the spelling of their type: a MIME type, a data: address whose comma a 3.0
 // writer escaped; their files get the extension of what they are.
+// Another program's logo becomes the company logo.
+TEST(VCardImport, ALogoBecomesTheCompanyLogo) {
+    TestHome home;
+    const QString pictures = home.path(QStringLiteral("Images"));
+    ContactDocument document;
+    document.newFile();
+    Folder& folder = *document.tree().first();
+    const QByteArray data =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Acme\r\nORG:Acme\r\nLOGO;ENCODING=b;TYPE=PNG:" + pngBase64(3) +
+        "\r\nEND:VCARD\r\n";
+    ASSERT_TRUE(VCardImport::importInto(document, folder, data, kToday, {}, pictures).ok());
+    const ContactRecord acme = FolderContactBlock::unpackFolder(folder).contacts.at(0);
+    EXPECT_EQ(readFile(QDir(pictures).filePath(acme.text("CompanyLogoFileName"))),
+              QByteArray::fromBase64(pngBase64(3)));
+    EXPECT_TRUE(acme.keptVCardLines().isEmpty());
+}
+
 TEST(VCardImport, PhotosOfEveryTypeSpellingBecomePictures) {
     TestHome home;
     const QString pictures = home.path(QStringLiteral("Images"));
@@ -189,9 +206,13 @@ TEST(VCardImport, PicturesTravelInlineAndComeBackToTheirEntries) {
     ContactRecord contact = fullContact(0);
     contact.rewriteList(ListSlot::Images, {ImageEntries::make(0, QStringLiteral("face.png"))});
     contact.setInteger("NumOfImages", 1);
+    const QByteArray logo = QByteArray::fromBase64(pngBase64(8));
+    writeFile(QDir(here).filePath(QStringLiteral("logo.png")), logo);
+    contact.setText("CompanyLogoFileName", QStringLiteral("logo.png"));
     QByteArray card;
     VCardExport::appendContact(card, contact, QStringLiteral("Friends"), here);
     ASSERT_TRUE(card.contains("PHOTO;X-QUORVIN-IMAGE=0:data:image/png;base64,"));
+    ASSERT_TRUE(card.contains("LOGO;X-QUORVIN-IMAGE=logo:data:image/png;base64,"));
 
     for (const QString& pictures : {here, elsewhere}) {
         ContactDocument document;
@@ -202,8 +223,11 @@ TEST(VCardImport, PicturesTravelInlineAndComeBackToTheirEntries) {
         const QStringList named = namedPictures(folder);
         ASSERT_EQ(named.size(), 1);
         EXPECT_EQ(readFile(QDir(pictures).filePath(named[0])), png);
+        const QString logoName = FolderContactBlock::unpackFolder(folder).contacts.at(0).text("CompanyLogoFileName");
+        EXPECT_EQ(readFile(QDir(pictures).filePath(logoName)), logo) << qPrintable(logoName);
         if (pictures == here) {
             EXPECT_EQ(named[0], QStringLiteral("face.png"));
+            EXPECT_EQ(logoName, QStringLiteral("logo.png"));
             EXPECT_TRUE(result.addedPictures.isEmpty());
         }
     }

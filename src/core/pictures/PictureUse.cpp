@@ -10,6 +10,8 @@
 namespace PictureUse {
 
 bool namesPicture(const ContactRecord& contact, const QString& pictureName) {
+    if (contact.text("CompanyLogoFileName") == pictureName) // a logo lies in the same images folder
+        return true;
     for (const ListEntry& image : contact.entries(ListSlot::Images))
         if (image.text("FileName") == pictureName)
             return true;

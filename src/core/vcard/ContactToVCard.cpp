@@ -129,19 +129,24 @@ QString mimeType(const QByteArray& bytes) {
     return QLatin1String(format ? format->mimeType : "image/jpeg");
 }
 
+void addPicture(VCardCard& card, QByteArray name, const std::optional<QByteArray>& bytes, const QString& place) {
+    if (!bytes || bytes->isEmpty())
+        return;
+    VCardProperty picture = VCardProperty::make(
+        std::move(name),
+        QStringLiteral("data:%1;base64,%2").arg(mimeType(*bytes), QString::fromLatin1(bytes->toBase64())));
+    picture.addParameter(kImageParameter, place);
+    card.properties.append(std::move(picture));
+}
+
 // Each readable picture inline as a 4.0 data: address, with the place of its entry, so this program
-// pairs it with the entry again and other programs see the photo.
+// pairs it with the entry again and other programs see the photo; the company logo as the LOGO.
 void addPhotos(VCardCard& card, const ContactRecord& r, const PictureReader& readPicture) {
     const std::vector<ListEntry> images = r.entries(ListSlot::Images);
-    for (int i = 0; i < int(images.size()); ++i) {
-        const std::optional<QByteArray> bytes = readPicture(ImageEntries::storedName(images[i]));
-        if (!bytes || bytes->isEmpty())
-            continue;
-        VCardProperty photo = VCardProperty::make(
-            "PHOTO", QStringLiteral("data:%1;base64,%2").arg(mimeType(*bytes), QString::fromLatin1(bytes->toBase64())));
-        photo.addParameter(kImageParameter, QString::number(i));
-        card.properties.append(std::move(photo));
-    }
+    for (int i = 0; i < int(images.size()); ++i)
+        addPicture(card, "PHOTO", readPicture(ImageEntries::storedName(images[i])), QString::number(i));
+    if (const QString logo = r.text("CompanyLogoFileName"); !logo.isEmpty())
+        addPicture(card, "LOGO", readPicture(logo), QStringLiteral("logo"));
 }
 
 } // namespace

@@ -71,6 +71,7 @@ struct Builder {
         QString type;
     };
     std::vector<OwnPhoto> ownPhotos;
+    OwnPhoto ownLogo;
     // Entries made from grouped properties ("item1.TEL"), and the labels other programs give such
     // groups ("item1.X-ABLabel"), paired once the card is read.
     QHash<QByteArray, std::pair<ListSlot, std::size_t>> groupedEntries;
@@ -88,6 +89,7 @@ struct Builder {
     bool takePhoto(const VCardProperty& p);
     void take(const VCardProperty& p);
     void pairOwnPhotos();
+    void pairOwnLogo();
     void labelGroupedEntries();
     void finishLists();
     void finishDefaults();
@@ -206,6 +208,7 @@ std::optional<Step> stepOf(const QByteArray& name) {
         QHash<QByteArray, Step> map;
         // Least likely first: a name two steps know goes to the one tried first before.
         map.insert("PHOTO", Step::Photo);
+        map.insert("LOGO", Step::Photo);
         map.insert("X-ABLABEL", Step::Label);
         map.insert(kMarker, Step::Own);
         map.insert(kNotes, Step::Own);
@@ -259,9 +262,12 @@ void Builder::take(const VCardProperty& p) {
         keep(p);
 }
 
-// An inline photo (base64, or a data: address in 4.0) becomes one of the contact's pictures.
+// An inline photo (base64, or a data: address in 4.0) becomes one of the contact's pictures; a logo
+// becomes the company logo.
 bool Builder::takePhoto(const VCardProperty& p) {
-    if (!sameName(p.name, "PHOTO") || (!keepPhoto && !(own && p.hasParameter(ContactToVCard::kImageParameter))))
+    const bool logo = sameName(p.name, "LOGO");
+    if ((!logo && !sameName(p.name, "PHOTO")) ||
+        (!keepPhoto && !(own && p.hasParameter(ContactToVCard::kImageParameter))))
         return false;
     QByteArray bytes = p.binary;
     QString type = p.parameter("TYPE");
@@ -273,6 +279,16 @@ bool Builder::takePhoto(const VCardProperty& p) {
             return false;
         type = value.mid(5, comma - 5).section(u';', 0, 0);
         bytes = QByteArray::fromBase64(value.mid(comma + 1).toLatin1());
+    }
+    if (logo) {
+        if (own) { // the logo's name comes with the card's exact fields: paired once they are read
+            ownLogo = {0, std::move(bytes), type};
+            return true;
+        }
+        const QString stored = bytes.isEmpty() || !keepPhoto ? QString() : keepPhoto(bytes, type, {});
+        if (!stored.isEmpty() && record.text("CompanyLogoFileName").isEmpty())
+            record.setText("CompanyLogoFileName", stored);
+        return !stored.isEmpty();
     }
     if (own && p.hasParameter(ContactToVCard::kImageParameter)) {
         // The entry itself comes in its own property; the photo gives it its bytes where they are missing.
@@ -330,6 +346,16 @@ void Builder::pairOwnPhotos() {
         if (!stored.isEmpty())
             images[photo.entry].setText("FileName", stored);
     }
+}
+
+// This program's logo goes to the picture the contact names, when it is here with the same bytes,
+// else to a stored copy under a name of its own.
+void Builder::pairOwnLogo() {
+    if (ownLogo.bytes.isEmpty() || !keepPhoto)
+        return;
+    const QString stored = keepPhoto(ownLogo.bytes, ownLogo.type, record.text("CompanyLogoFileName"));
+    if (!stored.isEmpty())
+        record.setText("CompanyLogoFileName", stored);
 }
 
 // The default of each channel list is its preferred entry, or its first one.
@@ -410,6 +436,7 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
     // The exact values this program wrote come last, over whatever the standard properties gave.
     for (const auto& [p, field] : b.exactFields)
         VCardFieldText::parse(p->value, b.record.image(), *field);
+    b.pairOwnLogo();
     return {std::move(b.record), std::move(b.unplaced)};
 }
 
