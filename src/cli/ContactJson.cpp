@@ -1,6 +1,7 @@
 #include "cli/ContactJson.h"
 
 #include "core/model/FolderContactBlock.h"
+#include "core/vcard/ContactToVCard.h"
 
 #include <QJsonArray>
 
@@ -73,6 +74,8 @@ QJsonObject fromContact(const ContactRecord& record) {
         kept.append(QString::fromUtf8(line));
     if (!kept.isEmpty())
         out.insert(QStringLiteral("KeptVCardProperties"), kept);
+    if (const QString n = ContactToVCard::keptStructuredName(record); !n.isEmpty())
+        out.insert(QStringLiteral("KeptNameParts"), n);
     return out;
 }
 

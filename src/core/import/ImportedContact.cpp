@@ -5,7 +5,9 @@
 #include "core/model/SpecialDate.h"
 #include "core/text/StoredText.h"
 #include "core/util/DayNumber.h"
+#include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardNotes.h"
+#include "core/vcard/VCardValue.h"
 
 #include <QtEndian>
 
@@ -293,6 +295,21 @@ void putRecord(char* image, const TargetValues& v, const Shape& shape, double to
         FieldAccess::setInteger(image, f.notesCount, VCardNotes::measure(shape.notesText));
 }
 
+// Name parts the name itself does not give (a display name beside them, a middle name) are kept
+// with the contact as a vCard name, so an export gives them to other programs. The contact is the
+// block's last, so its extension area goes at the block's end.
+void keepNameParts(QByteArray& block, char* image, const TargetValues& v) {
+    if (isBlank(v[FirstName]) && isBlank(v[MiddleName]) && isBlank(v[LastName]))
+        return;
+    const auto part = [&v](int tag) { return QString::fromUtf8(v[tag].trimmed()); };
+    const QString n = VCardValue::join({part(LastName), part(FirstName), part(MiddleName), {}, {}}, u';');
+    const QByteArray area = ContactToVCard::structuredNameArea(n, FieldAccess::text(image, fields().name));
+    if (area.isEmpty())
+        return;
+    qToLittleEndian<qint32>(static_cast<qint32>(area.size()), image + ContactRecord::kExtensionLengthOffset);
+    block.append(area);
+}
+
 } // namespace
 
 Outcome append(QByteArray& block, const CsvFields& values, const TargetColumns& columns, double today) {
@@ -313,7 +330,8 @@ Outcome append(QByteArray& block, const CsvFields& values, const TargetColumns& 
     qToLittleEndian<qint32>(static_cast<qint32>(shape.notes.size()), at);
     if (!shape.notes.isEmpty())
         std::memcpy(at + 4, shape.notes.constData(), static_cast<std::size_t>(shape.notes.size()));
-    return v.outcome; // Images stay empty
+    keepNameParts(block, image, v); // Images stay empty
+    return v.outcome;
 }
 
 bool isEmpty(const CsvFields& values) {

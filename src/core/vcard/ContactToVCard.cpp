@@ -171,11 +171,16 @@ QString keptStructuredName(const ContactRecord& record) {
     return lineBreak >= 0 && text.mid(lineBreak + 1) == record.text("Name") ? text.left(lineBreak) : QString();
 }
 
+QByteArray structuredNameArea(const QString& n, const QString& name) {
+    if (n.isEmpty() || n == structuredName(name))
+        return {};
+    return ContactExtension::withValues({}, ContactExtension::VCardName, {(n + u'\n' + name).toUtf8()});
+}
+
 void keepStructuredName(ContactRecord& record, const QString& n) {
-    const QString name = record.text("Name");
-    const QList<QByteArray> kept =
-        n.isEmpty() || n == structuredName(name) ? QList<QByteArray>() : QList<QByteArray>{(n + u'\n' + name).toUtf8()};
-    record.extension() = ContactExtension::withValues(record.extension(), ContactExtension::VCardName, kept);
+    const QByteArray area = structuredNameArea(n, record.text("Name"));
+    record.extension() = ContactExtension::withValues(record.extension(), ContactExtension::VCardName,
+                                                      ContactExtension::valuesOf(area, ContactExtension::VCardName));
 }
 
 VCardCard convert(const ContactRecord& record, const QString& folderPath, const PictureReader& readPicture) {

@@ -28,6 +28,8 @@ QString structuredName(const QString& name);
 QString keptStructuredName(const ContactRecord& record);
 // Keeps `n` for `record`'s current name, when it says more than structuredName would.
 void keepStructuredName(ContactRecord& record, const QString& n);
+// The extension area that keeps `n` for a contact named `name`; empty when there is nothing to keep.
+QByteArray structuredNameArea(const QString& n, const QString& name);
 
 // `folderPath` is the folder the contact lies in, its names joined by "/"; empty for none. With a
 // reader, each picture that can be read goes out as a PHOTO too, inline, for other programs.
