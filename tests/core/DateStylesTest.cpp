@@ -158,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(Values, DateStylesLimits,
                                          LimitCase{2146790052, "?"}, LimitCase{2958466, "?"},
                                          LimitCase{std::numeric_limits<double>::quiet_NaN(), "?"}));
 
+// A birthday without its year shows its day and month in every style, never the stand-in year.
+TEST(DateStyles, aDayWithoutItsYearShowsDayAndMonth) {
+    const double day = DayNumber::fromDate(QDate(DayNumber::kYearlessYear, 12, 10));
+    for (int style = 0; style < DateStyles::kCount; ++style)
+        EXPECT_EQ(DateStyles::formatDate(style, day, kBritish), QStringLiteral("10 December")) << style;
+    EXPECT_EQ(DateStyles::formatDate(3, DayNumber::fromDate(QDate(1605, 12, 10)), kBritish), QString());
+}
+
 TEST(DateStyles, theDayAfterNoDateIsShown) {
     EXPECT_EQ(DateStyles::formatDate(9, 1.5, kBritish), QStringLiteral("31/12/99"));
     EXPECT_EQ(DateStyles::formatDate(3, 2958465, kBritish), QStringLiteral("31/12/9999"));

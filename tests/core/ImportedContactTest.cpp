@@ -1,6 +1,6 @@
+#include "core/import/ImportedContact.h"
 #include "core/import/CsvFields.h"
 #include "core/import/ImportTarget.h"
-#include "core/import/ImportedContact.h"
 #include "core/import/TargetColumns.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/vcard/ContactToVCard.h"

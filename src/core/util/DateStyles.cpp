@@ -24,6 +24,8 @@ bool isStyle(int style) {
 QString formatDayNumber(const QString& pattern, double dayNumber, const QLocale& locale) {
     if (dayNumber > kLargestShownDayNumber)
         return QStringLiteral("??");
+    if (const QDate day = DayNumber::toDate(dayNumber); day.year() == DayNumber::kYearlessYear && !pattern.isEmpty())
+        return locale.toString(day, QStringLiteral("d MMMM")); // a birthday without its year: day and month
     if (dayNumber <= 1)
         return {};
     if (pattern.isEmpty())

@@ -14,7 +14,8 @@ QString datePattern(int style);
 QString dateTimePattern(int style);
 
 // A stored day number in a style: "" for no date (1 or less) and for a style outside 0..11, "??"
-// above the largest day number the program shows, "?" when the value is no showable date.
+// above the largest day number the program shows, "?" when the value is no showable date; a day
+// without its year (DayNumber::kYearlessYear) shows day and month only.
 QString formatDate(int style, double dayNumber, const QLocale& locale = QLocale::system());
 QString formatDateTime(int style, double dayNumber, const QLocale& locale = QLocale::system());
 
