@@ -283,3 +283,21 @@ TEST(UnicodeFile, ContactsWithUidsAndKeptPropertiesKeepTheirFormAsLongAsTheyCan)
     const SavedFile world(kWorldName, {makeContact(kWorldName)});
     EXPECT_TRUE(world.bytes.startsWith(ContactFile::kUnicodeMagic)) << "no extension, the first Unicode form";
 }
+
+// A large block is converted to the old form a piece at a time as it is written: the file holds
+// exactly what converting it whole gives, a damaged rest at its end included.
+TEST(UnicodeFile, ALargeBlockIsWrittenInTheOldFormPieceByPiece) {
+    std::vector<ContactRecord> contacts;
+    for (int i = 0; i < 600; ++i) // about 2.4 MB: three pieces
+        contacts.push_back(makeContact(QStringLiteral("Zoë Ångström %1").arg(i)));
+    FolderTree tree;
+    tree.buildNewFile();
+    Folder* folder = addFolder(tree, tree.first(), QStringLiteral("Many"), 200, contacts);
+    QByteArray block = blockOf(contacts) + QByteArray("\x01\x02 a damaged rest", 17);
+    folder->setContacts(block);
+    const QByteArray bytes = fileBytes(tree);
+    ASSERT_TRUE(bytes.startsWith(ContactFile::kMagic));
+    TextFormConversion::convertBlock(block, TextForm::Unicode, TextForm::CodePage, nullptr);
+    EXPECT_TRUE(bytes.endsWith(block));
+    EXPECT_EQ(bytes.count(Cp1252::fromUnicode(QStringLiteral("Zoë Ångström 599"))), 3) << "name, e-mail, its entry";
+}

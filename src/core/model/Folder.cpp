@@ -77,11 +77,21 @@ bool Folder::appendContacts(const QByteArray& bytes) {
 
 bool Folder::writeContacts(QIODevice& device, TextForm form) const {
     if (!source_ || sourceForm_ != form) {
-        std::optional<QByteArray> block = readContacts();
+        const std::optional<QByteArray> block = readContacts();
         if (!block)
             return false;
-        TextFormConversion::convertBlock(*block, TextForm::Unicode, form, nullptr);
-        return device.write(*block) == block->size();
+        if (form == TextForm::Unicode)
+            return device.write(*block) == block->size();
+        // Converted a few contacts at a time: a copy of a large block for its conversion would cost
+        // as much memory again as the block and most of the save's time.
+        for (qsizetype at = 0, end; at < block->size(); at = end) {
+            end = FolderContactBlock::wholeContactsEnd(*block, at, 1 << 20);
+            QByteArray piece = block->sliced(at, end - at);
+            TextFormConversion::convertBlock(piece, TextForm::Unicode, form, nullptr);
+            if (device.write(piece) != piece.size())
+                return false;
+        }
+        return true;
     }
     QByteArray chunk(std::min<qint64>(sourceLength_, 1 << 20), Qt::Uninitialized);
     for (qint64 done = 0; done < sourceLength_;) {

@@ -152,6 +152,18 @@ void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisi
     }
 }
 
+qsizetype wholeContactsEnd(const QByteArray& block, qsizetype from, qsizetype bytes) {
+    QString ignored;
+    qsizetype at = from;
+    while (at < block.size() && at - from < bytes) {
+        const qsizetype end = contactEnd(block, at, &ignored);
+        if (end < 0)
+            return block.size();
+        at = end;
+    }
+    return at;
+}
+
 int countContacts(const QByteArray& block) {
     int count = 0;
     QString ignored;

@@ -75,6 +75,9 @@ using NotesVisit = std::function<void(const char* bytes, qint32 length)>;
 void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisit& notes = {});
 // Whether any complete contact carries an extension area, which only the Unicode form can hold.
 bool hasExtensions(const QByteArray& block);
+// Where the complete contacts that start at `from` first reach `bytes` bytes end (the end of the
+// block when they never do); a damaged rest counts as one piece, from its start to the block's end.
+qsizetype wholeContactsEnd(const QByteArray& block, qsizetype from, qsizetype bytes);
 // Counts the complete contacts without building them.
 int countContacts(const QByteArray& block);
 

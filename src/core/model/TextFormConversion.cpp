@@ -63,10 +63,13 @@ void convertBlock(QByteArray& block, TextForm from, TextForm to, std::vector<Tex
 }
 
 bool blockFitsCodePage(const QByteArray& block) {
-    if (FolderContactBlock::hasExtensions(block))
-        return false;
     bool fits = true;
-    FolderContactBlock::forEachText(block, [&](const FieldDef& f, const char* image, std::string_view) {
+    const char* contact = nullptr;
+    FolderContactBlock::forEachText(block, [&](const FieldDef& f, const char* image, std::string_view list) {
+        if (list.empty() && image != contact) { // a contact's first text: its extension area is looked at once
+            contact = image;
+            fits = fits && qFromLittleEndian<qint32>(image + ContactRecord::kExtensionLengthOffset) <= 0;
+        }
         const int length = std::min<int>(static_cast<unsigned char>(image[f.offset]), f.capacity());
         fits = fits && StoredText::fitsCodePage(image + f.offset + 1, length);
     });
