@@ -100,3 +100,19 @@ TEST(Birthday, ageCountsWhole365AndAQuarterDayYearsEitherWay) {
 }
 
 } // namespace
+
+// A birthday without its year (or before 1900) is a birthday: its day and month show, its year and
+// age only when they are known; typing a year gives it one.
+TEST(Birthday, aDayWithoutItsYearShowsDayAndMonthUntilAYearIsTyped) {
+    const double yearless = DayNumber::fromDate(QDate(DayNumber::kYearlessYear, 12, 10));
+    const std::pair<double, bool> stored[] = {
+        {0, false}, {1, false}, {1.5, true}, {yearless, true}, {day(1850, 7, 4), true}, {std::nan(""), false}};
+    for (const auto& [value, isOne] : stored)
+        EXPECT_EQ(Birthday::isBirthday(value), isOne) << value;
+    const Birthday::Shown shown = Birthday::shown(yearless, DayNumber::fromDateTime(kNow));
+    EXPECT_EQ(shown.month, 12);
+    EXPECT_EQ(shown.day, 10);
+    EXPECT_FALSE(shown.knownYear);
+    EXPECT_TRUE(Birthday::shown(day(1850, 7, 4), DayNumber::fromDateTime(kNow)).knownYear);
+    EXPECT_EQ(DayNumber::toDate(Birthday::yearTyped(yearless, QStringLiteral("1815")).birthday), QDate(1815, 12, 10));
+}

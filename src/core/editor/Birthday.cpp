@@ -54,9 +54,14 @@ int age(double birthday, double now) {
     return static_cast<int>(std::trunc(std::fabs(now - birthday) / kDaysPerYear));
 }
 
+bool isBirthday(double stored) {
+    return std::isfinite(stored) && (stored > 1 || stored < 0) && DayNumber::toDate(stored).isValid();
+}
+
 Shown shown(double birthday, double now) {
     const QDate date = DayNumber::toDate(birthday);
-    return {date.month(), date.day(), date.year(), age(birthday, now), date.daysInMonth()};
+    return {date.month(),       date.day(),         date.year(),
+            age(birthday, now), date.daysInMonth(), date.year() != DayNumber::kYearlessYear};
 }
 
 Change monthChosen(double birthday, int month) {

@@ -32,7 +32,12 @@ struct Shown {
     int year;
     int age;         // whole 365.25-day years
     int daysInMonth; // the length of the day list
+    bool knownYear;  // false for a day without its year: year and age then show nothing
 };
+
+// Whether a stored date of birth is a birthday: above 1, or before 1899-12-30 (a day without its
+// year among them).
+bool isBirthday(double stored);
 
 // A contact without a birthday gets one at once: now in 1950, or now itself when that day is
 // missing from 1950 (29 February).

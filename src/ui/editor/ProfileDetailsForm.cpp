@@ -54,7 +54,7 @@ ProfileDetailsForm::ProfileDetailsForm(EditorPageContext& context, QWidget* pare
     // A contact without a birthday shows empty fields; the first change starts from a day in 1950, so
     // that looking at the page never makes up a birthday and entering one takes a single field.
     m_filling = true;
-    if (context.copy.date(kBirthField) <= 1) {
+    if (!Birthday::isBirthday(context.copy.date(kBirthField))) {
         m_startingPoint = Birthday::defaultFor(m_now());
         showNoBirthday();
     } else {
@@ -183,8 +183,10 @@ void ProfileDetailsForm::showBirthday(const Birthday::Refresh& refresh) {
     if (refresh.day)
         showText(m_day, QString::number(shown.day));
     if (refresh.year)
-        showText(m_year, QString::number(shown.year));
-    if (refresh.age && m_age->integerValue() != shown.age)
+        showText(m_year, shown.knownYear ? QString::number(shown.year) : QString());
+    if (refresh.age && !shown.knownYear)
+        m_age->clear();
+    else if (refresh.age && m_age->integerValue() != shown.age)
         m_age->setIntegerValue(shown.age);
 }
 
@@ -208,7 +210,7 @@ void ProfileDetailsForm::fillDays(int daysInMonth) {
 
 double ProfileDetailsForm::birthday() const {
     const double stored = context().copy.date(kBirthField);
-    return stored <= 1 && m_startingPoint > 1 ? m_startingPoint : stored;
+    return !Birthday::isBirthday(stored) && m_startingPoint > 1 ? m_startingPoint : stored;
 }
 
 double ProfileDetailsForm::now() const {
