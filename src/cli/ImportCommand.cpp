@@ -23,7 +23,7 @@ struct Request {
     std::optional<qint32> folderId;
     std::optional<QList<int>> tags;
     bool match = false;
-    char separator = 0;  // the one the first line uses
+    char separator = 0;  // the one the header line uses
     QByteArray encoding; // the detected one
 };
 

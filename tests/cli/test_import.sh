@@ -84,6 +84,20 @@ for c in f['contacts'][1:3]:
     assert c['Name'] == 'Semi, Colon\r\nSecond line', repr(c['Name'])
     assert c['DefTelephoneNumber'] == '555 7', c"
 
+# LinkedIn's note above its header is skipped and counted; --match finds the header below it.
+printf '%s\n' 'Notes:' '"When exporting your connection data, you may notice that some of the email addresses are missing."' '' \
+    'First Name,Last Name,URL,Email Address,Company,Position,Connected On' \
+    'Ada,Lovelace,https://www.linkedin.com/in/ada,ada@example.org,Analytical Engines,Engineer,10 Dec 2024' \
+    > "$work/connections.csv"
+out=$("$cli" import "$work/f.qrv" "$work/connections.csv" --folder 9 --match)
+[ "$out" = "imported 1 contacts
+Imported 1 contact. 3 lines before the header were skipped." ] || { echo "unexpected output: $out"; exit 1; }
+"$cli" dump "$work/f.qrv" | python3 -c "
+import json, sys
+f = next(f for f in json.load(sys.stdin)['folders'] if f['folderId'] == 9)
+c = f['contacts'][-1]
+assert (c['Name'], c['DefEMailAddress']) == ('Ada Lovelace', 'ada@example.org'), c"
+
 # The targets added after notes keep their numbers: a birthday (23) and a work telephone (39); a
 # birthday that is no date is left out, and the summary says so.
 printf 'Name,Birthday,Business Phone\r\nDee,3/7/1985,555 1\r\nEd,soon,\r\n' > "$work/dates.csv"

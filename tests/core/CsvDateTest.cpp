@@ -45,17 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"slashMonthFirst", "3/7/1985", QDate(1985, 3, 7)},
         DateCase{"slashOnlyDayFirstFits", "25/12/1985", QDate(1985, 12, 25)},
         DateCase{"slashTwelfth", "12/11/1985", QDate(1985, 12, 11)},
+        DateCase{"slashYearFirst", "1985/3/7", QDate(1985, 3, 7)},
+        DateCase{"slashYearFirstPadded", "1985/03/07", QDate(1985, 3, 7)},
         DateCase{"beforeDayZero", "1850-06-01", QDate(1850, 6, 1)},
         // Outlook writes these for a contact without the date.
         DateCase{"outlookNoneSlash", "0/0/00", kNone}, DateCase{"outlookNoneDotted", "0.0.00", kNone},
-        DateCase{"blank", "   ", kNone}, DateCase{"empty", "", kNone},
+        DateCase{"outlookNoneYearFirst", "00/0/0", kNone}, DateCase{"blank", "   ", kNone},
+        DateCase{"empty", "", kNone},
         // Each of these is no date: reading one would be a guess.
         DateCase{"twoDigitYear", "3/7/85", std::nullopt}, DateCase{"noSuchDay", "31.02.1985", std::nullopt},
         DateCase{"noSuchMonth", "1985-13-01", std::nullopt}, DateCase{"neitherOrderFits", "13/13/1985", std::nullopt},
         DateCase{"words", "next Tuesday", std::nullopt}, DateCase{"monthName", "7 March 1985", std::nullopt},
         DateCase{"dashesDayFirst", "07-03-1985", std::nullopt}, DateCase{"number", "1985", std::nullopt},
         DateCase{"noYearOutOfRange", "--13-01", std::nullopt}, DateCase{"yearZeroWithDay", "3/7/00", std::nullopt},
-        DateCase{"tooManyParts", "1.2.3.1985", std::nullopt}, DateCase{"signs", "-3/7/1985", std::nullopt}),
+        DateCase{"tooManyParts", "1.2.3.1985", std::nullopt}, DateCase{"signs", "-3/7/1985", std::nullopt},
+        DateCase{"yearFirstNoSuchDay", "1985/2/30", std::nullopt},
+        DateCase{"yearAtBothEnds", "1985/3/1985", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvDate, ThreeColumnsMakeOneDate) {

@@ -351,6 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"noLineEnd", "Name\nAnn", "", 1, false},
                       DamageCase{"endlessLine", "Name\nAnn\n" + QByteArray(CsvLineReader::kLongestLine + 10, 'x'),
                                  "longer than 1 MB", 1, true},
+                      // The lines looked through for a header below an unknown first one meet it too.
+                      DamageCase{"endlessLineBelowAnUnknownHeader",
+                                 "Kunde\nAnn\n" + QByteArray(CsvLineReader::kLongestLine + 10, 'x'), "longer than 1 MB",
+                                 1, true},
                       DamageCase{"badUtf8", "Name\n\xC3\x28 \xE9t\xE9\n", "", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -438,7 +442,15 @@ INSTANTIATE_TEST_SUITE_P(
                             {"Voornaam", "Achternaam", "Bedrijf", "Functie", "Werkadres, straat", "Werkadres, plaats",
                              "Werkadres, postcode", "Werkadres, land/regio", "Huisadres, straat", "Huisadres, plaats",
                              "Telefoon op werk", "Telefoon thuis", "Mobiele telefoon", "E-mailadres", "E-mailadres 2",
-                             "Verjaardag", "Jubileum", "Notities"}}),
+                             "Verjaardag", "Jubileum", "Notities"}},
+        OutlookLanguageCase{"japanese",
+                            {"名", "姓", "会社名", "役職", "番地 (会社)", "市町村 (会社)", "郵便番号 (会社)",
+                             "国 (会社)/地域", "番地 (自宅)", "市町村 (自宅)", "会社電話", "自宅電話", "携帯電話",
+                             "電子メール アドレス", "電子メール 2 アドレス", "誕生日", "記念日", "メモ"}},
+        OutlookLanguageCase{"chinese_simplified",
+                            {"名", "姓", "单位", "职务", "商务地址 街道", "商务地址 市/县", "商务地址 邮政编码",
+                             "商务地址 国家/地区", "住宅地址 街道", "住宅地址 市/县", "商务电话", "住宅电话",
+                             "移动电话", "电子邮件地址", "电子邮件 2 地址", "生日", "纪念日", "附注"}}),
     [](const auto& info) { return std::string(info.param.language); });
 
 TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
@@ -515,6 +527,75 @@ TEST(CsvImport, SemicolonAndTabFilesImportTheirColumns) {
     EXPECT_EQ(preview.separator, ',');
     EXPECT_EQ(preview.rows.value(0), QStringList({"Ann\tBergen"}));
 }
+
+// The header is the first line, unless that line names no known column and one of the first ten
+// does with only a preamble before it (lines of fewer values, or of one): the preview shows the
+// lines after that header, and the import skips the preamble and counts it.
+struct HeaderCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList header;
+    char separator;
+    QStringList firstRow;
+    int skipped;
+};
+
+class CsvHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(CsvHeaderTest, ThePreviewAndTheImportTakeTheSameHeader) {
+    ImportRig rig;
+    const QString path = rig.write(GetParam().bytes);
+    const CsvPreview preview = CsvPreview::load(path);
+    ASSERT_TRUE(preview.error.isEmpty()) << qPrintable(preview.error);
+    EXPECT_EQ(preview.header, GetParam().header);
+    EXPECT_EQ(preview.separator, GetParam().separator);
+    EXPECT_EQ(preview.rows.value(0), GetParam().firstRow);
+    const CsvImport::Result result = CsvImport::importFile(rig.document, *rig.folder, path, {FullName}, kToday);
+    ASSERT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.preambleSkipped, GetParam().skipped);
+    EXPECT_EQ(result.imported, preview.rows.size());
+    EXPECT_EQ(rig.contacts().at(0).text("Name"), GetParam().firstRow.value(0));
+}
+
+const QByteArray kNineNoteLines = QByteArray("x\n").repeated(9);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvHeaderTest,
+    ::testing::Values(
+        HeaderCase{"noteAbove",
+                   "Notes:\n\"A note, with commas, over\ntwo lines\"\n\nFirst Name,Last Name,Email Address\n"
+                   "Ada,Lovelace,ada@example.org\n",
+                   {"First Name", "Last Name", "Email Address"},
+                   ',',
+                   {"Ada", "Lovelace", "ada@example.org"},
+                   3},
+        HeaderCase{"semicolonsBelowATitle",
+                   "Adressbuch, privat\r\n\r\nVorname;Nachname\r\nAnn;Lee\r\n",
+                   {"Vorname", "Nachname"},
+                   ';',
+                   {"Ann", "Lee"},
+                   2},
+        HeaderCase{
+            "lastLineLookedAt", kNineNoteLines + "Name,City\nAnn,Oslo\n", {"Name", "City"}, ',', {"Ann", "Oslo"}, 9},
+        // A spreadsheet's own column names are its header, whatever its lines hold.
+        HeaderCase{"unknownNames", "Kunde,Ort\nAnn,Oslo\nBo,Bergen\n", {"Kunde", "Ort"}, ',', {"Ann", "Oslo"}, 0},
+        HeaderCase{"unknownNamesInUtf16",
+                   utf16(QStringLiteral("Kunde,Ort\r\nAnn,Oslo\r\n"), QStringEncoder::Utf16LE),
+                   {"Kunde", "Ort"},
+                   ',',
+                   {"Ann", "Oslo"},
+                   0},
+        HeaderCase{
+            "knownNamesInALineOfData", "Kunde,Ort\nName,City\nAnn,Oslo\n", {"Kunde", "Ort"}, ',', {"Name", "City"}, 0},
+        HeaderCase{"aLineOfDataBeforeKnownNames",
+                   "Report\nAnn,Oslo,1\nName,City,Phone\n",
+                   {"Report"},
+                   ',',
+                   {"Ann", "Oslo", "1"},
+                   0},
+        HeaderCase{
+            "knownNamesPastTheLinesLookedAt", "x\n" + kNineNoteLines + "Name,City\nAnn,Oslo\n", {"x"}, ',', {"x"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnMatch, AColumnWithValuesBeatsAnEmptyOneOfABetterName) {
     const QStringList header = {"Name", "Home Phone", "Primary Phone", "E-mail Address"};
@@ -691,11 +772,25 @@ struct ExportedFileCase {
     const char* file;
     QStringList firstContact;
     const char* summary;
+    QLocale::Language language = QLocale::English; // the user's, which orders the name parts
+};
+
+// Sets the user's language for as long as it lives.
+class LanguageForTest {
+public:
+    explicit LanguageForTest(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
+    ~LanguageForTest() { QLocale::setDefault(m_before); }
+    LanguageForTest(const LanguageForTest&) = delete;
+    LanguageForTest& operator=(const LanguageForTest&) = delete;
+
+private:
+    QLocale m_before;
 };
 
 class ExportedFileTest : public ::testing::TestWithParam<ExportedFileCase> {};
 
 TEST_P(ExportedFileTest, MatchColumnsImportsTheContactWhole) {
+    const LanguageForTest language(GetParam().language);
     ImportRig rig;
     const QString path = QStringLiteral(QUORVIN_TEST_DATA "/csv/") + QLatin1String(GetParam().file);
     const CsvPreview preview = CsvPreview::load(path);
@@ -751,6 +846,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {"name: Kim Park", "works: Globex / Engineer", "email: EMail 1: kim@park.example *",
                           "web: URL: https://www.linkedin.com/in/kimpark *"},
                          "Imported 1 contact."},
+        // LinkedIn writes a note above its header.
+        ExportedFileCase{"linkedin-connections.csv",
+                         {"name: Ada Lovelace", "works: Analytical Engines / Engineer",
+                          "email: EMail 1: ada@example.org *", "web: URL: https://www.linkedin.com/in/ada *"},
+                         "Imported 2 contacts. 3 lines before the header were skipped."},
+        ExportedFileCase{"outlook-ja.csv",
+                         {"name: 山田 太郎", "born: 1985-03-07", "works: 山田商事株式会社 / 課長 / 営業部",
+                          "home: Address: 桜町2-3, 横浜市, 神奈川県, 220-0001, 日本",
+                          "work: Address: 丸の内1-1-1, 千代田区, 東京都, 100-0005, 日本",
+                          "phone: Telephone: 045-123-4567 *", "phone: Fax: 03-1234-5679",
+                          "phone: Mobile: 090-1234-5678", "phone: Work: 03-1234-5678",
+                          "email: EMail 1: taro@yamada.example *", "email: EMail 2: taro@home.example",
+                          "web: URL: https://yamada.example *", "date: Anniversary: 2010-06-12", "notes: お茶が好き"},
+                         "Imported 2 contacts.",
+                         QLocale::Japanese},
         ExportedFileCase{"apple.csv",
                          {"name: Lee Chen", "born: 1988-02-29", "works: Initech / Analyst / Finance",
                           "work: Address: 500 Market St, San Francisco, CA, 94105, USA", "phone: Mobile: +1 555 0200 *",

@@ -37,18 +37,26 @@ std::optional<double> withoutYear(int month, int day) {
     return dayOf(DayNumber::kYearlessYear, month, day);
 }
 
-// Day, month and year of "7.3.1985", or of "3/7/1985" month first; nullopt for any other text. The
-// year may be two zeros only in a date of nothing but zeros.
+// A year of four digits, or two zeros, which only a date of nothing but zeros has; -1 for any other
+// text.
+int yearNumber(QByteArrayView text) {
+    return text.size() == 4 || text == "00" ? number(text, 4) : -1;
+}
+
+// Day, month and year of "7.3.1985", of "3/7/1985" month first, or of "1985/3/7" year first, as
+// Japanese and Chinese exports write dates (and "00/0/0" for none); nullopt for any other text.
 std::optional<std::array<int, 3>> dayMonthYear(QByteArrayView text, char separator) {
     const qsizetype first = text.indexOf(separator), second = text.lastIndexOf(separator);
     if (first < 0 || second == first)
         return std::nullopt;
-    const QByteArrayView yearText = text.sliced(second + 1);
-    int a = number(text.first(first), 2), b = number(text.sliced(first + 1, second - first - 1), 2),
-        year = yearText.size() == 4 || yearText == "00" ? number(yearText, 4) : -1;
+    QByteArrayView dayText = text.first(first), yearText = text.sliced(second + 1);
+    const bool yearFirst = yearNumber(dayText) >= 0 && yearNumber(yearText) < 0;
+    if (yearFirst)
+        std::swap(dayText, yearText);
+    int a = number(dayText, 2), b = number(text.sliced(first + 1, second - first - 1), 2), year = yearNumber(yearText);
     if (a < 0 || b < 0 || year < 0)
         return std::nullopt;
-    if (separator == '/' && (a <= 12 || b > 12))
+    if (separator == '/' && !yearFirst && (a <= 12 || b > 12))
         std::swap(a, b); // month first unless only day first makes a date
     return std::array<int, 3>{a, b, year};
 }

@@ -9,7 +9,8 @@
 // from the date itself (7/3/1985), so the forms are tried in a fixed order: ISO first (1985-03-07,
 // 19850307), then the dotted form, always day first (07.03.1985), then the slash form month first,
 // as the English exports write it (3/7/1985); a slash date that can only be read day first
-// (25/12/1985) is read so. Years have four digits: a two-digit year would be a guess at the
+// (25/12/1985) is read so. A date that starts with its year (1985/3/7, as Japanese and Chinese
+// exports write it) is read year, month, day. Years have four digits: a two-digit year would be a guess at the
 // century. A date without a year (--03-07, --0307) is kept as one (DayNumber::kYearlessYear). Text
 // that is none of these is no date, never a guess at one.
 namespace CsvDate {

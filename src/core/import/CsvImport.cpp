@@ -1,6 +1,7 @@
 #include "core/import/CsvImport.h"
 
 #include "core/document/ContactDocument.h"
+#include "core/import/CsvHeader.h"
 #include "core/import/ImportedContact.h"
 #include "core/system/LargeBuffer.h"
 
@@ -30,11 +31,13 @@ void reserveAhead(LargeBuffer& room, const QByteArray& block, qsizetype startSiz
 Result appendContacts(CsvLineReader& reader, const TargetColumns& columns, double today, QByteArray& block,
                       const Progress& progress) {
     Result result;
-    QByteArrayView line;
-    if (!reader.next(line)) { // the header
-        result.error = reader.error().isEmpty() ? QStringLiteral("The file is empty.") : reader.error();
+    const CsvHeader header = CsvHeader::read(reader);
+    if (!header.error.isEmpty()) {
+        result.error = header.error;
         return result;
     }
+    result.preambleSkipped = header.skippedLines;
+    QByteArrayView line;
     CsvFields values;
     const qsizetype startSize = block.size();
     LargeBuffer room(block);
@@ -82,6 +85,9 @@ Result importFile(ContactDocument& document, Folder& folder, const QString& path
 QString Result::summary() const {
     QString text =
         imported == 1 ? QStringLiteral("Imported 1 contact.") : QStringLiteral("Imported %1 contacts.").arg(imported);
+    if (preambleSkipped > 0)
+        text += preambleSkipped == 1 ? QStringLiteral(" 1 line before the header was skipped.")
+                                     : QStringLiteral(" %1 lines before the header were skipped.").arg(preambleSkipped);
     if (valuesCut > 0)
         text += valuesCut == 1 ? QStringLiteral(" 1 value was cut to fit its field.")
                                : QStringLiteral(" %1 values were cut to fit their fields.").arg(valuesCut);

@@ -33,9 +33,27 @@ CsvLineReader::CsvLineReader(QIODevice& device, char separator, const QByteArray
     if (detected.codec == m_encoding)
         m_markSize = detected.markSize;
     device.skip(m_markSize);
+    m_firstRecord = device.pos();
     if (m_encoding != "UTF-8")
         m_decoder = QStringDecoder(m_encoding.constData());
     m_asciiPassesThrough = m_encoding == CsvEncoding::kWestern;
+}
+
+bool CsvLineReader::rewind() {
+    if (m_firstRecord < 0) // the file was refused: that reason stays
+        return false;
+    if (!m_device.seek(m_firstRecord))
+        return fail(QStringLiteral("The file cannot be read again from its start: %1").arg(m_device.errorString()));
+    m_buffer.clear();
+    m_start = 0;
+    m_piece.clear();
+    m_decoder.resetState();
+    m_lines = 0;
+    m_state = CsvQuoting::State::FieldStart;
+    m_scanned = 0;
+    m_atEnd = false;
+    m_error.clear();
+    return true;
 }
 
 bool CsvLineReader::fail(const QString& why) {

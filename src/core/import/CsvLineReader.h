@@ -26,6 +26,12 @@ public:
     int markSize() const { return m_markSize; }
     // The separator in use; known once the first record was read.
     char separator() const { return m_separator; }
+    // The records from the next one on are read with `separator`: a header found below the first
+    // line may use another one than that line.
+    void setSeparator(char separator) { m_separator = separator; }
+    // Reads again from the first record, with the separator in use, as when the lines read ahead
+    // for the header were no header; false, with the error set, when the file cannot go back.
+    bool rewind();
     // The next record, valid until the next call; false at the end or on failure.
     bool next(QByteArrayView& line);
     // Why reading stopped early; empty at the file's end.
@@ -46,6 +52,7 @@ private:
     QIODevice& m_device;
     QByteArray m_encoding;
     int m_markSize = 0;
+    qint64 m_firstRecord = -1;         // where the text starts in the device; -1 when it cannot be read
     bool m_asciiPassesThrough = false; // an 8-bit encoding whose ASCII bytes are ASCII characters
     QByteArray m_buffer;               // bytes read and not yet given out, from m_start on, in UTF-8
     qsizetype m_start = 0;

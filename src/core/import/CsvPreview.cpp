@@ -1,6 +1,7 @@
 #include "core/import/CsvPreview.h"
 
 #include "core/import/CsvFields.h"
+#include "core/import/CsvHeader.h"
 #include "core/import/CsvLineReader.h"
 #include "core/text/StoredText.h"
 
@@ -33,18 +34,17 @@ CsvPreview CsvPreview::load(const QString& path, char separator, const QByteArra
     CsvLineReader reader(file, separator, encoding);
     preview.encoding = reader.encoding();
     preview.markSize = reader.markSize();
-    CsvFields values;
-    QByteArrayView line;
-    if (!reader.next(line)) {
-        preview.error = reader.error().isEmpty() ? QStringLiteral("The file is empty.") : reader.error();
+    CsvHeader header = CsvHeader::read(reader);
+    if (!header.error.isEmpty()) {
+        preview.error = header.error;
         return preview;
     }
     preview.separator = reader.separator();
-    values.split(line, preview.separator);
-    for (int i = 0; i < values.count(); ++i)
-        preview.header << StoredText::decode(values.value(i).data(), values.value(i).size());
+    preview.header = std::move(header.names);
     // A short last line (a trailing empty value is not counted) must not hide the columns after it.
-    preview.columnCount = std::min(values.count(), kValues);
+    preview.columnCount = std::min(static_cast<int>(preview.header.size()), kValues);
+    CsvFields values;
+    QByteArrayView line;
     while (preview.rows.size() < kRows && reader.next(line)) {
         values.split(line, preview.separator);
         preview.rows << previewValues(values);

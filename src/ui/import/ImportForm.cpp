@@ -101,7 +101,7 @@ QWidget* ImportForm::buildButtons() {
     auto* buttons = new QDialogButtonBox(this);
     auto* match = buttons->addButton(QStringLiteral("&Match columns"), QDialogButtonBox::ActionRole);
     match->setObjectName(QStringLiteral("btnMatch"));
-    match->setToolTip(QStringLiteral("Choose the fields from the names in the file's first line"));
+    match->setToolTip(QStringLiteral("Choose the fields from the names in the file's header line"));
     match->setAutoDefault(false);
     auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
