@@ -47,7 +47,7 @@ const char kHelp[] =
     "                    [--encoding NAME]\n"
     "                    add a contact per CSV record after the header to the folder with that id and\n"
     "                    save; TAGS are the targets of the columns from the first (1,0,4: Full Name,\n"
-    "                    unused, E-Mail address; 0..42, listed in quorvin-cli(1)), --match takes them\n"
+    "                    unused, E-Mail address; 0..43, listed in quorvin-cli(1)), --match takes them\n"
     "                    from the header's names and prefers columns with values; dates that are no\n"
     "                    date are left out and counted; lines before a header found further down\n"
     "                    (LinkedIn's note) are skipped and counted; the separator is the header's\n"

@@ -26,8 +26,13 @@ def whole(phone):  # the number with its codes, as the export writes it
     return prefix + phone["TelephoneNumber"]
 
 for old, new in zip(folders[7]["contacts"], folders[9]["contacts"]):
-    for field in ["Name", "Nickname", "CompanyName", "JobTitle", "Department", "DefEMailAddress", "DefURLAddress"]:
+    for field in ["Name", "Nickname", "CompanyName", "JobTitle", "Department", "DefEMailAddress"]:
         assert new[field] == old[field], (field, old[field], new[field])
+    # Every web address comes back with its label; a contact without a default gets its first.
+    assert [(u["LabelName"], u["URLAddress"]) for u in new["URLs"]] == \
+        [(u["LabelName"], u["URLAddress"]) for u in old["URLs"]], (old["URLs"], new["URLs"])
+    first_url = old["URLs"][0]["URLAddress"] if old["URLs"] else ""
+    assert new["DefURLAddress"] == (old["DefURLAddress"] or first_url), new["DefURLAddress"]
     # Every telephone comes back with its label; a contact without a default gets its first.
     assert [(t["LabelName"], whole(t)) for t in new["Telephone"]] == \
         [(t["LabelName"], whole(t)) for t in old["Telephone"]], (old["Telephone"], new["Telephone"])

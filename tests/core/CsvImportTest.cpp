@@ -457,7 +457,7 @@ TEST(ImportTarget, TagsParseFromCommaSeparatedNumbers) {
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,0,4,13")), QList<int>({1, 0, 4, 13}));
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("1,22")), QList<int>({1, 22})); // Notes
     EXPECT_EQ(ImportTarget::parseTags(QStringLiteral("23,42")), QList<int>({Birthday, NextLabel}));
-    for (const char* wrong : {"1,,2", "43", "-1", "a", ""})
+    for (const char* wrong : {"1,,2", "44", "-1", "a", ""})
         EXPECT_FALSE(ImportTarget::parseTags(QLatin1String(wrong))) << wrong;
 }
 

@@ -134,7 +134,7 @@ void TestImportForm::headerMenuChoosesTargetsAndColours() {
     QStringList items;
     for (QAction* a : menu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items.size(), 53);
+    QCOMPARE(items.size(), 55);
     QCOMPARE(items.mid(0, 3), QStringList({"Unused", "-", "Full Name"}));
     QCOMPARE(items.at(7), QStringLiteral("-"));
     QCOMPARE(items.at(15), QStringLiteral("-"));
@@ -143,9 +143,9 @@ void TestImportForm::headerMenuChoosesTargetsAndColours() {
     QCOMPARE(items.mid(30, 6),
              QStringList({"Birthday", "Anniversary", "Birthday - Year", "Birthday - Month", "Birthday - Day", "-"}));
     QCOMPARE(items.at(43), QStringLiteral("-")); // after the work address
-    QCOMPARE(items.mid(44),
-             QStringList({"E-Mail address 2", "E-Mail address 3", "Telephone Number 2", "Telephone Number 3",
-                          "Work Telephone", "Other Telephone", "Pager Number", "-", "Label of the Next Column"}));
+    QCOMPARE(items.mid(44), QStringList({"E-Mail address 2", "E-Mail address 3", "Telephone Number 2",
+                                         "Telephone Number 3", "Work Telephone", "Other Telephone", "Pager Number", "-",
+                                         "Label of the Next Column", "-", "Home Page URL 2"}));
     menu->actions().at(14)->trigger(); // "Address - Country"
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Address - Country"));
     QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));

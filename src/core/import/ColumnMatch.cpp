@@ -167,6 +167,7 @@ constexpr KnownNames kNames[] = {
     {Pager,
      {"Pager", "Récepteur de radiomessagerie", "Localizador", "Cercapersone", "Pieper", "ポケットベル", "寻呼机",
       "Pager Number", "Phone (pager)"}},
+    {Url2, {"Website 2 - Value", "Web Page 2", "URL (work)", "URL 2"}},
 };
 
 // Each name of the header, without blanks around it and in any case, with its first column; looked

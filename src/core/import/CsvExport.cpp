@@ -28,7 +28,8 @@ struct Row {
     QStringList names; // Name to Organization 1 - Department
     QList<Typed> emails;
     QList<Typed> phones;
-    QStringList addresses; // the home and the work address, then the website
+    QStringList addresses; // the home and the work address
+    QList<Typed> websites;
     QList<Typed> events;
     QString notes;
 };
@@ -110,11 +111,8 @@ Row rowOf(const ContactRecord& c) {
         },
         PhoneNumber::whole(c.text("DefCountryCode"), c.text("DefAreaCode"), c.text("DefTelephoneNumber")).trimmed());
     row.addresses = addressValues(c.entries(ListSlot::Home)) + addressValues(c.entries(ListSlot::Work));
-    const QString url = c.text("DefURLAddress");
-    const std::vector<ListEntry> urls = c.entries(ListSlot::URLs);
-    const auto urlEntry = std::find_if(urls.begin(), urls.end(),
-                                       [&c](const ListEntry& e) { return c.isDefaultEntry(ListSlot::URLs, e); });
-    row.addresses << (url.isEmpty() || urlEntry == urls.end() ? QString() : urlEntry->text("LabelName")) << url;
+    row.websites = channels(
+        c, ListSlot::URLs, [](const ListEntry& e) { return e.text("URLAddress"); }, c.text("DefURLAddress"));
     for (const ListEntry& e : c.entries(ListSlot::Dates))
         row.events << Typed{e.text("LabelName"), CsvDate::text(e.date("Date"))};
     row.notes = VCardNotes::toPlainText(c.list(ListSlot::Notes));
@@ -137,10 +135,12 @@ void addTypedValues(QStringList& line, const QList<Typed>& values, qsizetype cou
 struct Widths {
     qsizetype emails = 1;
     qsizetype phones = 1;
+    qsizetype websites = 1;
     qsizetype events = 1;
     void take(const Row& row) {
         emails = std::max(emails, row.emails.size());
         phones = std::max(phones, row.phones.size());
+        websites = std::max(websites, row.websites.size());
         events = std::max(events, row.events.size());
     }
 };
@@ -154,7 +154,7 @@ QStringList headerOf(const Widths& widths) {
     for (const int n : {1, 2})
         for (const char* column : kAddressColumns)
             header << QStringLiteral("Address %1 - %2").arg(n).arg(QLatin1String(column));
-    header << QStringLiteral("Website 1 - Type") << QStringLiteral("Website 1 - Value");
+    addTypedColumns(header, "Website", widths.websites);
     addTypedColumns(header, "Event", widths.events);
     header << QStringLiteral("Notes");
     return header;
@@ -165,6 +165,7 @@ QStringList lineOf(const Row& row, const Widths& widths) {
     addTypedValues(line, row.emails, widths.emails);
     addTypedValues(line, row.phones, widths.phones);
     line += row.addresses;
+    addTypedValues(line, row.websites, widths.websites);
     addTypedValues(line, row.events, widths.events);
     line << row.notes;
     return line;

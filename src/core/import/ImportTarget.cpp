@@ -60,6 +60,7 @@ constexpr std::array<TargetInfo, kCount> kTargets = {{
     {"Other Telephone", 60, "Other"},
     {"Pager Number", 60, "Pager"},
     {"Label of the Next Column", 0},
+    {"Home Page URL 2", 128, "URL 2"},
 }};
 
 bool valid(int tag) {
@@ -92,6 +93,7 @@ bool separatorAfter(int tag) {
     case BirthDay:
     case WorkCountry:
     case Pager:
+    case NextLabel:
         return true;
     default:
         return false;

@@ -59,8 +59,9 @@ enum Tag {
     // The label of the entry the column right after it makes: the type column that exports put
     // before a value ("Phone 1 - Type", "Phone 1 - Value").
     NextLabel,
+    Url2, // a second web address
 };
-constexpr int kCount = 43;
+constexpr int kCount = 44;
 
 QString caption(int tag);
 // The longest value the field keeps; longer values are cut. 0 for a target that is read rather than
@@ -71,13 +72,13 @@ int maxLength(int tag);
 const char* entryLabel(int tag);
 // The menu shows a separator after each group of targets: "Unused", "Home Page URL", "Address -
 // Country", "Mobile Number", "Name - Last", "Department", "Notes", "Birthday - Day", "Work Address -
-// Country" and "Pager Number".
+// Country", "Pager Number" and "Label of the Next Column".
 bool separatorAfter(int tag);
 // Whether the user's language writes the family name first (Hungarian, Chinese, Japanese, Korean,
 // Vietnamese), which is the order the name parts are joined in.
 bool familyNameFirst();
 
-// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..42.
+// "1,0,4,13": the target of each column from the first; nullopt when a tag is no number of 0..43.
 std::optional<QList<int>> parseTags(const QString& text);
 
 } // namespace ImportTarget

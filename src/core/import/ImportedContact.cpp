@@ -28,7 +28,7 @@ constexpr std::array<int, 7> kWorkTargets = {WorkStreet1, WorkStreet2, WorkStree
 constexpr std::array<int, 8> kPhoneTargets = {Telephone,  Fax,           Mobile,         Telephone2,
                                               Telephone3, WorkTelephone, OtherTelephone, Pager};
 constexpr std::array<int, 3> kEMailTargets = {EMail, EMail2, EMail3};
-constexpr std::array<int, 1> kUrlTargets = {Url};
+constexpr std::array<int, 2> kUrlTargets = {Url, Url2};
 
 const FieldDef& recordField(std::string_view name) {
     return Layouts::contactRecord.field(name);
