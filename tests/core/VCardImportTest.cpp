@@ -147,8 +147,6 @@ TEST(VCardImport, EveryPhotoKeepsAPictureOfItsOwnAndDroppedCardsLeaveNone) {
     EXPECT_EQ(added, storedPictures(pictures));
 }
 
-// Photos arrive whatever the spelling of their type: a MIME type, a data: address whose comma a 3.0
-// writer escaped; their files get the extension of what they are.
 // Another program's logo becomes the company logo.
 TEST(VCardImport, ALogoBecomesTheCompanyLogo) {
     TestHome home;
@@ -166,6 +164,8 @@ TEST(VCardImport, ALogoBecomesTheCompanyLogo) {
     EXPECT_TRUE(acme.keptVCardLines().isEmpty());
 }
 
+// Photos arrive whatever the spelling of their type: a MIME type, a data: address whose comma a 3.0
+// writer escaped; their files get the extension of what they are.
 TEST(VCardImport, PhotosOfEveryTypeSpellingBecomePictures) {
     TestHome home;
     const QString pictures = home.path(QStringLiteral("Images"));
