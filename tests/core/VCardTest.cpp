@@ -55,6 +55,7 @@ void expectSameContact(ContactRecord back, const ContactRecord& original) {
     EXPECT_EQ(differingFields(back, original), QStringList());
     for (const ListSlotInfo& info : allListSlots())
         EXPECT_EQ(back.list(info.slot).toHex(), original.list(info.slot).toHex()) << info.name;
+    EXPECT_EQ(back.extension().toHex(), original.extension().toHex()) << "extension area";
 }
 
 // A contact as the editor makes it: values in the fields, nothing in the padding.
@@ -345,4 +346,14 @@ TEST(VCardRoundTrip, TheNamePartsOfACardGoOutAsTheyCame) {
     const QByteArray plain = "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Berg;Anna;;;\r\nFN:Anna Berg\r\nUID:x\r\nEND:VCARD\r\n";
     EXPECT_TRUE(ContactExtension::valuesOf(importOne(plain).record.extension(), ContactExtension::VCardName).isEmpty())
         << "nothing more to keep";
+}
+
+// Kept properties whose names this program's own cards also use (a folder's CATEGORIES, an
+// ANNIVERSARY that is no date) come back kept, not taken for the program's own.
+TEST(VCardRoundTrip, KeptPropertiesOfOwnNamesComeBackKept) {
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nUID:kim\r\nCATEGORIES:Friends,Chess\r\n"
+                            "ANNIVERSARY:49\xc3\x87-06-30\r\nEND:VCARD\r\n";
+    const ContactRecord kim = importOne(card).record;
+    ASSERT_EQ(kim.keptVCardLines().size(), 2) << kim.keptVCardLines().join('|').toStdString();
+    expectSameContact(importOne(exported(kim)).record, kim);
 }

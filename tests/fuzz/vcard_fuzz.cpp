@@ -21,6 +21,8 @@ void reportDifference(const ContactRecord& before, const ContactRecord& after) {
     for (int slot = 0; slot < kListSlotCount; ++slot)
         if (before.list(static_cast<ListSlot>(slot)) != after.list(static_cast<ListSlot>(slot)))
             std::fprintf(stderr, "list %d differs\n", slot);
+    if (before.extension() != after.extension())
+        std::fprintf(stderr, "extension area differs\n");
 }
 
 void checkRoundTrip(const ContactRecord& record) {

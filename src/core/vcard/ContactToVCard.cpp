@@ -110,6 +110,8 @@ void addKept(VCardCard& card, const ContactRecord& r) {
 void addExactForms(VCardCard& card, const ContactRecord& r, const std::vector<EntryPlace>& places) {
     // The date entered is the day of the import, as for every contact added to a file.
     const ContactRecord back = VCardToContact::convert(card, r.date("DateEntered")).record;
+    if (back.extension() != r.extension())
+        add(card, VCardToContact::kExtension, QString::fromLatin1(r.extension().toBase64()));
     for (const FieldDef& f : Layouts::contactRecord.fields)
         if (VCardFieldText::significantBytes(back.image(), f) != VCardFieldText::significantBytes(r.image(), f))
             add(card, VCardToContact::ownFieldProperty(f), VCardFieldText::format(r.image(), f));

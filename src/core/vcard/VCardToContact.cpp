@@ -20,6 +20,7 @@ namespace VCardToContact {
 
 const QByteArray kMarker = "X-QUORVIN-VERSION";
 const QByteArray kNotes = "X-QUORVIN-NOTES";
+const QByteArray kExtension = "X-QUORVIN-EXTENSION";
 
 namespace {
 
@@ -60,6 +61,7 @@ struct Builder {
     QStringList notes;
     QByteArray ownNotes;
     bool haveOwnNotes = false;
+    std::optional<QByteArray> ownExtension;
     QString nameFromN;
     QString structuredName;     // the N value as the card has it
     QList<QByteArray> unplaced; // kept with the contact, each as a 4.0 line
@@ -188,6 +190,10 @@ bool Builder::takeEntry(const VCardProperty& p) {
 bool Builder::takeOwn(const VCardProperty& p) {
     if (p.name == kMarker)
         return true;
+    if (p.name == kExtension) {
+        ownExtension = VCardValue::fromBase64(p.value);
+        return true;
+    }
     if (p.name == kNotes) {
         ownNotes = VCardValue::fromBase64(p.value);
         haveOwnNotes = true;
@@ -212,6 +218,7 @@ std::optional<Step> stepOf(const QByteArray& name) {
         map.insert("X-ABLABEL", Step::Label);
         map.insert(kMarker, Step::Own);
         map.insert(kNotes, Step::Own);
+        map.insert(kExtension, Step::Own);
         for (const ListSlotInfo& info : allListSlots())
             if (info.entryLayout && !VCardEntries::hasStandardProperty(info.slot))
                 map.insert(VCardEntries::ownPropertyName(info.slot), Step::Entry);
@@ -433,6 +440,8 @@ Result convert(const VCardCard& card, double today, const PhotoKeeper& keepPhoto
     b.finishDefaults();
     b.finishNotes();
     b.record.ensureUid();
+    if (b.ownExtension) // exactly as this program wrote it, over whatever the kept properties gave
+        b.record.extension() = *b.ownExtension;
     // The exact values this program wrote come last, over whatever the standard properties gave.
     for (const auto& [p, field] : b.exactFields)
         VCardFieldText::parse(p->value, b.record.image(), *field);

@@ -33,5 +33,7 @@ const FieldDef* fieldOfProperty(QByteArrayView name);
 
 extern const QByteArray kMarker; // "X-QUORVIN-VERSION": the card was written by this program
 extern const QByteArray kNotes;  // the notes document, base64
+// The contact's extension area, base64, when the card's other properties would not give it back.
+extern const QByteArray kExtension;
 
 } // namespace VCardToContact
