@@ -259,7 +259,7 @@ TEST(ContactFile, AFileWithOnlyAPasswordHashOpensAndIsSealedWhenWritten) {
 }
 
 // Protecting a file leaves no contact in the clear beside it: the backup of the file as it was,
-// made by this save or left by an earlier one, is sealed with the same key.
+// made by this save or left by earlier ones (all their generations), is sealed with the same key.
 TEST(ContactFile, NothingOfAProtectedFileIsLeftInTheClearBesideIt) {
     for (const bool makeBak : {true, false}) {
         SCOPED_TRACE(makeBak ? "backup made by the save" : "backup left by an earlier save");
@@ -269,18 +269,23 @@ TEST(ContactFile, NothingOfAProtectedFileIsLeftInTheClearBesideIt) {
         tree.buildNewFile();
         addFolder(tree, tree.first(), QStringLiteral("Kin"), 200, {makeContact(QStringLiteral("Zebulon"))});
         ASSERT_TRUE(ContactFile::save(path, tree, nullptr, false).ok);
-        ASSERT_TRUE(ContactFile::save(path, tree, nullptr, true).ok); // a backup in the clear
-        ASSERT_TRUE(readFile(home.path(QStringLiteral("Family.bak"))).contains("Zebulon"));
+        ASSERT_TRUE(ContactFile::save(path, tree, nullptr, true).ok); // backups in the clear
+        ASSERT_TRUE(ContactFile::save(path, tree, nullptr, true).ok);
+        ASSERT_TRUE(readFile(home.path(QStringLiteral("Family.bak.1"))).contains("Zebulon"));
 
         const std::shared_ptr<const FileKey> key = FileKey::create(QStringLiteral("pw"));
         ASSERT_TRUE(ContactFile::save(path, tree, key.get(), makeBak).ok);
         const QStringList left = QDir(home.path(QString())).entryList(QDir::Files);
-        EXPECT_EQ(left, (QStringList{QStringLiteral("Family.bak"), QStringLiteral("Family.qrv")}));
-        for (const QString& name : left)
+        QStringList expected = {QStringLiteral("Family.bak"), QStringLiteral("Family.bak.1")};
+        if (makeBak)
+            expected << QStringLiteral("Family.bak.2");
+        EXPECT_EQ(left, expected << QStringLiteral("Family.qrv"));
+        for (const QString& name : left) {
             EXPECT_FALSE(readFile(home.path(name)).contains("Zebulon")) << qPrintable(name);
-        FolderTree backup;
-        ASSERT_TRUE(readBytes(readFile(home.path(QStringLiteral("Family.bak"))), backup, answer("pw")).ok());
-        EXPECT_EQ(backup.first()->child(1)->record.name(), QStringLiteral("Kin"));
+            FolderTree backup;
+            ASSERT_TRUE(readBytes(readFile(home.path(name)), backup, answer("pw")).ok()) << qPrintable(name);
+            EXPECT_EQ(backup.first()->child(1)->record.name(), QStringLiteral("Kin"));
+        }
     }
 }
 
@@ -352,6 +357,24 @@ TEST(ContactFileSaving, KeepsTheBackupOnlyOnceTheNewFileIsComplete) {
     EXPECT_EQ(second.size(), first.size() + 136);
     ASSERT_TRUE(ContactFile::save(path, tree, {}, false).ok);
     EXPECT_EQ(readFile(home.path(QStringLiteral("contacts.bak"))), first) << "no backup without the setting";
+}
+
+// The last three versions before a save are kept, the newest as .bak; the oldest goes.
+TEST(ContactFileSaving, KeepsThreeGenerationsOfBackups) {
+    TestHome home;
+    const QString path = home.path(QStringLiteral("contacts.qrv"));
+    FolderTree tree;
+    tree.buildNewFile();
+    QByteArrayList versions;
+    for (int save = 0; save < 5; ++save) {
+        addFolder(tree, tree.first(), QStringLiteral("Folder %1").arg(save), 10 + save);
+        ASSERT_TRUE(ContactFile::save(path, tree, {}, true).ok);
+        versions << readFile(path);
+    }
+    EXPECT_EQ(readFile(home.path(QStringLiteral("contacts.bak"))), versions[3]);
+    EXPECT_EQ(readFile(home.path(QStringLiteral("contacts.bak.1"))), versions[2]);
+    EXPECT_EQ(readFile(home.path(QStringLiteral("contacts.bak.2"))), versions[1]);
+    EXPECT_EQ(QDir(home.path(QString())).entryList(QDir::Files).size(), 4) << "no fourth backup";
 }
 
 TEST(ContactFileSaving, FailedSaveLeavesFileAndBackupUntouchedAndSaysWhy) {

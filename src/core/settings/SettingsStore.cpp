@@ -46,7 +46,7 @@ const AnyValue kValues[] = {
     Value<bool>{"SortByCharacterCodes", &Store::sortByCharacterCodes, false, Step::Options},
     Value<bool>{"CanAllowDupTreeNames", &Store::canAllowDupTreeNames, false, Step::Options},
     Value<bool>{"AutoScrollNavigatorOnDrag", &Store::autoScrollNavigatorOnDrag, true, Step::Options},
-    Value<bool>{"MakeBakFile", &Store::makeBakFile, false, Step::Options},
+    Value<bool>{"MakeBakFile", &Store::makeBakFile, true, Step::Options}, // a mistake saved can be taken back
     Value<bool>{"OpenLastFile", &Store::openLastFile, true, Step::Options},
     Value<bool>{"SaveFileOnExit", &Store::saveFileOnExit, false, Step::Options},
     Value<bool>{"SaveFileOnMinimize", &Store::saveFileOnMinimize, false, Step::Options},

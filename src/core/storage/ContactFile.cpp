@@ -334,16 +334,8 @@ bool isUnsealedFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) && !FileSeal::isSealed(file.read(FileSeal::kMagicSize));
 }
 
-// A protected file leaves no contact in the clear beside it: a backup that would be, or already is,
-// an unsealed file (the file before it was protected, or one an earlier version protected only by a
-// hash) is sealed with the file's key. `makeBak` tells whether this save makes the backup; it is
-// cleared when the backup was made here.
-SafeFileWriter::Result sealBackup(const QString& path, const FileKey& key, bool& makeBak) {
-    const QString target = SafeFileWriter::targetOf(path);
-    const QString backup = SafeFileWriter::backupName(target);
-    const QString source = makeBak ? target : backup;
-    if (!isUnsealedFile(source))
-        return {true, SafeFileWriter::Status::Written, {}, {}};
+// The file at `source` sealed with the key, written safely to `destination` (which may be `source`).
+SafeFileWriter::Result sealCopy(const QString& source, const QString& destination, const FileKey& key) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         return {false,
@@ -352,8 +344,28 @@ SafeFileWriter::Result sealBackup(const QString& path, const FileKey& key, bool&
                 {}};
     QByteArray bytes = file.readAll();
     SafeFileWriter::Result sealed = SafeFileWriter::write(
-        backup, [&](QIODevice& device) { return FileSeal::seal(bytes, key, device); }, false);
+        destination, [&](QIODevice& device) { return FileSeal::seal(bytes, key, device); }, false);
     sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    return sealed;
+}
+
+// A protected file leaves no contact in the clear beside it: every backup that is an unsealed file
+// (of the file before it was protected, or of one an earlier version protected only by a hash) is
+// sealed with the file's key where it lies, and a backup this save would make of an unsealed file is
+// made sealed. `makeBak` tells whether this save makes the backup; it is cleared when the backup was
+// made here.
+SafeFileWriter::Result sealBackup(const QString& path, const FileKey& key, bool& makeBak) {
+    const QString target = SafeFileWriter::targetOf(path);
+    for (int generation = 0; generation < SafeFileWriter::kBackupGenerations; ++generation) {
+        const QString backup = SafeFileWriter::backupName(target, generation);
+        if (isUnsealedFile(backup))
+            if (SafeFileWriter::Result sealed = sealCopy(backup, backup, key); !sealed.ok)
+                return sealed;
+    }
+    if (!makeBak || !isUnsealedFile(target))
+        return {true, SafeFileWriter::Status::Written, {}, {}};
+    SafeFileWriter::moveBackupsOn(target);
+    SafeFileWriter::Result sealed = sealCopy(target, SafeFileWriter::backupName(target), key);
     if (sealed.ok)
         makeBak = false;
     return sealed;

@@ -1,5 +1,6 @@
 #include "core/storage/SafeFileWriter.h"
 
+#include "core/log/LogCategories.h"
 #include "core/storage/HashingDevice.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ void syncFolder(const QString& folder) {
 // Makes the current file the backup in one atomic step: a hard link under a temporary name renamed
 // over any older backup. Falls back to a copy where the file system has no hard links.
 bool keepBackup(const QString& path, QString* error) {
+    SafeFileWriter::moveBackupsOn(path);
     const QString bak = SafeFileWriter::backupName(path);
     const QString linkName = bak + QStringLiteral(".tmp");
     QFile::remove(linkName);
@@ -75,10 +77,21 @@ QString SafeFileWriter::targetOf(const QString& requestedPath) {
     return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
 }
 
-QString SafeFileWriter::backupName(const QString& path) {
+QString SafeFileWriter::backupName(const QString& path, int generation) {
     const QFileInfo info(path);
     const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
-    return info.dir().filePath(base + QStringLiteral(".bak"));
+    const QString name = base + QStringLiteral(".bak");
+    return info.dir().filePath(generation > 0 ? name + u'.' + QString::number(generation) : name);
+}
+
+// A backup that cannot move on stays where it is and is replaced later: the save itself goes ahead.
+void SafeFileWriter::moveBackupsOn(const QString& path) {
+    for (int generation = kBackupGenerations - 1; generation > 0; --generation) {
+        const QByteArray older = QFile::encodeName(backupName(path, generation));
+        const QByteArray newer = QFile::encodeName(backupName(path, generation - 1));
+        if (::rename(newer.constData(), older.constData()) != 0 && errno != ENOENT)
+            qCWarning(lcFile) << "backup not moved on:" << newer << std::strerror(errno);
+    }
 }
 
 bool SafeFileWriter::isReadOnly(const QString& path) {
