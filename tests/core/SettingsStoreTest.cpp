@@ -50,7 +50,7 @@ SettingsStore changedStore(const TestHome& home) {
     s.sortByCharacterCodes = true;
     s.canAllowDupTreeNames = true;
     s.autoScrollNavigatorOnDrag = false;
-    s.makeBakFile = true;
+    s.makeBakFile = false;
     s.openLastFile = false;
     s.saveFileOnExit = true;
     s.saveFileOnMinimize = true;
@@ -129,6 +129,7 @@ TEST(SettingsStore, MissingFileGivesEveryDefault) {
     EXPECT_FALSE(QFileInfo::exists(SettingsFile::path())) << "reading never creates the file";
 
     EXPECT_EQ(store.autoSaveMinutes, 5);
+    EXPECT_TRUE(store.makeBakFile) << "a new user's saves keep backups";
     EXPECT_EQ(store.snapThreshold, 8);
     EXPECT_EQ(store.defCurrencySymbol, QStringLiteral("EURO"));
     EXPECT_EQ(store.themeName, QStringLiteral("Default"));
