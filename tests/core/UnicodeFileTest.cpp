@@ -301,3 +301,27 @@ TEST(UnicodeFile, ALargeBlockIsWrittenInTheOldFormPieceByPiece) {
     EXPECT_TRUE(bytes.endsWith(block));
     EXPECT_EQ(bytes.count(Cp1252::fromUnicode(QStringLiteral("Zoë Ångström 599"))), 3) << "name, e-mail, its entry";
 }
+
+// A file read with its blocks left on disk is saved again under the magic it needs, whether its
+// blocks hold extension areas or not.
+TEST(UnicodeFile, BlocksLeftInTheFileKeepTheirMagicThroughASave) {
+    TestHome home;
+    ContactRecord ann = makeContact(kWorldName);
+    ann.setUid(QStringLiteral("ann@phone.example"));
+    for (const bool extended : {false, true}) {
+        FolderTree written;
+        written.buildNewFile();
+        addFolder(written, written.first(), QStringLiteral("F"), 200, {extended ? ann : makeContact(kWorldName)});
+        const QString first = home.path(QStringLiteral("first.qrv")), second = home.path(QStringLiteral("second.qrv"));
+        ASSERT_TRUE(ContactFile::save(first, written, nullptr, false).ok);
+        FolderTree read;
+        ASSERT_TRUE(ContactFile::read(first, read, {}).ok());
+        ASSERT_TRUE(read.first()->child(1)->contactsInFile());
+        ASSERT_TRUE(ContactFile::save(second, read, nullptr, false).ok);
+        QFile saved(second);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(
+            saved.read(ContactFile::kMagicSize),
+            QByteArray(extended ? ContactFile::kExtendedMagic : ContactFile::kUnicodeMagic, ContactFile::kMagicSize));
+    }
+}

@@ -4,7 +4,9 @@
 #include "core/model/Folder.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/model/PhoneNumber.h"
+#include "core/vcard/ContactToVCard.h"
 #include "core/vcard/VCardNotes.h"
+#include "core/vcard/VCardValue.h"
 
 #include <QStringList>
 
@@ -91,12 +93,14 @@ QStringList addressValues(const std::vector<ListEntry>& entries) {
 
 Row rowOf(const ContactRecord& c) {
     const QString name = c.text("Name").trimmed();
-    const qsizetype space = name.lastIndexOf(u' ');
+    // The parts a vCard would give: those the contact keeps, or those its name splits into.
+    const QString kept = ContactToVCard::keptStructuredName(c);
+    const QStringList parts = VCardValue::split(kept.isEmpty() ? ContactToVCard::structuredName(name) : kept, u';');
     Row row;
     row.names = {name,
-                 space < 0 ? QString() : name.left(space),
-                 {},
-                 space < 0 ? name : name.mid(space + 1),
+                 parts.value(1),
+                 parts.value(2),
+                 parts.value(0),
                  c.text("Nickname"),
                  CsvDate::text(c.date("DateOfBirth")),
                  c.text("CompanyName"),

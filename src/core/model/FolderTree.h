@@ -82,6 +82,10 @@ public:
     // Windows-1252, as a file stays in that form while every text in it fits.
     TextForm fileForm() const { return fileForm_; }
     void setFileForm(TextForm form) { fileForm_ = form; }
+    // Whether the file the blocks still left in it were read from holds extension areas at all; when
+    // it does not, a save need not read those blocks to choose its magic.
+    bool sourceHasExtensions() const { return sourceHasExtensions_; }
+    void setSourceHasExtensions(bool has) { sourceHasExtensions_ = has; }
 
     // A new, empty file: a home folder "Quorvin" with one child "Folder 1", expanded, home focused.
     void buildNewFile();
@@ -100,6 +104,7 @@ private:
     int updateDepth_ = 0;
     qint32 lastFolderId_ = 100;
     TextForm fileForm_ = TextForm::CodePage;
+    bool sourceHasExtensions_ = false;
 
     FolderTreeObserver& notify() { return observer_ ? *observer_ : silent_; }
 };

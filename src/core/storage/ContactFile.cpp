@@ -151,7 +151,8 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     if (device.size() < kMinimumSize || !readExactly(device, header, kHeaderSize))
         return {ReadStatus::NotContactFile, {}, {}, {}};
     TextForm form = TextForm::CodePage;
-    if (std::memcmp(header, kUnicodeMagic, kMagicSize) == 0 || std::memcmp(header, kExtendedMagic, kMagicSize) == 0)
+    const bool extended = std::memcmp(header, kExtendedMagic, kMagicSize) == 0;
+    if (extended || std::memcmp(header, kUnicodeMagic, kMagicSize) == 0)
         form = TextForm::Unicode;
     else if (std::memcmp(header, kMagic, kMagicSize) != 0)
         return {ReadStatus::NotContactFile, {}, {}, {}};
@@ -211,6 +212,7 @@ ReadResult readFrom(QIODevice& device, FolderTree& tree, const PasswordPrompt& p
     restoreViewState(tree, focusedId);
     tree.setFocusedIdAsRead(focusedId);
     tree.setFileForm(form);
+    tree.setSourceHasExtensions(extended);
     tree.endUpdate();
     return opened;
 }
@@ -286,7 +288,7 @@ const char* magicOf(const FolderTree& tree, TextForm form) {
     if (form == TextForm::CodePage)
         return kMagic;
     for (const Folder* f = tree.first(); f; f = tree.next(f))
-        if (f->contactsHaveExtensions())
+        if ((!f->contactsInFile() || tree.sourceHasExtensions()) && f->contactsHaveExtensions())
             return kExtendedMagic;
     return kUnicodeMagic;
 }
