@@ -1,5 +1,7 @@
 #include "core/contacts/PictureStaging.h"
 
+#include "core/undo/PictureHold.h"
+
 #include "core/contacts/ContactWorkCopy.h"
 #include "core/log/LogCategories.h"
 #include "core/model/ContactRecord.h"
@@ -118,7 +120,7 @@ StagingOutcome PictureStaging::openForEdit(const ContactRecord& record, ContactW
 }
 
 StagingOutcome PictureStaging::storeOnOk(const ContactWorkCopy& copy, ContactRecord& record,
-                                         const NamedElsewhere& namedElsewhere) const {
+                                         const NamedElsewhere& namedElsewhere, PictureHold* hold) const {
     StagingOutcome outcome;
     std::vector<ListEntry> kept;
     const std::vector<ListEntry>& images = copy.entries(ListSlot::Images);
@@ -141,7 +143,7 @@ StagingOutcome PictureStaging::storeOnOk(const ContactWorkCopy& copy, ContactRec
         const QString name = pictureName(removed);
         if (namedElsewhere && staging.hasPicture(name) && namedElsewhere(name))
             movePicture(name, staging, home, outcome);
-        else
+        else if (!hold || !hold->keep(name, stagingFolder()))
             deletePicture(name, staging, outcome);
     }
     removeFolder(stagingFolder(), outcome);

@@ -9,6 +9,7 @@
 
 class ContactRecord;
 class ContactWorkCopy;
+class PictureHold;
 
 // What a staging step managed. Failures are also logged under quorvin.file.
 struct StagingOutcome {
@@ -39,9 +40,10 @@ public:
     using NamedElsewhere = std::function<bool(const QString& pictureName)>;
     // Moves the working copy's pictures back and writes the record's Images (and its count) with
     // those that made it; deletes the files of removed images that no other contact names (those
-    // go back too) and removes the staging folder.
+    // go back too) and removes the staging folder. With a hold, removed pictures are kept there
+    // instead of deleted, so that undoing the edit brings them back.
     StagingOutcome storeOnOk(const ContactWorkCopy& copy, ContactRecord& record,
-                             const NamedElsewhere& namedElsewhere = {}) const;
+                             const NamedElsewhere& namedElsewhere = {}, PictureHold* hold = nullptr) const;
     // A cancelled add: every picture staged for the new contact is deleted.
     StagingOutcome cancelAfterAdd(const ContactWorkCopy& copy) const;
     // A cancelled edit: the record's own pictures go back (also those removed during the edit);

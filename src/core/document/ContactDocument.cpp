@@ -8,6 +8,8 @@
 #include "core/settings/AppPaths.h"
 #include "core/storage/AutoSaveClock.h"
 #include "core/storage/WriterLock.h"
+#include "core/undo/PictureHold.h"
+#include "core/undo/TreeSnapshot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +22,9 @@ const QString kNoMemory = QStringLiteral("There is not enough memory for it; clo
 
 } // namespace
 
-ContactDocument::ContactDocument(QObject* parent) : QObject(parent), m_fileName(AutoSaveClock::untitledFileName()) {}
+ContactDocument::ContactDocument(QObject* parent) : QObject(parent), m_fileName(AutoSaveClock::untitledFileName()) {
+    takeBaseline();
+}
 
 ContactDocument::~ContactDocument() {
     PictureKey::open(nullptr);
@@ -67,6 +71,7 @@ void ContactDocument::reset() {
     m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(false);
+    forgetHistory();
     emit contentReplaced();
 }
 
@@ -79,6 +84,8 @@ void ContactDocument::newFile() {
     m_onDisk = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(true);
+    forgetHistory();
+    m_history.forgetSavedState();
     emit contentReplaced();
 }
 
@@ -114,6 +121,7 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
     setFileName(fullPath);
     setModified(false);
     m_searchWarmup = m_warmsSearch ? std::make_unique<SearchWarmup>(m_tree) : nullptr;
+    forgetHistory();
     emit contentReplaced();
     return result;
 }
@@ -204,6 +212,7 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
                 QStringLiteral("\"%1\" was changed on disk by another program since it was opened or last saved here.")
                     .arg(QDir::toNativeSeparators(m_fileName))};
     collectHeldContacts();
+    recordPendingChange();
     if (!consent.shortenTexts)
         if (const std::vector<TextCut> cuts = ContactFile::textCutsOnSave(m_tree); !cuts.empty())
             return {SaveResult::Status::TextsShortened, shortenedTextsMessage(cuts)};
@@ -223,6 +232,10 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     }
     m_onDisk = written.written;
     setModified(false);
+    // Blocks now held as written are no change; the history's place is the saved one.
+    takeBaseline();
+    m_history.markSaved();
+    emit historyChanged();
     // The file is safe on disk; its pictures follow its form, and any left behind are only named.
     return {SaveResult::Status::Saved, PictureSealing::bringInLine(m_tree, AppPaths::imagesFolder(), m_fileKey.get())};
 }
@@ -261,4 +274,119 @@ OperationResult ContactDocument::addContacts(Folder& folder, const std::function
         setModified(true);
     emit contactsAdded(&folder);
     return OperationResult::done();
+}
+
+void ContactDocument::takeBaseline() {
+    m_baseline = m_keepsHistory ? std::make_unique<TreeSnapshot>(TreeSnapshot::of(m_tree)) : nullptr;
+    m_baselineKey = m_fileKey;
+}
+
+void ContactDocument::forgetHistory() {
+    m_history.clear();
+    takeBaseline();
+    emit historyChanged();
+}
+
+void ContactDocument::setKeepsHistory(bool keeps) {
+    m_keepsHistory = keeps;
+    forgetHistory();
+}
+
+void ContactDocument::recordChange(const QString& what, std::shared_ptr<PictureHold> pictures) {
+    if (!m_baseline) {
+        setModified(true);
+        return;
+    }
+    collectHeldContacts();
+    UndoStep step = UndoStep::between(*m_baseline, TreeSnapshot::of(m_tree), what);
+    if (m_fileKey != m_baselineKey)
+        step.keepKey(m_baselineKey);
+    if (pictures && !pictures->isEmpty())
+        step.keepPictures(std::move(pictures));
+    if (step.isEmpty())
+        return;
+    m_history.push(std::move(step), m_tree);
+    takeBaseline();
+    setModified(true);
+    emit historyChanged();
+}
+
+// Changes made since the last step without being recorded become a step of their own, so that the
+// history's steps always fit the tree they are applied to.
+void ContactDocument::recordPendingChange() {
+    if (m_baseline)
+        recordChange(QStringLiteral("Changes"));
+}
+
+QString ContactDocument::undoText() const {
+    return m_history.canUndo() ? m_history.stepToUndo().what() : QString();
+}
+
+QString ContactDocument::redoText() const {
+    return m_history.canRedo() ? m_history.stepToRedo().what() : QString();
+}
+
+ContactDocument::UndoResult ContactDocument::undo() {
+    return travel(true);
+}
+
+ContactDocument::UndoResult ContactDocument::redo() {
+    return travel(false);
+}
+
+ContactDocument::UndoResult ContactDocument::travel(bool back) {
+    UndoResult result;
+    recordPendingChange();
+    if (back ? !m_history.canUndo() : !m_history.canRedo())
+        return result;
+    UndoStep& step = back ? m_history.stepToUndo() : m_history.stepToRedo();
+    result.what = step.what();
+    const bool replacesTree = step.changesShape();
+    UndoStep::Shown shown;
+    bool applied = false;
+    try {
+        BulkUpdateFlag::Scope bulk(m_bulk);
+        applied = step.apply(m_tree, &shown);
+    } catch (const std::bad_alloc&) {
+        result.problem = kNoMemory;
+        return result;
+    }
+    if (!applied) {
+        // Never apply a step to contacts it was not made for: the history is given up instead.
+        qCWarning(lcFile) << "undo history no longer fits the file; forgotten";
+        forgetHistory();
+        m_history.forgetSavedState();
+        result.problem = QStringLiteral("The contacts changed in a way the undo history cannot follow, so it was "
+                                        "cleared. Nothing was changed.");
+        return result;
+    }
+    if (step.changesKey()) {
+        step.swapKey(m_fileKey);
+        PictureKey::change(m_fileKey);
+    }
+    if (PictureHold* pictures = step.pictures()) {
+        const QStringList failed = back ? pictures->putBack() : pictures->takeAgain();
+        if (!failed.isEmpty())
+            result.problem =
+                QStringLiteral("These pictures could not be moved: %1").arg(failed.join(QStringLiteral(", ")));
+    }
+    back ? m_history.undone(m_tree) : m_history.redone(m_tree);
+    takeBaseline();
+    setModified(!m_history.atSavedState());
+    result.ok = true;
+    result.folder = shown.folder;
+    result.places = shown.places;
+    if (replacesTree) {
+        emit contentReplaced();
+    } else if (result.folder) {
+        for (Folder* changed : shown.changed)
+            emit contactsRestored(changed);
+        if (result.folder != m_tree.focused()) {
+            m_tree.clearSelection();
+            m_tree.setSelected(result.folder, true);
+            m_tree.setFocused(result.folder);
+        }
+    }
+    emit historyChanged();
+    return result;
 }

@@ -4,6 +4,7 @@
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
 #include "core/storage/FileFingerprint.h"
+#include "core/undo/UndoHistory.h"
 #include "core/util/OperationResult.h"
 
 #include <QObject>
@@ -13,7 +14,9 @@
 #include <functional>
 #include <memory>
 
+class PictureHold;
 class SearchWarmup;
+class TreeSnapshot;
 class WriterLock;
 
 // The open contact file: its folder tree, its name (the untitled name until it is first saved), the
@@ -95,6 +98,30 @@ public:
     // is modified. Refused, changing nothing, when the folder's contacts cannot all be read.
     OperationResult addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append);
 
+    // The undo history. Each command that changes the file ends by recording the change, named for
+    // the menu ("Delete 3 contacts"), as one step: whatever changed since the last step, so a
+    // change that is not recorded is taken into the next one. Nothing changed, no step. Pictures
+    // the command took away from the pictures folder come with it. The file is modified.
+    void recordChange(const QString& what, std::shared_ptr<PictureHold> pictures = {});
+    // A one-off command keeps no history: recording only marks the file modified.
+    void setKeepsHistory(bool keeps);
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    QString undoText() const; // what Undo would take back; empty when nothing
+    QString redoText() const;
+    const UndoHistory& history() const { return m_history; }
+    struct UndoResult {
+        bool ok = false;
+        QString what;             // the step undone or redone
+        QString problem;          // why nothing happened, when something should have
+        Folder* folder = nullptr; // the folder shown after it
+        std::vector<int> places;  // the contacts it changed there (stored order, from 0)
+    };
+    // Takes the last step back, or makes the next one again. The file is modified unless it now
+    // stands where it was saved. The tree's focus moves to the folder the step changed.
+    UndoResult undo();
+    UndoResult redo();
+
 signals:
     // Before every write: whoever holds contacts outside the tree (the contact list) packs them.
     void aboutToSave();
@@ -104,6 +131,9 @@ signals:
     // packs them before and reads them again after.
     void contactsAboutToBeAdded(Folder* folder);
     void contactsAdded(Folder* folder);
+    // An undo or redo gave the folder other contacts: whoever shows them reads them again.
+    void contactsRestored(Folder* folder);
+    void historyChanged();
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& fileName);
 
@@ -111,6 +141,10 @@ private:
     SaveResult writeTo(const QString& path, bool makeBak, SaveConsent consent);
     SaveResult writeLocked(const QString& path, bool makeBak, SaveConsent consent);
     void setFileName(const QString& name);
+    UndoResult travel(bool back);
+    void forgetHistory();
+    void takeBaseline();
+    void recordPendingChange();
 
     FolderTree m_tree;
     BulkUpdateFlag m_bulk;
@@ -121,4 +155,8 @@ private:
     std::unique_ptr<WriterLock> m_heldLock;
     bool m_warmsSearch = false;
     std::unique_ptr<SearchWarmup> m_searchWarmup;
+    UndoHistory m_history;
+    bool m_keepsHistory = true;
+    std::unique_ptr<TreeSnapshot> m_baseline; // the tree as the last step left it
+    std::shared_ptr<const FileKey> m_baselineKey;
 };

@@ -57,6 +57,16 @@ HeldBlock Folder::held() const {
     return {version_, contacts_};
 }
 
+void Folder::restoreHeld(const HeldBlock& held) {
+    version_ = held.version_;
+    contacts_ = held.inMemory_;
+    source_ = held.source_;
+    sourceOffset_ = held.offset_;
+    sourceLength_ = held.length_;
+    sourceForm_ = held.form_;
+    cuts_.clear();
+}
+
 void Folder::setContacts(QByteArray block) {
     version_ = nextVersion();
     source_.reset();

@@ -30,6 +30,8 @@ public:
     std::optional<QByteArray> viewContacts() const { return held().view(); }
     // The block as it stands, for work on another thread that must not see later changes.
     HeldBlock held() const;
+    // Gives the folder back a block it held before, version and all (an undone change).
+    void restoreHeld(const HeldBlock& held);
     void setContacts(QByteArray block);
     // False, changing nothing, when the block cannot be read.
     bool appendContacts(const QByteArray& bytes);

@@ -164,6 +164,23 @@ qsizetype wholeContactsEnd(const QByteArray& block, qsizetype from, qsizetype by
     return at;
 }
 
+Pieces piecesOf(const QByteArray& block) {
+    Pieces pieces;
+    QString ignored;
+    qsizetype at = 0;
+    while (at < block.size()) {
+        pieces.starts.push_back(at);
+        const qsizetype end = contactEnd(block, at, &ignored);
+        if (end < 0) {
+            pieces.restAtEnd = true;
+            break;
+        }
+        at = end;
+    }
+    pieces.starts.push_back(block.size());
+    return pieces;
+}
+
 int countContacts(const QByteArray& block) {
     int count = 0;
     QString ignored;

@@ -73,6 +73,15 @@ QString unpackEach(const QByteArray& block, const std::function<void(ContactReco
 using TextVisit = std::function<void(const FieldDef& field, const char* image, std::string_view list)>;
 using NotesVisit = std::function<void(const char* bytes, qint32 length)>;
 void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisit& notes = {});
+// Where each piece of a block starts, and the block's size last: each complete contact is a piece,
+// and so is a damaged rest (`restAtEnd` tells).
+struct Pieces {
+    std::vector<qsizetype> starts; // one more than the pieces: the last is the block's size
+    bool restAtEnd = false;
+    int count() const { return static_cast<int>(starts.size()) - 1; }
+    qsizetype length(int piece) const { return starts[piece + 1] - starts[piece]; }
+};
+Pieces piecesOf(const QByteArray& block);
 // Whether any complete contact carries an extension area, which only the Unicode form can hold.
 bool hasExtensions(const QByteArray& block);
 // Where the complete contacts that start at `from` first reach `bytes` bytes end (the end of the

@@ -27,6 +27,7 @@ public:
     std::optional<QByteArray> copy(std::vector<TextCut>* cuts = nullptr) const;
 
 private:
+    friend class Folder; // an undone change gives a folder back the very block it held
     quint64 version_ = 0;
     QByteArray inMemory_;
     std::shared_ptr<const BlockSource> source_;

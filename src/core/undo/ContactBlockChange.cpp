@@ -1,0 +1,184 @@
+#include "core/undo/ContactBlockChange.h"
+
+#include "core/model/FolderContactBlock.h"
+
+#include <xxhash.h>
+
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+// A block's pieces with what they are matched by.
+struct PieceTable {
+    FolderContactBlock::Pieces pieces;
+    std::vector<XXH64_hash_t> hashes;
+    const QByteArray& block;
+
+    explicit PieceTable(const QByteArray& bytes) : pieces(FolderContactBlock::piecesOf(bytes)), block(bytes) {
+        hashes.reserve(pieces.count());
+        for (int i = 0; i < pieces.count(); ++i)
+            hashes.push_back(XXH3_64bits(data(i) + skip(i), pieces.length(i) - skip(i)));
+    }
+    int count() const { return pieces.count(); }
+    const char* data(int i) const { return block.constData() + pieces.starts[i]; }
+    // A contact's Selected byte is left out; a damaged rest is no contact.
+    int skip(int i) const { return pieces.restAtEnd && i == count() - 1 ? 0 : 1; }
+    bool isRest(int i) const { return skip(i) == 0; }
+};
+
+bool samePiece(const PieceTable& a, int i, const PieceTable& b, int j) {
+    if (a.hashes[i] != b.hashes[j] || a.pieces.length(i) != b.pieces.length(j) || a.isRest(i) != b.isRest(j))
+        return false;
+    const int skip = a.skip(i);
+    return std::memcmp(a.data(i) + skip, b.data(j) + skip, a.pieces.length(i) - skip) == 0;
+}
+
+// Unused pieces of `to` by hash, each list in order, with how far it has been used up.
+class UnusedPieces {
+public:
+    explicit UnusedPieces(const PieceTable& to) : used_(to.count(), false) {
+        for (int j = 0; j < to.count(); ++j)
+            byHash_[to.hashes[j]].indexes.push_back(j);
+    }
+    bool isUsed(int j) const { return used_[j]; }
+    void use(int j) { used_[j] = true; }
+    // The first unused piece of `to` equal to piece i of `from`; -1 for none.
+    int find(const PieceTable& from, int i, const PieceTable& to) {
+        const auto it = byHash_.find(from.hashes[i]);
+        if (it == byHash_.end())
+            return -1;
+        Bucket& bucket = it->second;
+        while (bucket.next < bucket.indexes.size() && used_[bucket.indexes[bucket.next]])
+            ++bucket.next;
+        for (size_t k = bucket.next; k < bucket.indexes.size(); ++k) {
+            const int j = bucket.indexes[k];
+            if (!used_[j] && samePiece(from, i, to, j))
+                return j;
+        }
+        return -1;
+    }
+
+private:
+    struct Bucket {
+        std::vector<int> indexes;
+        size_t next = 0;
+    };
+    std::vector<bool> used_;
+    std::unordered_map<XXH64_hash_t, Bucket> byHash_;
+};
+
+} // namespace
+
+void ContactBlockChange::addTaken(qint32 from) {
+    if (!runs_.empty() && runs_.back().from >= 0 && runs_.back().from + runs_.back().count == from) {
+        ++runs_.back().count;
+        return;
+    }
+    runs_.push_back({from, 1, {}});
+}
+
+void ContactBlockChange::addStored(const char* bytes, qsizetype length) {
+    if (runs_.empty() || runs_.back().from >= 0)
+        runs_.push_back({-1, 0, {}});
+    runs_.back().bytes.append(bytes, length);
+    ++runs_.back().count;
+}
+
+std::optional<ContactBlockChange> ContactBlockChange::between(const QByteArray& from, const QByteArray& to) {
+    const PieceTable was(from);
+    const PieceTable now(to);
+    UnusedPieces unused(now);
+    ContactBlockChange change;
+    change.appliesToCount_ = now.count();
+    int last = -1;
+    bool same = was.count() == now.count();
+    for (int i = 0; i < was.count(); ++i) {
+        // Contacts that stay in order continue a run without a search.
+        int j = last + 1;
+        if (j >= now.count() || unused.isUsed(j) || !samePiece(was, i, now, j))
+            j = unused.find(was, i, now);
+        if (j >= 0) {
+            unused.use(j);
+            change.addTaken(j);
+            last = j;
+        } else {
+            change.addStored(was.data(i), was.pieces.length(i));
+        }
+        same = same && j == i;
+    }
+    if (same)
+        return std::nullopt;
+    return change;
+}
+
+std::optional<QByteArray> ContactBlockChange::apply(const QByteArray& current) {
+    const FolderContactBlock::Pieces pieces = FolderContactBlock::piecesOf(current);
+    if (pieces.count() != appliesToCount_)
+        return std::nullopt;
+    qsizetype size = 0;
+    qint32 made = 0;
+    for (const Run& run : runs_) {
+        if (run.from >= 0 && (run.from > appliesToCount_ - run.count))
+            return std::nullopt;
+        size += run.from < 0 ? run.bytes.size() : pieces.starts[run.from + run.count] - pieces.starts[run.from];
+        made += run.count;
+    }
+    QByteArray result;
+    result.reserve(size);
+    std::vector<qint32> placeOf(appliesToCount_, -1); // where each piece of `current` went
+    qint32 place = 0;
+    for (const Run& run : runs_) {
+        if (run.from < 0) {
+            result.append(run.bytes);
+        } else {
+            result.append(current.constData() + pieces.starts[run.from],
+                          pieces.starts[run.from + run.count] - pieces.starts[run.from]);
+            for (qint32 k = 0; k < run.count; ++k)
+                placeOf[run.from + k] = place + k;
+        }
+        place += run.count;
+    }
+    // The way back: every piece of `current` taken from the result or stored.
+    ContactBlockChange back;
+    back.appliesToCount_ = made;
+    for (qint32 j = 0; j < appliesToCount_; ++j) {
+        if (placeOf[j] >= 0)
+            back.addTaken(placeOf[j]);
+        else
+            back.addStored(current.constData() + pieces.starts[j], pieces.length(j));
+    }
+    *this = std::move(back);
+    return result;
+}
+
+std::vector<int> ContactBlockChange::changedPlaces() const {
+    std::vector<int> stored;
+    int place = 0;
+    int firstGap = -1;
+    qint32 expected = 0;
+    for (const Run& run : runs_) {
+        if (run.from < 0) {
+            for (int k = 0; k < run.count; ++k)
+                stored.push_back(place + k);
+        } else {
+            if (run.from != expected && firstGap < 0)
+                firstGap = place;
+            expected = run.from + run.count;
+        }
+        place += run.count;
+    }
+    if (stored.empty()) {
+        if (firstGap < 0)
+            firstGap = place; // contacts went missing at the end
+        stored.push_back(firstGap);
+    }
+    return stored;
+}
+
+qsizetype ContactBlockChange::memoryBytes() const {
+    qsizetype bytes = sizeof(*this);
+    for (const Run& run : runs_)
+        bytes += sizeof(Run) + run.bytes.size();
+    return bytes;
+}
