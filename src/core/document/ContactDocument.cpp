@@ -298,6 +298,10 @@ void ContactDocument::recordChange(const QString& what, std::shared_ptr<PictureH
         return;
     }
     collectHeldContacts();
+    pushStep(what, std::move(pictures));
+}
+
+void ContactDocument::pushStep(const QString& what, std::shared_ptr<PictureHold> pictures) {
     UndoStep step = UndoStep::between(*m_baseline, TreeSnapshot::of(m_tree), what);
     if (m_fileKey != m_baselineKey)
         step.keepKey(m_baselineKey);
@@ -312,10 +316,10 @@ void ContactDocument::recordChange(const QString& what, std::shared_ptr<PictureH
 }
 
 // Changes made since the last step without being recorded become a step of their own, so that the
-// history's steps always fit the tree they are applied to.
+// history's steps always fit the tree they are applied to. The held contacts are collected already.
 void ContactDocument::recordPendingChange() {
     if (m_baseline)
-        recordChange(QStringLiteral("Changes"));
+        pushStep(QStringLiteral("Changes"), {});
 }
 
 QString ContactDocument::undoText() const {
@@ -336,6 +340,7 @@ ContactDocument::UndoResult ContactDocument::redo() {
 
 ContactDocument::UndoResult ContactDocument::travel(bool back) {
     UndoResult result;
+    collectHeldContacts();
     recordPendingChange();
     if (back ? !m_history.canUndo() : !m_history.canRedo())
         return result;

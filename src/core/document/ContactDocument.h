@@ -145,6 +145,7 @@ private:
     void forgetHistory();
     void takeBaseline();
     void recordPendingChange();
+    void pushStep(const QString& what, std::shared_ptr<PictureHold> pictures);
 
     FolderTree m_tree;
     BulkUpdateFlag m_bulk;
