@@ -153,6 +153,7 @@ bool load(const QString& path, ContactDocument& document, const ContactFile::Pas
 
 int commandNew(const QString& path, bool force) {
     ContactDocument document;
+    document.setKeepsHistory(false); // one command, nothing to undo
     QString why;
     if (!document.holdWriterLock(path, kWriterWaitMs, &why))
         return fail(Unreadable, why);
@@ -182,6 +183,7 @@ int commandPassword(const QString& path) {
         return request.wrongTries == 0 ? std::optional<QString>(current) : std::nullopt;
     };
     ContactDocument document;
+    document.setKeepsHistory(false); // one command, nothing to undo
     int code = Ok;
     const bool loaded = loadForChange(path, document, prompt, &code);
     current.fill(QLatin1Char(' '));
@@ -291,6 +293,7 @@ int runCommand(const QStringList& arguments) {
         return fail(Usage, known ? QStringLiteral("wrong number of arguments for %1 (see --help)").arg(command)
                                  : QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
     ContactDocument document;
+    document.setKeepsHistory(false); // one command, nothing to undo
     int code = Ok;
     if (command == QLatin1String("resave")) {
         QString why;

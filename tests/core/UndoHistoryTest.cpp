@@ -47,7 +47,10 @@ TEST(ContactBlockChange, TurnsEitherStateIntoTheOtherByteForByte) {
         std::vector<int> placesBack; // the contacts undo brings back, or where it takes one out
     } cases[] = {
         {"one deleted in the middle", blockNamed({"Ann", "Bob", "Cy"}), blockNamed({"Ann", "Cy"}), {1}},
-        {"several deleted apart", blockNamed({"Ann", "Bob", "Cy", "Dee", "Eve"}), blockNamed({"Bob", "Dee"}), {0, 2, 4}},
+        {"several deleted apart",
+         blockNamed({"Ann", "Bob", "Cy", "Dee", "Eve"}),
+         blockNamed({"Bob", "Dee"}),
+         {0, 2, 4}},
         {"one added at the end", blockNamed({"Ann", "Bob"}), blockNamed({"Ann", "Bob", "Cy"}), {2}},
         {"one added in front", blockNamed({"Ann", "Bob"}), blockNamed({"Cy", "Ann", "Bob"}), {0}},
         {"one edited", blockNamed({"Ann", "Bob", "Cy"}), blockNamed({"Ann", "Bobby", "Cy"}), {1}},
@@ -107,8 +110,8 @@ struct UndoRig {
         FolderTree tree;
         tree.buildNewFile();
         Folder* top = tree.first();
-        Folder* work = addFolder(tree, top, QStringLiteral("Work"), tree.takeNextFolderId(),
-                                 contactsNamed({"Ann", "Bob"}));
+        Folder* work =
+            addFolder(tree, top, QStringLiteral("Work"), tree.takeNextFolderId(), contactsNamed({"Ann", "Bob"}));
         addFolder(tree, work, QStringLiteral("Clients"), tree.takeNextFolderId(), contactsNamed({"Cy"}));
         addFolder(tree, top, QStringLiteral("Family"), tree.takeNextFolderId(), contactsNamed({"Dee", "Eve"}));
         EXPECT_TRUE(ContactFile::save(path, tree, nullptr, false).ok);
@@ -162,10 +165,19 @@ TEST(UndoHistory, EveryKindOfStepIsUndoneAndRedoneByteForByte) {
              record.setFlagIndex(2);
              record.setIconIndex(5);
          }},
-        {"Add contact", [](UndoRig& r) { r.setContacts("Work", {"Ann", "Bob", "Zoe"}); }},
-        {"Edit contact", [](UndoRig& r) { r.setContacts("Work", {"Ann", "Robert"}); }},
+        {"Add contact",
+         [](UndoRig& r) {
+             r.setContacts("Work", {"Ann", "Bob", "Zoe"});
+         }},
+        {"Edit contact",
+         [](UndoRig& r) {
+             r.setContacts("Work", {"Ann", "Robert"});
+         }},
         {"Delete contacts", [](UndoRig& r) { r.setContacts("Family", {}); }},
-        {"Move contact up", [](UndoRig& r) { r.setContacts("Work", {"Bob", "Ann"}); }},
+        {"Move contact up",
+         [](UndoRig& r) {
+             r.setContacts("Work", {"Bob", "Ann"});
+         }},
         {"Drop contacts on folder",
          [](UndoRig& r) {
              r.setContacts("Work", {"Bob"});

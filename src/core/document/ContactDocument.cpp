@@ -393,5 +393,7 @@ ContactDocument::UndoResult ContactDocument::travel(bool back) {
         }
     }
     emit historyChanged();
+    if (result.folder)
+        emit changeShown(result.folder, result.places);
     return result;
 }

@@ -133,6 +133,8 @@ signals:
     void contactsAdded(Folder* folder);
     // An undo or redo gave the folder other contacts: whoever shows them reads them again.
     void contactsRestored(Folder* folder);
+    // After an undo or redo: the folder it shows and the places of the contacts it changed there.
+    void changeShown(Folder* folder, const std::vector<int>& places);
     void historyChanged();
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& fileName);

@@ -32,13 +32,14 @@ bool movePicture(const QString& name, const QString& from, const QString& to) {
 
 } // namespace
 
-PictureHold::PictureHold(const QString& imagesFolder)
-    : imagesFolder_(imagesFolder), hold_(imagesFolder + QStringLiteral("/.undo-XXXXXX")) {}
+PictureHold::PictureHold(const QString& imagesFolder) : imagesFolder_(imagesFolder) {}
 
 bool PictureHold::keep(const QString& name, const QString& folder) {
-    if (!hold_.isValid() || name.isEmpty() || name.contains(u'/'))
+    if (name.isEmpty() || name.contains(u'/'))
         return false;
-    if (!movePicture(name, folder, hold_.path()))
+    if (!hold_)
+        hold_ = std::make_unique<QTemporaryDir>(imagesFolder_ + QStringLiteral("/.undo-XXXXXX"));
+    if (!hold_->isValid() || !movePicture(name, folder, hold_->path()))
         return false;
     names_ << name;
     return true;
@@ -48,7 +49,7 @@ QStringList PictureHold::putBack() {
     QStringList failed;
     QDir().mkpath(imagesFolder_);
     for (const QString& name : names_)
-        if (!movePicture(name, hold_.path(), imagesFolder_) && !QFileInfo::exists(imagesFolder_ + u'/' + name))
+        if (!movePicture(name, hold_->path(), imagesFolder_) && !QFileInfo::exists(imagesFolder_ + u'/' + name))
             failed << name;
     return failed;
 }
@@ -56,7 +57,7 @@ QStringList PictureHold::putBack() {
 QStringList PictureHold::takeAgain() {
     QStringList failed;
     for (const QString& name : names_)
-        if (!movePicture(name, imagesFolder_, hold_.path()) && QFileInfo::exists(imagesFolder_ + u'/' + name))
+        if (!movePicture(name, imagesFolder_, hold_->path()) && QFileInfo::exists(imagesFolder_ + u'/' + name))
             failed << name;
     return failed;
 }

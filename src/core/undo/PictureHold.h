@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // Picture files an edit removed, kept aside (with their thumbnails) instead of deleted while the
 // edit can still be undone: undo puts them back in the pictures folder, redo takes them away
 // again. They are deleted with the hold, when the step leaves the history. The hold is a hidden
@@ -24,6 +26,6 @@ public:
 
 private:
     QString imagesFolder_;
-    QTemporaryDir hold_;
+    std::unique_ptr<QTemporaryDir> hold_; // made when the first picture is kept
     QStringList names_;
 };

@@ -11,6 +11,7 @@
 #include "ui/shell/AddressBookForm.h"
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
+#include "ui/shell/UndoCommands.h"
 #include "ui/vcard/VCardAttachment.h"
 
 namespace AttachedParts {
@@ -55,6 +56,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachImport(form, *actions.importCsv, chooser);
     attachCsvExport(form, *actions.exportCsv, chooser);
     attachVCard(form, *actions.exportVCard, *actions.importVCard, chooser);
+    new UndoCommands(form, actions);
     form.panes().chainTabOrder();
     return files;
 }

@@ -31,7 +31,10 @@ void dropContacts(CommandHost& host, ContactListView& list, FolderTreeModel& nav
         host.messages().notice(MessageKind::Error, added.why());
         return;
     }
-    list.removeSelectedRows();
+    list.removeSelectedRows(
+        moving.size() == 1
+            ? QStringLiteral("Move contact to \"%1\"").arg(target->record.name())
+            : QStringLiteral("Move %1 contacts to \"%2\"").arg(moving.size()).arg(target->record.name()));
     navigator.setLastDropFolder(target);
     if (focus)
         focus->packFocusedFolder();

@@ -5,6 +5,7 @@
 #include "core/document/ContactDocument.h"
 #include "core/model/Folder.h"
 #include "core/settings/SettingsStore.h"
+#include "core/undo/PictureHold.h"
 #include "ui/card/RecordCardController.h"
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
@@ -68,7 +69,7 @@ void ContactEditCommands::addContact() {
     ContactListModel& contacts = *m_list.contacts();
     ContactRecord* added = contacts.contact(contacts.appendContact(std::move(record)));
     m_list.clearSelection();
-    showStoredContact(added);
+    showStoredContact(added, QStringLiteral("Add contact"));
     m_focus.raiseCount();
 }
 
@@ -90,21 +91,28 @@ void ContactEditCommands::editContact() {
     }
     copy.storeInto(*record, StoreMode::Edit, QDateTime::currentDateTime());
     record->ensureUid(); // a contact of an older file gains the identity other programs know it by
-    reportStaging(staging.storeOnOk(copy, *record, [this, record](const QString& name) {
-        return pictureNamedByAnother(*m_list.contacts(), m_focus.listFolder(), m_host.document().tree(), name, record);
-    }));
-    showStoredContact(record);
+    // Removed pictures wait in a hold while the edit can be undone.
+    auto removed = std::make_shared<PictureHold>(staging.imagesFolder());
+    reportStaging(staging.storeOnOk(
+        copy, *record,
+        [this, record](const QString& name) {
+            return pictureNamedByAnother(*m_list.contacts(), m_focus.listFolder(), m_host.document().tree(), name,
+                                         record);
+        },
+        removed.get()));
+    showStoredContact(record, QStringLiteral("Edit contact"), std::move(removed));
 }
 
 // Sorts the list, focuses the stored contact's row in the middle of the view (which shows its card)
 // and marks the file modified.
-void ContactEditCommands::showStoredContact(ContactRecord* record) {
+void ContactEditCommands::showStoredContact(ContactRecord* record, const QString& what,
+                                            std::shared_ptr<PictureHold> pictures) {
     m_list.setUpdatesEnabled(false);
     m_list.sortContacts();
     m_list.setUpdatesEnabled(true);
     m_list.focusRow(rowOf(*m_list.contacts(), record), QAbstractItemView::PositionAtCenter);
     m_list.viewport()->update();
-    m_host.document().setModified(true);
+    m_host.document().recordChange(what, std::move(pictures));
     m_host.refreshCommandState();
 }
 

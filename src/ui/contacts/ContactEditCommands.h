@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class CommandHost;
 struct ContactActions;
@@ -10,6 +11,7 @@ class ContactListView;
 class ContactRecord;
 class FolderFocusController;
 class ItemForm;
+class PictureHold;
 class RecordCardController;
 struct StagingOutcome;
 
@@ -31,7 +33,7 @@ public slots:
     void editContact();
 
 private:
-    void showStoredContact(ContactRecord* record);
+    void showStoredContact(ContactRecord* record, const QString& what, std::shared_ptr<PictureHold> pictures = {});
     void reportStaging(const StagingOutcome& outcome);
 
     CommandHost& m_host;

@@ -52,6 +52,7 @@ OperationResult ContactListModel::unpack(Folder& folder, const ContactListOrder:
     folder.record.setContactCount(static_cast<qint32>(sorted.size()));
     folder.unreadableRest = std::move(unreadableRest);
     replaceRows(std::move(sorted));
+    storedOrder_ = std::move(pointers);
     return damage.isEmpty() ? OperationResult::done() : OperationResult::failed(damage);
 }
 
@@ -70,7 +71,17 @@ void ContactListModel::clear() {
     block_ = QByteArray();
 }
 
+int ContactListModel::rowOfStoredPlace(int place) const {
+    if (place < 0 || place >= static_cast<int>(storedOrder_.size()))
+        return -1;
+    for (size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row].get() == storedOrder_[place])
+            return static_cast<int>(row);
+    return -1;
+}
+
 void ContactListModel::replaceRows(std::vector<std::unique_ptr<ContactRecord>> rows) {
+    storedOrder_.clear();
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();

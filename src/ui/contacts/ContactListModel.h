@@ -34,6 +34,9 @@ public:
     // `selected` (indexed by row), followed by the unreadable rest of the block.
     void pack(Folder& folder, const std::vector<bool>& selected);
     void clear();
+    // The row of the contact that stood at `place` in the folder's stored order when it was last
+    // unpacked; -1 when it is gone.
+    int rowOfStoredPlace(int place) const;
 
     // A stable sort by the state; persistent indexes (and so the selection) follow their rows.
     void sortBy(const ContactListOrder::SortState& sort);
@@ -62,6 +65,7 @@ private:
     void repaintFrom(int row, int lastRow = -1);
 
     std::vector<std::unique_ptr<ContactRecord>> rows_;
+    std::vector<const ContactRecord*> storedOrder_; // compared, never followed
     // The block the rows came from (or were last packed into). Packing writes into its memory once
     // the folder lets go of it: a large folder's block then needs no fresh pages at every switch.
     QByteArray block_;

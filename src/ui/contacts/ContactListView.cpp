@@ -262,7 +262,7 @@ void ContactListView::deleteSelectedContacts() {
     removeSelectedRows();
 }
 
-void ContactListView::removeSelectedRows() {
+void ContactListView::removeSelectedRows(const QString& what) {
     const std::vector<bool> selected = selectedRows();
     const int count = static_cast<int>(std::count(selected.begin(), selected.end(), true));
     if (count == 0)
@@ -283,7 +283,11 @@ void ContactListView::removeSelectedRows() {
         focusRow(focus);
     else
         currentRowChanged({});
-    emit contactsModified();
+    emit contactsModified(what.isEmpty() ? (count == 1 ? QStringLiteral("Delete contact")
+                                                       : QStringLiteral("Delete %1 contacts").arg(count))
+                                         : what);
+    if (what.isEmpty())
+        emit contactsDeletedForGood(count);
 }
 
 std::vector<const ContactRecord*> ContactListView::selectedContacts() const {
@@ -313,7 +317,7 @@ void ContactListView::moveFocused(int step) {
     if (to >= 0 && to < model_->contactCount())
         model_->moveContact(focused.row(), to);
     scrollTo(currentIndex(), PositionAtCenter);
-    emit contactsModified();
+    emit contactsModified(step < 0 ? QStringLiteral("Move contact up") : QStringLiteral("Move contact down"));
 }
 
 void ContactListView::composeEmail() {
@@ -332,7 +336,7 @@ void ContactListView::dropFocusedRowOn(int target, DropPlace place) {
     const int from = currentIndex().row();
     if (from >= 0 && target >= 0 && target < model_->contactCount() && target != from && hasSelectedContact())
         model_->moveContact(from, ContactListOrder::dropDestination(from, target, place));
-    emit contactsModified();
+    emit contactsModified(QStringLiteral("Move contact"));
 }
 
 void ContactListView::keyPressEvent(QKeyEvent* event) {

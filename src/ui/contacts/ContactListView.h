@@ -72,7 +72,9 @@ public slots:
     // Asks first while "WarnIfDeleting" is on; the next unselected row takes the focus.
     void deleteSelectedContacts();
     // Takes the selected rows out without asking (they were moved to another folder).
-    void removeSelectedRows();
+    // Takes the selected rows out of the list; `what` names the change for the undo history (by
+    // default they are deleted).
+    void removeSelectedRows(const QString& what = {});
     void moveFocusedUp();
     void moveFocusedDown();
     // E-mails the focused contact's default address; nothing without one.
@@ -81,9 +83,10 @@ public slots:
 signals:
     void focusedContactChanged(ContactRecord* contact); // nullptr: no row focused
     void commandStateChanged();                         // 100 ms after the selection changed
-    void noRecordSelected(); // the selection became empty: clear the details, show the placeholder
-    void contactsModified(); // rows were deleted, moved or reordered
+    void noRecordSelected();                    // the selection became empty: clear the details, show the placeholder
+    void contactsModified(const QString& what); // rows were deleted, moved or reordered: the change's name
     void contactsDeleted(int count);
+    void contactsDeletedForGood(int count); // deleted by the user, not moved to another folder
     void editRequested();
     void notesColumnClicked();
     void rowMenuRequested(const QPoint& globalPos);

@@ -39,8 +39,8 @@ private:
     ContactListView& m_list;
 };
 
-void markModified(CommandHost& host) {
-    host.document().setModified(true);
+void recordChange(CommandHost& host, const QString& what) {
+    host.document().recordChange(what);
     host.refreshCommandState();
 }
 
@@ -68,7 +68,8 @@ void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordC
         });
     QObject::connect(&focus, &FolderFocusController::commandStateChanged, window,
                      [&host] { host.refreshCommandState(); });
-    QObject::connect(&focus, &FolderFocusController::contactsModified, window, [&host] { markModified(host); });
+    QObject::connect(&focus, &FolderFocusController::contactsModified, window,
+                     [&host](const QString& what) { recordChange(host, what); });
     // Before every write the focused folder's rows go back into its block.
     QObject::connect(&host.document(), &ContactDocument::aboutToSave, &focus,
                      &FolderFocusController::packFocusedFolder);
@@ -77,10 +78,15 @@ void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordC
         if (folder == focus.listFolder())
             focus.packFocusedFolder();
     });
-    QObject::connect(&host.document(), &ContactDocument::contactsAdded, &focus, [&focus](Folder* folder) {
+    const auto showAgain = [&focus](Folder* folder) {
         if (folder == focus.listFolder())
             focus.folderFocusEntered(folder);
-    });
+    };
+    QObject::connect(&host.document(), &ContactDocument::contactsAdded, &focus, showAgain);
+    // An undo or redo gave the folder other contacts; those it changed are selected.
+    QObject::connect(&host.document(), &ContactDocument::contactsRestored, &focus, showAgain);
+    QObject::connect(&host.document(), &ContactDocument::changeShown, &focus,
+                     &FolderFocusController::selectStoredPlaces);
 }
 
 void connectListToCard(CommandHost& host, ContactListView& list, const RecordCardParts& card) {
@@ -97,7 +103,13 @@ void connectListToCard(CommandHost& host, ContactListView& list, const RecordCar
     QObject::connect(&list, &ContactListView::noRecordSelected, controller,
                      [controller] { controller->showEmptyCard(EmptyCardReason::NothingSelected); });
     QObject::connect(&list, &ContactListView::commandStateChanged, window, [&host] { host.refreshCommandState(); });
-    QObject::connect(&list, &ContactListView::contactsModified, window, [&host] { markModified(host); });
+    QObject::connect(&list, &ContactListView::contactsModified, window,
+                     [&host](const QString& what) { recordChange(host, what); });
+    // After the command states, which clear the message panel.
+    QObject::connect(&list, &ContactListView::contactsDeletedForGood, window, [&host](int count) {
+        host.setStatusText(count == 1 ? QStringLiteral(" Deleted 1 contact - Ctrl+Z to undo")
+                                      : QStringLiteral(" Deleted %1 contacts - Ctrl+Z to undo").arg(count));
+    });
     CardPageList* pages = card.pageList;
     QObject::connect(&list, &ContactListView::notesColumnClicked, pages, [pages] { pages->focusPage(kNotesPage); });
     QObject::connect(controller, &RecordCardController::contactShown, &list, [&host, &list](ContactRecord* record) {

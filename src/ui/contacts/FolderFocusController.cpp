@@ -156,6 +156,27 @@ void FolderFocusController::raiseCount() {
     tree_.notifyChanged(listFolder_);
 }
 
+void FolderFocusController::selectStoredPlaces(Folder* folder, const std::vector<int>& places) {
+    ContactListModel& contacts = *list_.contacts();
+    const int count = contacts.contactCount();
+    if (folder != listFolder_ || !listTakesContacts() || count == 0 || places.empty())
+        return;
+    for (int row = 0; row < count; ++row)
+        contacts.contact(row)->setSelected(false);
+    int focus = -1;
+    for (const int place : places) {
+        const int row = contacts.rowOfStoredPlace(std::min(place, count - 1));
+        if (row < 0)
+            continue;
+        contacts.contact(row)->setSelected(true);
+        if (focus < 0)
+            focus = row;
+    }
+    list_.selectRowsMarkedInRecords();
+    if (focus >= 0)
+        list_.focusRow(focus, QAbstractItemView::PositionAtCenter);
+}
+
 void FolderFocusController::removeAllContacts() {
     for (const QString& question : removeAllQuestions())
         if (messages_.askYesNo(MessageKind::Warning, question, HelpTopics::deletingAllContacts()) != MessageResult::Yes)
@@ -168,5 +189,5 @@ void FolderFocusController::removeAllContacts() {
     }
     if (listFolder_)
         emit cardPlaceholderRequested(emptyFolderText());
-    emit contactsModified();
+    emit contactsModified(QStringLiteral("Remove all contacts"));
 }

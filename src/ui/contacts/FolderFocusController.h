@@ -45,6 +45,9 @@ public:
     // written, before closing, and after contacts were dropped onto another folder. A folder whose
     // block could not be read is never packed: its contacts and count stay as stored.
     void packFocusedFolder();
+    // After an undo or redo: the contacts at these places of the listed folder's stored order are
+    // selected, the first focused; a place past the end stands for the last contact.
+    void selectStoredPlaces(Folder* folder, const std::vector<int>& places);
     // "Remove all contacts...": after three questions, empties every folder.
     void removeAllContacts();
 
@@ -55,7 +58,7 @@ signals:
     void cardPlaceholderRequested(const QString& text); // the record card shows this text instead
     void blockDamaged(const QString& folderName, const QString& damage);
     void commandStateChanged();
-    void contactsModified();
+    void contactsModified(const QString& what);
 
 private:
     void pack(Folder& folder);

@@ -62,7 +62,7 @@ public:
     }
     void stored() {
         m_shown = m_pictures->entries();
-        m_host.document().setModified(true);
+        m_host.document().recordChange(QStringLiteral("Change pictures"));
     }
 
     CommandHost::ContactState contactState() const override {

@@ -39,7 +39,7 @@ void importCsvCommand(CommandHost& host, const FileChooser& chooser) {
     if (form.exec() != QDialog::Accepted)
         return;
     host.navigatorView()->viewport()->update();
-    host.document().setModified(true);
+    host.document().recordChange(QStringLiteral("Import CSV"));
     host.refreshCommandState();
 }
 

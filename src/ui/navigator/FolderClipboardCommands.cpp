@@ -90,7 +90,7 @@ void FolderClipboardCommands::pasteFolders() {
     if (!pasted.error.isEmpty())
         m_host.messages().notice(MessageKind::Error, pasted.error);
     if (pasted.changed())
-        NavigatorCommands::markChanged(m_host);
+        NavigatorCommands::markChanged(m_host, QStringLiteral("Paste folder"));
     else
         m_host.refreshCommandState();
     // After the command states, which clear the message panel.
@@ -108,7 +108,7 @@ bool FolderClipboardCommands::pasteCut(Folder* target) {
     if (FolderMoves::moveInto(m_model.tree(), cut, target) > 0) {
         if (target)
             m_model.tree().setExpanded(target, true);
-        NavigatorCommands::markChanged(m_host);
+        NavigatorCommands::markChanged(m_host, QStringLiteral("Move folder"));
     } else {
         qCInfo(lcUi) << "cut folder not moved: the target lies inside it";
         m_host.refreshCommandState();

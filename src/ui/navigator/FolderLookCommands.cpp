@@ -46,7 +46,7 @@ void FolderLookCommands::setIcon(int number) {
         return;
     focused->record.setIconIndex(number);
     m_host.document().tree().notifyChanged(focused);
-    NavigatorCommands::markChanged(m_host);
+    NavigatorCommands::markChanged(m_host, QStringLiteral("Folder icon"));
 }
 
 void FolderLookCommands::setFlag(int number) {
@@ -55,7 +55,7 @@ void FolderLookCommands::setFlag(int number) {
         return;
     focused->record.setFlagIndex(number);
     m_host.document().tree().notifyChanged(focused);
-    NavigatorCommands::markChanged(m_host);
+    NavigatorCommands::markChanged(m_host, QStringLiteral("Folder flag"));
 }
 
 void FolderLookCommands::chooseCaptionColour() {
@@ -71,5 +71,5 @@ void FolderLookCommands::chooseCaptionColour() {
         return;
     focused->record.setTextColor(FolderLook::recordValue(*chosen));
     m_host.document().tree().notifyChanged(focused);
-    NavigatorCommands::markChanged(m_host);
+    NavigatorCommands::markChanged(m_host, QStringLiteral("Folder colour"));
 }

@@ -22,8 +22,8 @@ NavigatorCommands::NavigatorCommands(CommandHost& host, FolderTreeModel& model)
     host.navigatorView()->installEventFilter(this);
 }
 
-void NavigatorCommands::markChanged(CommandHost& host) {
-    host.document().setModified(true);
+void NavigatorCommands::markChanged(CommandHost& host, const QString& what) {
+    host.document().recordChange(what);
     host.refreshCommandState();
 }
 
@@ -41,8 +41,8 @@ void NavigatorCommands::startEditing(Folder* added) {
         return;
     if (Folder* parent = added->parent())
         m_host.document().tree().setExpanded(parent, true);
+    markChanged(m_host, QStringLiteral("Add folder"));
     renameFocused();
-    markChanged(m_host);
 }
 
 void NavigatorCommands::renameFocused() {
@@ -70,7 +70,7 @@ void NavigatorCommands::finishRename(Folder* folder, const QString& text) {
     const QModelIndex index = m_model.indexOf(folder);
     view->update(index);
     view->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    markChanged(m_host);
+    markChanged(m_host, QStringLiteral("Rename folder"));
 }
 
 void NavigatorCommands::showDuplicateName() {
@@ -107,6 +107,7 @@ void NavigatorCommands::deleteFocused() {
         m_host.messages().askYesNo(MessageKind::Warning, DeleteQuestions::folder(*focused), HelpTopics::deleting()) !=
             MessageResult::Yes)
         return;
+    const QString name = focused->record.name();
     QItemSelectionModel* selection = m_host.navigatorView()->selectionModel();
     {
         // The view would move its current row off the removed row by itself and focus that folder;
@@ -118,7 +119,7 @@ void NavigatorCommands::deleteFocused() {
     m_host.navigatorView()->viewport()->update();
     if (!tree.focused())
         m_model.announceFocus(); // the list lets go of the deleted folder's contacts
-    markChanged(m_host);
+    markChanged(m_host, QStringLiteral("Delete folder \"%1\"").arg(name));
 }
 
 bool NavigatorCommands::eventFilter(QObject* watched, QEvent* event) {

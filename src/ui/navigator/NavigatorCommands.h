@@ -16,7 +16,8 @@ public:
     NavigatorCommands(CommandHost& host, FolderTreeModel& model);
 
     // Every change of a folder sets the modified flag and refreshes the command state.
-    static void markChanged(CommandHost& host);
+    // Records the change, named for the undo history, and brings the commands up to date.
+    static void markChanged(CommandHost& host, const QString& what);
 
 public slots:
     void addFolder();

@@ -145,7 +145,7 @@ void NavigatorDragDrop::dropFolder(const Place& at) {
     if (Folder* parent = dragged->parent())
         tree.setExpanded(parent, true);
     m_view->scrollTo(m_model.indexOf(dragged));
-    NavigatorCommands::markChanged(m_host);
+    NavigatorCommands::markChanged(m_host, QStringLiteral("Move folder"));
 }
 
 void NavigatorDragDrop::scrollNearEdge(const QPoint& point) {

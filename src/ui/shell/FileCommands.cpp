@@ -117,7 +117,11 @@ void FileCommands::changePassword() {
         m_dialogs.changePassword(document.isProtected(), m_host.settings().showHints);
     if (!key)
         return;
+    const bool wasProtected = document.isProtected();
     document.setFileKey(std::move(*key));
+    document.recordChange(!document.isProtected() ? QStringLiteral("Remove password")
+                          : wasProtected          ? QStringLiteral("Change password")
+                                                  : QStringLiteral("Set password"));
     m_host.refreshCommandState();
 }
 

@@ -79,6 +79,8 @@ void buildHelp(QMainWindow* w, MainActions& a) {
 void MainMenus::build(QMainWindow* w, MainActions& a) {
     buildFile(w, a);
     QMenu* edit = addMenu(w, "editMenu", QStringLiteral("&Edit"));
+    edit->addActions({a.undo, a.redo});
+    edit->addSeparator();
     edit->addActions({a.cut, a.copy, a.paste});
     buildView(w, a);
     w->menuBar()->addMenu(a.searchMenu);

@@ -146,6 +146,7 @@ void importCommand(CommandHost& host, const FileChooser& chooser) {
         return;
     }
     host.navigatorView()->viewport()->update();
+    host.document().recordChange(QStringLiteral("Import vCards"));
     host.refreshCommandState();
     host.messages().notice(MessageKind::Information, importSummary(result, folder->record.name()));
 }
