@@ -173,7 +173,7 @@ void UndoTest::menuNamesTheStepAndIsDisabledWithoutOne() {
     actions.undo->trigger();
     QCOMPARE(names(), QStringList({"Ann", "Bob", "Cat"}));
     QCOMPARE(list().selectedContacts().size(), size_t(3));
-    QVERIFY(!m_form->document().isModified()) << "back where the file was read";
+    QVERIFY2(!m_form->document().isModified(), "back where the file was read");
     QCOMPARE(actions.redo->text(), QStringLiteral("&Redo Delete 3 contacts"));
     QVERIFY(!actions.undo->isEnabled());
 }

@@ -10,6 +10,21 @@ bool sameRecord(FolderRecord a, const FolderRecord& b) {
     return a == b;
 }
 
+// The folder that shows what a change of the tree's shape did: the first, in pre-order, that is not
+// the folder that stood in its place before (a folder brought back, or the one after a folder taken
+// away); nullptr when every place holds the same folder.
+Folder* firstChangedFolder(const TreeSnapshot& before, const FolderTree& after) {
+    const std::vector<TreeSnapshot::Entry>& was = before.entries();
+    size_t i = 0;
+    Folder* last = nullptr;
+    for (Folder* f = after.first(); f; f = after.next(f), ++i) {
+        if (i >= was.size() || was[i].record.folderId() != f->record.folderId() || was[i].depth != f->depth())
+            return f;
+        last = f;
+    }
+    return i < was.size() ? last : nullptr;
+}
+
 } // namespace
 
 UndoStep UndoStep::between(const TreeSnapshot& before, const TreeSnapshot& now, QString what) {
@@ -59,6 +74,11 @@ bool UndoStep::apply(FolderTree& tree, Shown* shown) {
     TreeSnapshot current = TreeSnapshot::of(tree);
     FolderTree fresh;
     tree_->buildInto(fresh);
+    if (Folder* changed = firstChangedFolder(current, fresh)) {
+        fresh.clearSelection();
+        fresh.setSelected(changed, true);
+        fresh.setFocused(changed);
+    }
     const bool hasExtensions = fresh.sourceHasExtensions();
     tree.takeContentFrom(fresh);
     tree.setSourceHasExtensions(hasExtensions);
