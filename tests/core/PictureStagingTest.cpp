@@ -1,5 +1,6 @@
 #include "core/contacts/PictureStaging.h"
 #include "core/contacts/ContactWorkCopy.h"
+#include "core/undo/PictureHold.h"
 
 #include "TestSupport.h"
 
@@ -160,4 +161,24 @@ TEST_F(PictureStagingTest, AFolderThatCannotBeMadeLeavesThePicturesOut) {
     EXPECT_FALSE(blocked.storeOnOk(copy, record).folderReady);
     EXPECT_TRUE(record.list(ListSlot::Images).isEmpty());
     EXPECT_EQ(record.integer("NumOfImages"), 0);
+}
+
+// While the edit can be undone, a removed picture waits in a hold instead of being deleted.
+TEST_F(PictureStagingTest, ARemovedPictureWaitsInTheHoldUntilItGoesForGood) {
+    put(m_images, m_all[0]);
+    ContactRecord record = contactWith({m_all[0]});
+    ContactWorkCopy copy = ContactWorkCopy::load(record);
+    ASSERT_TRUE(m_staging.openForEdit(record, copy).ok());
+    copy.removedImages() = copy.entries(ListSlot::Images);
+    copy.entries(ListSlot::Images).clear();
+    auto hold = std::make_unique<PictureHold>(m_images);
+
+    EXPECT_TRUE(m_staging.storeOnOk(copy, record, {}, hold.get()).ok());
+    EXPECT_EQ(present(m_images, m_all), QStringList());
+    EXPECT_EQ(hold->names(), QStringList{m_all[0]});
+    EXPECT_TRUE(hold->putBack().isEmpty());
+    EXPECT_EQ(readFile(m_images + u'/' + m_all[0]), m_all[0].toUtf8());
+    EXPECT_TRUE(hold->takeAgain().isEmpty());
+    hold.reset();
+    EXPECT_EQ(QDir(m_images).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }

@@ -66,12 +66,10 @@ TEST(ContactBlockChange, TurnsEitherStateIntoTheOtherByteForByte) {
         std::optional<ContactBlockChange> change = ContactBlockChange::between(c.from, c.to);
         ASSERT_TRUE(change);
         EXPECT_EQ(change->changedPlaces(), c.placesBack);
-        const std::optional<QByteArray> back = change->apply(c.to);
-        ASSERT_TRUE(back);
-        EXPECT_EQ(*back, c.from);
-        const std::optional<QByteArray> again = change->apply(c.from);
-        ASSERT_TRUE(again);
-        EXPECT_EQ(*again, c.to);
+        ASSERT_TRUE(change->fits(c.to));
+        EXPECT_EQ(change->apply(c.to), c.from);
+        ASSERT_TRUE(change->fits(c.from));
+        EXPECT_EQ(change->apply(c.from), c.to);
     }
 }
 
@@ -91,7 +89,7 @@ TEST(ContactBlockChange, KeepsOnlyWhatChangedAndRefusesAnotherState) {
     ASSERT_TRUE(sorted);
     EXPECT_LT(sorted->memoryBytes(), all.size() / 50); // a sort keeps where contacts were, not the contacts
 
-    EXPECT_FALSE(change->apply(all)) << "applied to contacts it was not made against";
+    EXPECT_FALSE(change->fits(all)) << "contacts it was not made against";
 
     // Only the Selected byte differs: the list's selection is no change of the user's.
     std::vector<ContactRecord> selected = contactsNamed({"Ann", "Bob"});

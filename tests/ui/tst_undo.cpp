@@ -30,6 +30,7 @@ private slots:
     void deletedContactComesBackSelectedInItsPlace();
     void deletedFolderComesBackWithItsContactsAcrossASave();
     void menuNamesTheStepAndIsDisabledWithoutOne();
+    void undoneFolderColourKeepsItsContactsListed();
 
 private:
     Folder* folder(const QString& name) const;
@@ -50,9 +51,9 @@ void UndoTest::init() {
     g_messages.clear();
     FolderTree tree;
     Folder* home = addFolder(tree, nullptr, QStringLiteral("Quorvin"), 0);
-    addFolder(tree, home, QStringLiteral("Friends"), 101,
-              {makeContact(QStringLiteral("Ann")), makeContact(QStringLiteral("Bob")),
-               makeContact(QStringLiteral("Cat"))});
+    addFolder(
+        tree, home, QStringLiteral("Friends"), 101,
+        {makeContact(QStringLiteral("Ann")), makeContact(QStringLiteral("Bob")), makeContact(QStringLiteral("Cat"))});
     addFolder(tree, home, QStringLiteral("Work"), 102, {makeContact(QStringLiteral("Zed"))});
     tree.setLastFolderId(102);
     m_path = m_home->filePath(QStringLiteral("undo.qrv"));
@@ -161,8 +162,8 @@ void UndoTest::menuNamesTheStepAndIsDisabledWithoutOne() {
     QVERIFY(!actions.undo->isEnabled());
     QVERIFY(!actions.redo->isEnabled());
     QCOMPARE(actions.undo->text(), QStringLiteral("&Undo"));
-    QCOMPARE(actions.redo->shortcuts(),
-             QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    QCOMPARE(actions.redo->shortcuts(), QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                             QKeySequence(QStringLiteral("Ctrl+Y"))}));
 
     m_form->document().tree().setFocused(folder(QStringLiteral("Friends")));
     list().selectAllContacts();
@@ -176,6 +177,17 @@ void UndoTest::menuNamesTheStepAndIsDisabledWithoutOne() {
     QVERIFY2(!m_form->document().isModified(), "back where the file was read");
     QCOMPARE(actions.redo->text(), QStringLiteral("&Redo Delete 3 contacts"));
     QVERIFY(!actions.undo->isEnabled());
+}
+
+// A step that changes a folder's record only: the list shows the folder's contacts all along.
+void UndoTest::undoneFolderColourKeepsItsContactsListed() {
+    m_form->document().tree().setFocused(folder(QStringLiteral("Friends")));
+    folder(QStringLiteral("Friends"))->record.setTextColor(0x0000ff);
+    m_form->document().recordChange(QStringLiteral("Folder colour"));
+    m_form->actions().undo->trigger();
+    QCOMPARE(folder(QStringLiteral("Friends"))->record.textColor(), 0u);
+    QCOMPARE(names(), QStringList({"Ann", "Bob", "Cat"}));
+    QCOMPARE(folder(QStringLiteral("Friends"))->record.contactCount(), 3);
 }
 
 QTEST_MAIN(UndoTest)

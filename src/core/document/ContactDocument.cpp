@@ -349,10 +349,15 @@ ContactDocument::UndoResult ContactDocument::travel(bool back) {
     const bool replacesTree = step.changesShape();
     UndoStep::Shown shown;
     bool applied = false;
+    // Whoever holds contacts outside the tree lets go of them (they are collected already), and so
+    // does the baseline, so that a large folder's block can be changed where it lies.
+    emit aboutToRestore();
+    m_baseline.reset();
     try {
         BulkUpdateFlag::Scope bulk(m_bulk);
         applied = step.apply(m_tree, &shown);
     } catch (const std::bad_alloc&) {
+        takeBaseline();
         result.problem = kNoMemory;
         return result;
     }
@@ -384,8 +389,6 @@ ContactDocument::UndoResult ContactDocument::travel(bool back) {
     if (replacesTree) {
         emit contentReplaced();
     } else if (result.folder) {
-        for (Folder* changed : shown.changed)
-            emit contactsRestored(changed);
         if (result.folder != m_tree.focused()) {
             m_tree.clearSelection();
             m_tree.setSelected(result.folder, true);

@@ -131,9 +131,11 @@ signals:
     // packs them before and reads them again after.
     void contactsAboutToBeAdded(Folder* folder);
     void contactsAdded(Folder* folder);
-    // An undo or redo gave the folder other contacts: whoever shows them reads them again.
-    void contactsRestored(Folder* folder);
-    // After an undo or redo: the folder it shows and the places of the contacts it changed there.
+    // An undo or redo is about to change the tree: whoever holds contacts outside it (collected
+    // already) lets go of them.
+    void aboutToRestore();
+    // After an undo or redo: the folder it shows (focused) and the places of the contacts it changed
+    // there; whoever let go of contacts at aboutToRestore shows that folder's again.
     void changeShown(Folder* folder, const std::vector<int>& places);
     void historyChanged();
     void modifiedChanged(bool modified);

@@ -78,19 +78,11 @@ void ContactBlockChange::addTaken(qint32 from) {
     runs_.push_back({from, 1, {}});
 }
 
-void ContactBlockChange::addStored(const char* bytes, qsizetype length) {
-    if (runs_.empty() || runs_.back().from >= 0)
-        runs_.push_back({-1, 0, {}});
-    runs_.back().bytes.append(bytes, length);
-    ++runs_.back().count;
-}
-
 std::optional<ContactBlockChange> ContactBlockChange::between(const QByteArray& from, const QByteArray& to) {
     const PieceTable was(from);
     const PieceTable now(to);
     UnusedPieces unused(now);
-    ContactBlockChange change;
-    change.appliesToCount_ = now.count();
+    std::vector<qint32> taken(was.count(), -1); // the piece of `to` each piece of `from` is found as
     int last = -1;
     bool same = was.count() == now.count();
     for (int i = 0; i < was.count(); ++i) {
@@ -100,55 +92,134 @@ std::optional<ContactBlockChange> ContactBlockChange::between(const QByteArray& 
             j = unused.find(was, i, now);
         if (j >= 0) {
             unused.use(j);
-            change.addTaken(j);
             last = j;
-        } else {
-            change.addStored(was.data(i), was.pieces.length(i));
         }
+        taken[i] = j;
         same = same && j == i;
     }
     if (same)
         return std::nullopt;
+    ContactBlockChange change;
+    change.appliesToCount_ = now.count();
+    change.describe(from, was.pieces, taken);
     return change;
 }
 
-std::optional<QByteArray> ContactBlockChange::apply(const QByteArray& current) {
-    const FolderContactBlock::Pieces pieces = FolderContactBlock::piecesOf(current);
-    if (pieces.count() != appliesToCount_)
-        return std::nullopt;
-    qsizetype size = 0;
-    qint32 made = 0;
-    for (const Run& run : runs_) {
-        if (run.from >= 0 && (run.from > appliesToCount_ - run.count))
-            return std::nullopt;
-        size += run.from < 0 ? run.bytes.size() : pieces.starts[run.from + run.count] - pieces.starts[run.from];
-        made += run.count;
+// Runs for a state whose pieces are taken from the other state where `taken` says, stored (as one
+// copy per stretch of neighbouring pieces) where it says -1.
+void ContactBlockChange::describe(const QByteArray& block, const FolderContactBlock::Pieces& pieces,
+                                  const std::vector<qint32>& taken) {
+    const int count = pieces.count();
+    for (int i = 0; i < count;) {
+        if (taken[i] >= 0) {
+            addTaken(taken[i]);
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < count && taken[end] < 0)
+            ++end;
+        runs_.push_back({-1, end - i, block.mid(pieces.starts[i], pieces.starts[end] - pieces.starts[i])});
+        i = end;
     }
-    QByteArray result;
-    result.reserve(size);
-    std::vector<qint32> placeOf(appliesToCount_, -1); // where each piece of `current` went
+}
+
+bool ContactBlockChange::fits(const QByteArray& current) const {
+    if (FolderContactBlock::piecesOf(current).count() != appliesToCount_)
+        return false;
+    for (const Run& run : runs_)
+        if (run.from >= 0 && (run.from > appliesToCount_ - run.count))
+            return false;
+    return true;
+}
+
+QByteArray ContactBlockChange::apply(QByteArray current) {
+    return commit(prepare(current));
+}
+
+ContactBlockChange::Prepared ContactBlockChange::prepare(QByteArray& current) const {
+    const FolderContactBlock::Pieces pieces = FolderContactBlock::piecesOf(current);
+    std::vector<qint32> placeOf(appliesToCount_, -1); // where each piece of `current` goes
     qint32 place = 0;
+    bool inOrder = true; // every taken run after the one before: the block can be edited where it lies
+    qint32 next = 0;
     for (const Run& run : runs_) {
-        if (run.from < 0) {
-            result.append(run.bytes);
-        } else {
-            result.append(current.constData() + pieces.starts[run.from],
-                          pieces.starts[run.from + run.count] - pieces.starts[run.from]);
+        if (run.from >= 0) {
+            inOrder = inOrder && run.from >= next;
+            next = run.from + run.count;
             for (qint32 k = 0; k < run.count; ++k)
                 placeOf[run.from + k] = place + k;
         }
         place += run.count;
     }
+    Prepared prepared;
     // The way back: every piece of `current` taken from the result or stored.
-    ContactBlockChange back;
-    back.appliesToCount_ = made;
-    for (qint32 j = 0; j < appliesToCount_; ++j) {
-        if (placeOf[j] >= 0)
-            back.addTaken(placeOf[j]);
-        else
-            back.addStored(current.constData() + pieces.starts[j], pieces.length(j));
+    prepared.back = std::make_unique<ContactBlockChange>();
+    prepared.back->appliesToCount_ = place;
+    prepared.back->describe(current, pieces, placeOf);
+    if (place == 0) // nothing is left: the way back holds the block
+        return prepared;
+    if (inOrder)
+        prepared.edits = editsOf(pieces);
+    constexpr size_t kMostEdits = 16; // each moves the rest of the block
+    if (!inOrder || prepared.edits.size() > kMostEdits) {
+        prepared.edits.clear();
+        prepared.block = assemble(current, pieces);
+        return prepared;
     }
-    *this = std::move(back);
+    // A few stretches replaced in a block nobody else holds cost no new memory, which for a large
+    // folder is most of the time an undo takes; the room is taken first, so the edits cannot fail.
+    qsizetype size = current.size();
+    for (const Edit& edit : prepared.edits)
+        size += edit.bytes.size() - edit.length;
+    if (size > current.size())
+        current.reserve(size);
+    prepared.block = std::move(current);
+    prepared.tookBlock = true;
+    return prepared;
+}
+
+std::vector<ContactBlockChange::Edit> ContactBlockChange::editsOf(const FolderContactBlock::Pieces& pieces) const {
+    std::vector<Edit> edits;
+    QByteArray pending;
+    qint32 next = 0;
+    const auto flush = [&](qint32 upTo) {
+        if (upTo > next || !pending.isEmpty())
+            edits.push_back(
+                {pieces.starts[next], pieces.starts[upTo] - pieces.starts[next], std::exchange(pending, {})});
+    };
+    for (const Run& run : runs_) {
+        if (run.from < 0) {
+            pending += run.bytes;
+            continue;
+        }
+        flush(run.from);
+        next = run.from + run.count;
+    }
+    flush(appliesToCount_);
+    return edits;
+}
+
+QByteArray ContactBlockChange::commit(Prepared prepared) noexcept {
+    for (auto edit = prepared.edits.rbegin(); edit != prepared.edits.rend(); ++edit)
+        prepared.block.replace(edit->at, edit->length, edit->bytes);
+    *this = std::move(*prepared.back);
+    return std::move(prepared.block);
+}
+
+QByteArray ContactBlockChange::assemble(const QByteArray& current, const FolderContactBlock::Pieces& pieces) const {
+    qsizetype size = 0;
+    for (const Run& run : runs_)
+        size += run.from < 0 ? run.bytes.size() : pieces.starts[run.from + run.count] - pieces.starts[run.from];
+    QByteArray result;
+    result.reserve(size);
+    for (const Run& run : runs_) {
+        if (run.from < 0)
+            result.append(run.bytes);
+        else
+            result.append(current.constData() + pieces.starts[run.from],
+                          pieces.starts[run.from + run.count] - pieces.starts[run.from]);
+    }
     return result;
 }
 

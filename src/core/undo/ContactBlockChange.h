@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/model/FolderContactBlock.h"
+
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,9 +19,27 @@ public:
     // same order.
     static std::optional<ContactBlockChange> between(const QByteArray& from, const QByteArray& to);
 
-    // Turns `current`, the state the change was made against, into the other state, and becomes
-    // the change that turns it back. nullopt, changing nothing, when `current` is not that state.
-    std::optional<QByteArray> apply(const QByteArray& current);
+    // Whether `current` is the state the change was made against.
+    bool fits(const QByteArray& current) const;
+    // Turns `current`, a state it fits, into the other state, and becomes the change that turns it
+    // back. A block given whole (moved in, held nowhere else) is changed where it lies when it can be.
+    QByteArray apply(QByteArray current);
+    // The same in two halves: prepare takes whatever memory it needs (and may fail for the lack of
+    // it, changing nothing), commit cannot fail.
+    struct Edit {
+        qsizetype at;
+        qsizetype length;
+        QByteArray bytes;
+    };
+    struct Prepared {
+        QByteArray block;
+        std::vector<Edit> edits; // made in `block` from the last
+        bool tookBlock = false;  // `block` is the one given, not yet changed
+        std::unique_ptr<ContactBlockChange> back;
+    };
+    // `current` is taken into the result (tookBlock) or left as it was.
+    Prepared prepare(QByteArray& current) const;
+    QByteArray commit(Prepared prepared) noexcept;
 
     // Where the contacts the given state gains from the change's own bytes stand in it (a contact
     // deleted and brought back); when there are none, the place where contacts went missing.
@@ -33,7 +54,9 @@ private:
         QByteArray bytes;
     };
     void addTaken(qint32 from);
-    void addStored(const char* bytes, qsizetype length);
+    std::vector<Edit> editsOf(const FolderContactBlock::Pieces& pieces) const;
+    QByteArray assemble(const QByteArray& current, const FolderContactBlock::Pieces& pieces) const;
+    void describe(const QByteArray& block, const FolderContactBlock::Pieces& pieces, const std::vector<qint32>& taken);
 
     std::vector<Run> runs_;
     qint32 appliesToCount_ = 0; // the pieces of the state the change applies to

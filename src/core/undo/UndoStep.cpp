@@ -87,26 +87,44 @@ bool UndoStep::apply(FolderTree& tree, Shown* shown) {
     return true;
 }
 
-// Every folder's new block is made before any is changed, so a step that does not fit leaves the
-// tree as it was.
+// Every folder's contacts are checked, and the memory for their change taken, before any is
+// changed: a step that does not fit, or finds no memory, leaves the tree as it was.
 bool UndoStep::applyToFolders(FolderTree& tree, Shown* shown) {
     std::vector<Folder*> folders;
     for (Folder* f = tree.first(); f; f = tree.next(f))
         folders.push_back(f);
-    std::vector<std::optional<ContactBlockChange>> back(folders_.size());
-    std::vector<QByteArray> blocks(folders_.size());
-    for (size_t i = 0; i < folders_.size(); ++i) {
-        const FolderChange& change = folders_[i];
+    for (const FolderChange& change : folders_) {
         if (change.place >= static_cast<int>(folders.size()))
             return false;
         if (!change.contacts)
             continue;
         const std::optional<QByteArray> current = folders[change.place]->viewContacts();
-        back[i] = change.contacts;
-        std::optional<QByteArray> made = current ? back[i]->apply(*current) : std::nullopt;
-        if (!made)
+        if (!current || !change.contacts->fits(*current))
             return false;
-        blocks[i] = std::move(*made);
+    }
+    std::vector<ContactBlockChange::Prepared> prepared(folders_.size());
+    std::vector<QByteArray> blocks(folders_.size());
+    std::vector<quint64> versions(folders_.size());
+    size_t done = 0;
+    try {
+        for (; done < folders_.size(); ++done) {
+            if (!folders_[done].contacts)
+                continue;
+            Folder* folder = folders[folders_[done].place];
+            versions[done] = folder->contactsVersion();
+            blocks[done] = *folder->viewContacts();
+            folder->setContacts({}); // the block is the change's alone to edit
+            prepared[done] = folders_[done].contacts->prepare(blocks[done]);
+        }
+    } catch (const std::bad_alloc&) {
+        // Every folder gets back its block untouched.
+        for (size_t i = 0; i <= done && i < folders_.size(); ++i) {
+            if (!folders_[i].contacts)
+                continue;
+            QByteArray& block = prepared[i].tookBlock ? prepared[i].block : blocks[i];
+            folders[folders_[i].place]->restoreHeld(HeldBlock(versions[i], block));
+        }
+        throw;
     }
     for (size_t i = 0; i < folders_.size(); ++i) {
         FolderChange& change = folders_[i];
@@ -116,9 +134,7 @@ bool UndoStep::applyToFolders(FolderTree& tree, Shown* shown) {
                 shown->folder = folder;
                 shown->places = change.contacts->changedPlaces();
             }
-            folder->setContacts(std::move(blocks[i]));
-            shown->changed.push_back(folder);
-            change.contacts = std::move(back[i]);
+            folder->setContacts(change.contacts->commit(std::move(prepared[i])));
         }
         if (change.record) {
             FolderRecord other = *change.record;

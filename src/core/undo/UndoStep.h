@@ -27,7 +27,6 @@ public:
     struct Shown {
         Folder* folder = nullptr;
         std::vector<int> places;
-        std::vector<Folder*> changed; // every folder whose contacts the step changed
     };
 
     // The step from `before` to the tree as it stands (`now` taken of it); a step that changes

@@ -83,10 +83,15 @@ void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordC
             focus.folderFocusEntered(folder);
     };
     QObject::connect(&host.document(), &ContactDocument::contactsAdded, &focus, showAgain);
-    // An undo or redo gave the folder other contacts; those it changed are selected.
-    QObject::connect(&host.document(), &ContactDocument::contactsRestored, &focus, showAgain);
+    // An undo or redo: the list lets go of its rows (packed already) and shows the focused folder's
+    // contacts again once they are restored, those the step changed selected.
+    QObject::connect(&host.document(), &ContactDocument::aboutToRestore, &focus, &FolderFocusController::dropList);
     QObject::connect(&host.document(), &ContactDocument::changeShown, &focus,
-                     &FolderFocusController::selectStoredPlaces);
+                     [&focus](Folder* folder, const std::vector<int>& places) {
+                         if (!focus.listFolder())
+                             focus.folderFocusEntered(folder);
+                         focus.selectStoredPlaces(folder, places);
+                     });
 }
 
 void connectListToCard(CommandHost& host, ContactListView& list, const RecordCardParts& card) {

@@ -47,10 +47,12 @@ void UndoCommands::showHistory() {
     const QString undo = document.undoText();
     const QString redo = document.redoText();
     // "&&" keeps an ampersand in a step's name from becoming an accelerator.
-    m_actions.undo->setText(undo.isEmpty() ? QStringLiteral("&Undo")
-                                           : QStringLiteral("&Undo ") + QString(undo).replace(u'&', QStringLiteral("&&")));
-    m_actions.redo->setText(redo.isEmpty() ? QStringLiteral("&Redo")
-                                           : QStringLiteral("&Redo ") + QString(redo).replace(u'&', QStringLiteral("&&")));
+    m_actions.undo->setText(undo.isEmpty()
+                                ? QStringLiteral("&Undo")
+                                : QStringLiteral("&Undo ") + QString(undo).replace(u'&', QStringLiteral("&&")));
+    m_actions.redo->setText(redo.isEmpty()
+                                ? QStringLiteral("&Redo")
+                                : QStringLiteral("&Redo ") + QString(redo).replace(u'&', QStringLiteral("&&")));
     m_actions.undo->setEnabled(!undo.isEmpty());
     m_actions.redo->setEnabled(!redo.isEmpty());
 }
