@@ -110,7 +110,7 @@ void connectListToCard(CommandHost& host, ContactListView& list, const RecordCar
     QObject::connect(&list, &ContactListView::commandStateChanged, window, [&host] { host.refreshCommandState(); });
     QObject::connect(&list, &ContactListView::contactsModified, window,
                      [&host](const QString& what) { recordChange(host, what); });
-    // After the command states, which clear the message panel.
+    // After the command states.
     QObject::connect(&list, &ContactListView::contactsDeletedForGood, window, [&host](int count) {
         host.setStatusText(count == 1 ? QStringLiteral(" Deleted 1 contact - Ctrl+Z to undo")
                                       : QStringLiteral(" Deleted %1 contacts - Ctrl+Z to undo").arg(count));

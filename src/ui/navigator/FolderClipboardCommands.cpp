@@ -93,7 +93,7 @@ void FolderClipboardCommands::pasteFolders() {
         NavigatorCommands::markChanged(m_host, QStringLiteral("Paste folder"));
     else
         m_host.refreshCommandState();
-    // After the command states, which clear the message panel.
+    // After the command states.
     if (!pasted.renamed.isEmpty())
         m_host.setStatusText(QStringLiteral(" Pasted \"%1\" as \"%2\": a folder of that name is already there")
                                  .arg(pasted.renamed.first().first, pasted.renamed.first().second));

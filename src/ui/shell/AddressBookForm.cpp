@@ -229,7 +229,10 @@ void AddressBookForm::refreshCommandState() {
     }
     const CommandState s = computeCommandState(in);
     setWindowTitle(s.title);
-    m_panes.statusMessage->setText(s.messagePanel);
+    // A message stays until the next one: "Deleted 3 contacts - Ctrl+Z to undo" outlives the
+    // selection settling after the delete.
+    if (!s.messagePanel.isEmpty())
+        m_panes.statusMessage->setText(s.messagePanel);
     m_panes.statusFolders->setText(s.folderPanel);
     m_panes.statusContacts->setText(s.contactPanel);
     m_panes.statusImages->setText(s.imagePanel);

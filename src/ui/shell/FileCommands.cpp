@@ -106,7 +106,7 @@ bool FileCommands::saveAs() {
     return written;
 }
 
-// After the command states, which clear the message panel.
+// After the command states.
 void FileCommands::showSaved() {
     m_host.setStatusText(QStringLiteral(" Saved ") + QFileInfo(m_host.document().fileName()).fileName());
 }

@@ -37,7 +37,7 @@ void UndoCommands::travel(bool back) {
     m_host.refreshCommandState();
     if (!result.problem.isEmpty())
         m_host.messages().notice(result.ok ? MessageKind::Warning : MessageKind::Error, result.problem);
-    // After the command states, which clear the message panel.
+    // After the command states.
     if (result.ok)
         m_host.setStatusText((back ? QStringLiteral(" Undone: ") : QStringLiteral(" Redone: ")) + result.what);
 }
