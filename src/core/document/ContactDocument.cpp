@@ -338,6 +338,12 @@ ContactDocument::UndoResult ContactDocument::redo() {
     return travel(false);
 }
 
+// An undo that changed nothing: whoever let go of the contacts at aboutToRestore shows them again.
+void ContactDocument::showUnchanged() {
+    if (Folder* focused = m_tree.focused())
+        emit changeShown(focused, {});
+}
+
 ContactDocument::UndoResult ContactDocument::travel(bool back) {
     UndoResult result;
     collectHeldContacts();
@@ -359,6 +365,7 @@ ContactDocument::UndoResult ContactDocument::travel(bool back) {
     } catch (const std::bad_alloc&) {
         takeBaseline();
         result.problem = kNoMemory;
+        showUnchanged();
         return result;
     }
     if (!applied) {
@@ -368,6 +375,7 @@ ContactDocument::UndoResult ContactDocument::travel(bool back) {
         m_history.forgetSavedState();
         result.problem = QStringLiteral("The contacts changed in a way the undo history cannot follow, so it was "
                                         "cleared. Nothing was changed.");
+        showUnchanged();
         return result;
     }
     if (step.changesKey()) {

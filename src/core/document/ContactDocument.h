@@ -146,6 +146,7 @@ private:
     SaveResult writeLocked(const QString& path, bool makeBak, SaveConsent consent);
     void setFileName(const QString& name);
     UndoResult travel(bool back);
+    void showUnchanged();
     void forgetHistory();
     void takeBaseline();
     void recordPendingChange();

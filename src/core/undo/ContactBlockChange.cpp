@@ -15,10 +15,12 @@ struct PieceTable {
     std::vector<XXH64_hash_t> hashes;
     const QByteArray& block;
 
-    explicit PieceTable(const QByteArray& bytes) : pieces(FolderContactBlock::piecesOf(bytes)), block(bytes) {
-        hashes.reserve(pieces.count());
-        for (int i = 0; i < pieces.count(); ++i)
-            hashes.push_back(XXH3_64bits(data(i) + skip(i), pieces.length(i) - skip(i)));
+    explicit PieceTable(const QByteArray& bytes)
+        : pieces(FolderContactBlock::piecesOf(bytes)), hashes(pieces.count(), 0), block(bytes) {}
+    // Only the pieces that are not the same at both ends are hashed.
+    void hash(int first, int last) {
+        for (int i = first; i < last; ++i)
+            hashes[i] = XXH3_64bits(data(i) + skip(i), pieces.length(i) - skip(i));
     }
     int count() const { return pieces.count(); }
     const char* data(int i) const { return block.constData() + pieces.starts[i]; }
@@ -27,18 +29,22 @@ struct PieceTable {
     bool isRest(int i) const { return skip(i) == 0; }
 };
 
-bool samePiece(const PieceTable& a, int i, const PieceTable& b, int j) {
-    if (a.hashes[i] != b.hashes[j] || a.pieces.length(i) != b.pieces.length(j) || a.isRest(i) != b.isRest(j))
+bool sameBytes(const PieceTable& a, int i, const PieceTable& b, int j) {
+    if (a.pieces.length(i) != b.pieces.length(j) || a.isRest(i) != b.isRest(j))
         return false;
     const int skip = a.skip(i);
     return std::memcmp(a.data(i) + skip, b.data(j) + skip, a.pieces.length(i) - skip) == 0;
 }
 
+bool samePiece(const PieceTable& a, int i, const PieceTable& b, int j) {
+    return a.hashes[i] == b.hashes[j] && sameBytes(a, i, b, j);
+}
+
 // Unused pieces of `to` by hash, each list in order, with how far it has been used up.
 class UnusedPieces {
 public:
-    explicit UnusedPieces(const PieceTable& to) : used_(to.count(), false) {
-        for (int j = 0; j < to.count(); ++j)
+    UnusedPieces(const PieceTable& to, int first, int last) : used_(to.count(), false) {
+        for (int j = first; j < last; ++j)
             byHash_[to.hashes[j]].indexes.push_back(j);
     }
     bool isUsed(int j) const { return used_[j]; }
@@ -79,16 +85,32 @@ void ContactBlockChange::addTaken(qint32 from) {
 }
 
 std::optional<ContactBlockChange> ContactBlockChange::between(const QByteArray& from, const QByteArray& to) {
-    const PieceTable was(from);
-    const PieceTable now(to);
-    UnusedPieces unused(now);
+    PieceTable was(from);
+    PieceTable now(to);
+    // Most changes touch a few contacts: the same ones at both ends are matched by place.
+    int front = 0;
+    while (front < was.count() && front < now.count() && sameBytes(was, front, now, front))
+        ++front;
+    int back = 0;
+    while (back < was.count() - front && back < now.count() - front &&
+           sameBytes(was, was.count() - 1 - back, now, now.count() - 1 - back))
+        ++back;
+    const int wasEnd = was.count() - back;
+    const int nowEnd = now.count() - back;
+    was.hash(front, wasEnd);
+    now.hash(front, nowEnd);
+    UnusedPieces unused(now, front, nowEnd);
     std::vector<qint32> taken(was.count(), -1); // the piece of `to` each piece of `from` is found as
-    int last = -1;
     bool same = was.count() == now.count();
-    for (int i = 0; i < was.count(); ++i) {
+    for (int i = 0; i < front; ++i)
+        taken[i] = i;
+    for (int i = wasEnd; i < was.count(); ++i)
+        taken[i] = i - wasEnd + nowEnd;
+    int last = front - 1;
+    for (int i = front; i < wasEnd; ++i) {
         // Contacts that stay in order continue a run without a search.
         int j = last + 1;
-        if (j >= now.count() || unused.isUsed(j) || !samePiece(was, i, now, j))
+        if (j >= nowEnd || unused.isUsed(j) || !samePiece(was, i, now, j))
             j = unused.find(was, i, now);
         if (j >= 0) {
             unused.use(j);
@@ -159,6 +181,10 @@ ContactBlockChange::Prepared ContactBlockChange::prepare(QByteArray& current) co
     prepared.back->describe(current, pieces, placeOf);
     if (place == 0) // nothing is left: the way back holds the block
         return prepared;
+    if (runs_.size() == 1 && runs_.front().from < 0) { // all of it stored here: shared, not copied
+        prepared.block = runs_.front().bytes;
+        return prepared;
+    }
     if (inOrder)
         prepared.edits = editsOf(pieces);
     constexpr size_t kMostEdits = 16; // each moves the rest of the block
