@@ -9,6 +9,7 @@
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/ThumbnailCommand.h"
+#include "cli/UpcomingCommand.h"
 #include "cli/VCardCommand.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/storage/ContactFile.h"
@@ -58,6 +59,13 @@ const char kHelp[] =
     "                    the last: its id, a colon and the places from 1 of its contacts whose name,\n"
     "                    nickname, default e-mail address or description holds TEXT (any case, any\n"
     "                    accent)\n"
+    "  upcoming FILE [--today YYYY-MM-DD] [--days N]\n"
+    "                    the birthdays (contacts' and their children's) and special dates falling\n"
+    "                    from today to today + N days (default 14), both included, by date then\n"
+    "                    name, one per line: YYYY-MM-DD, years since the stored date (empty for a\n"
+    "                    date without a year), name and what (Birthday, Birthday of CHILD, or the\n"
+    "                    date's label), separated by tabs; 29 February falls on 28 February in\n"
+    "                    other years\n"
     "  export-vcard FILE [--folder ID]\n"
     "                    print the contacts of the file, or of the folder with that id, as vCard 4.0\n"
     "  export-csv FILE [--folder ID]\n"
@@ -279,6 +287,8 @@ int runCommand(const QStringList& arguments) {
         return VCardCommand::runImport(w.mid(1), loadToChange);
     if (command == QLatin1String("find"))
         return FindCommand::run(w.mid(1), loadFile);
+    if (command == QLatin1String("upcoming"))
+        return UpcomingCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("thumbnail"))
         return ThumbnailCommand::run(w.mid(1));
     if (command == QLatin1String("password") && w.size() == 2)

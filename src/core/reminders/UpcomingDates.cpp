@@ -1,0 +1,86 @@
+#include "core/reminders/UpcomingDates.h"
+
+#include "core/editor/Birthday.h"
+#include "core/model/FolderContactBlock.h"
+#include "core/model/FolderTree.h"
+#include "core/util/DayNumber.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace UpcomingDates {
+
+namespace {
+
+struct Window {
+    QDate first;
+    QDate last;
+};
+
+// Adds the date stored as `stored` when it falls in the window.
+void add(std::vector<Date>& dates, const Window& window, double stored, const QString& what, const Date& where) {
+    if (!Birthday::isBirthday(stored))
+        return;
+    const QDate date = DayNumber::toDate(stored);
+    if (!date.isValid())
+        return;
+    const bool yearless = date.year() == DayNumber::kYearlessYear;
+    for (int year = window.first.year(); year <= window.last.year(); ++year) {
+        const QDate day = fallsOn(date, year);
+        if (day < window.first || day > window.last || (!yearless && year < date.year()))
+            continue;
+        Date found = where;
+        found.day = day;
+        found.what = what;
+        if (!yearless)
+            found.years = year - date.year();
+        dates.push_back(std::move(found));
+    }
+}
+
+void addContact(std::vector<Date>& dates, const Window& window, const ContactRecord& contact, Date where) {
+    where.name = contact.text("Name");
+    add(dates, window, contact.date("DateOfBirth"), QStringLiteral("Birthday"), where);
+    for (const ListEntry& child : contact.entries(ListSlot::Children))
+        add(dates, window, child.date("DateOfBirth"), QStringLiteral("Birthday of %1").arg(child.text("Name")), where);
+    for (const ListEntry& special : contact.entries(ListSlot::Dates))
+        add(dates, window, special.date("Date"), special.text("LabelName"), where);
+}
+
+} // namespace
+
+QDate fallsOn(const QDate& stored, int year) {
+    if (stored.month() == 2 && stored.day() == 29 && !QDate::isLeapYear(year))
+        return QDate(year, 2, 28);
+    return QDate(year, stored.month(), stored.day());
+}
+
+Result between(const FolderTree& tree, const QDate& today, int days) {
+    Result result;
+    const Window window{today, today.addDays(std::max(days, 0))};
+    tree.forEach([&](Folder& folder) {
+        Date where;
+        where.folderId = folder.record.folderId();
+        const QString damage = [&] {
+            const std::optional<QByteArray> block = folder.viewContacts();
+            if (!block)
+                return folder.contactsProblem();
+            QByteArray unreadable;
+            return FolderContactBlock::unpackEach(
+                *block,
+                [&](ContactRecord&& contact) {
+                    addContact(result.dates, window, contact, where);
+                    ++where.place;
+                },
+                &unreadable);
+        }();
+        if (!damage.isEmpty())
+            result.damaged << QStringLiteral("%1: %2").arg(folder.record.name(), damage);
+    });
+    std::stable_sort(result.dates.begin(), result.dates.end(), [](const Date& a, const Date& b) {
+        return std::tie(a.day, a.name, a.what) < std::tie(b.day, b.name, b.what);
+    });
+    return result;
+}
+
+} // namespace UpcomingDates
