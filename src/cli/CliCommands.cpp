@@ -5,6 +5,7 @@
 #include "cli/CardCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/ContactJson.h"
+#include "cli/DuplicatesCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
@@ -59,6 +60,10 @@ const char kHelp[] =
     "                    the last: its id, a colon and the places from 1 of its contacts whose name,\n"
     "                    nickname, default e-mail address or description holds TEXT (any case, any\n"
     "                    accent)\n"
+    "  duplicates FILE   one line per group of contacts that are likely one person (the same name\n"
+    "                    in any case, accents, blanks or \"Last, First\" order, the same e-mail\n"
+    "                    address or the same telephone digits), in the order of their first\n"
+    "                    members: FOLDERID:PLACE per member, its place from 1 in its folder\n"
     "  upcoming FILE [--today YYYY-MM-DD] [--days N]\n"
     "                    the birthdays (contacts' and their children's) and special dates falling\n"
     "                    from today to today + N days (default 14), both included, by date then\n"
@@ -287,6 +292,8 @@ int runCommand(const QStringList& arguments) {
         return VCardCommand::runImport(w.mid(1), loadToChange);
     if (command == QLatin1String("find"))
         return FindCommand::run(w.mid(1), loadFile);
+    if (command == QLatin1String("duplicates"))
+        return DuplicatesCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("upcoming"))
         return UpcomingCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("thumbnail"))

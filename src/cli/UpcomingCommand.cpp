@@ -61,12 +61,12 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     const UpcomingDates::Result found = UpcomingDates::between(document.tree(), request.today, request.days);
     QTextStream out(stdout);
     for (const UpcomingDates::Date& date : found.dates)
-        out << date.day.toString(Qt::ISODate) << '\t' << (date.years ? QString::number(*date.years) : QString())
-            << '\t' << date.name << '\t' << date.what << '\n';
+        out << date.day.toString(Qt::ISODate) << '\t' << (date.years ? QString::number(*date.years) : QString()) << '\t'
+            << date.name << '\t' << date.what << '\n';
     out.flush();
     if (!found.damaged.isEmpty())
-        return fail(CliCommands::Unreadable, QStringLiteral("%1 is damaged: %2")
-                                                 .arg(request.file, found.damaged.join(QStringLiteral("; "))));
+        return fail(CliCommands::Unreadable,
+                    QStringLiteral("%1 is damaged: %2").arg(request.file, found.damaged.join(QStringLiteral("; "))));
     return CliCommands::Ok;
 }
 

@@ -23,8 +23,8 @@ QStringList lines(const UpcomingDates::Result& result) {
     QStringList out;
     for (const UpcomingDates::Date& d : result.dates)
         out << QStringLiteral("%1 %2 %3 / %4")
-                   .arg(d.day.toString(Qt::ISODate), d.years ? QString::number(*d.years) : QStringLiteral("-"),
-                        d.name, d.what);
+                   .arg(d.day.toString(Qt::ISODate), d.years ? QString::number(*d.years) : QStringLiteral("-"), d.name,
+                        d.what);
     return out;
 }
 
@@ -40,7 +40,8 @@ struct UpcomingRig {
         tom.setText("Name", QStringLiteral("Tom"));
         tom.setDate("DateOfBirth", day(2015, 1, 2));
         ada.appendEntry(ListSlot::Children, tom);
-        ada.appendEntry(ListSlot::Dates, SpecialDate::entry(QString::fromLatin1(SpecialDate::kAnniversary), day(2012, 12, 30)));
+        ada.appendEntry(ListSlot::Dates,
+                        SpecialDate::entry(QString::fromLatin1(SpecialDate::kAnniversary), day(2012, 12, 30)));
         ada.appendEntry(ListSlot::Dates,
                         SpecialDate::entry(QStringLiteral("Name day"), day(DayNumber::kYearlessYear, 12, 31)));
         addFolder(tree, tree.first(), QStringLiteral("Friends"), tree.takeNextFolderId(),
