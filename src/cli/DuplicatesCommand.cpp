@@ -27,8 +27,9 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     }
     out.flush();
     if (!found.damaged.isEmpty())
-        return CliSupport::fail(CliCommands::Unreadable, QStringLiteral("%1 is damaged: %2")
-                                                             .arg(arguments[0], found.damaged.join(QStringLiteral("; "))));
+        return CliSupport::fail(
+            CliCommands::Unreadable,
+            QStringLiteral("%1 is damaged: %2").arg(arguments[0], found.damaged.join(QStringLiteral("; "))));
     return CliCommands::Ok;
 }
 

@@ -12,12 +12,12 @@ TEST(DuplicateGroups, SamePeopleWrittenDifferentlyAndDifferentPeople) {
         const char* b;
         bool same;
     } names[] = {
-        {"Ada Lindqvist", "ada  LINDQVIST", true},    // case and blanks
-        {"Lindqvist, Ada", "Ada Lindqvist", true},     // "Last, First"
-        {"Søren Ærø", "Soren Aero", true},              // ø/o, æ/ae
+        {"Ada Lindqvist", "ada  LINDQVIST", true},        // case and blanks
+        {"Lindqvist, Ada", "Ada Lindqvist", true},        // "Last, First"
+        {"Søren Ærø", "Soren Aero", true},                // ø/o, æ/ae
         {"José García-Núñez", "Jose Garcia Nunez", true}, // accents, a hyphen
-        {"Дмитрий Волков", "дмитрий волков", true},     // case in another script
-        {"Anna Berg", "Anne Berg", false},              // merely alike
+        {"Дмитрий Волков", "дмитрий волков", true},       // case in another script
+        {"Anna Berg", "Anne Berg", false},                // merely alike
         {"Ada", "Ada Lindqvist", false},
         {"Ada Lindqvist", "Lindqvist Ada", false}, // no comma: the order says who is who
     };

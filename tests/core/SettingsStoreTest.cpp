@@ -177,6 +177,7 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("MinimizeToTray"),
                             QStringLiteral("SnapToDesk"),
                             QStringLiteral("SnapThreshold"),
+                            QStringLiteral("UpcomingDays"),
                             QStringLiteral("DateTimeStyle"),
                             QStringLiteral("KeepInsideDesktop"),
                             QStringLiteral("AllowFullResizing"),

@@ -338,6 +338,15 @@ ContactDocument::UndoResult ContactDocument::redo() {
     return travel(false);
 }
 
+void ContactDocument::showContact(Folder* folder, int place) {
+    if (folder != m_tree.focused()) {
+        m_tree.clearSelection();
+        m_tree.setSelected(folder, true);
+        m_tree.setFocused(folder);
+    }
+    emit changeShown(folder, {place});
+}
+
 // An undo that changed nothing: whoever let go of the contacts at aboutToRestore shows them again.
 void ContactDocument::showUnchanged() {
     if (Folder* focused = m_tree.focused())

@@ -121,6 +121,9 @@ public:
     // stands where it was saved. The tree's focus moves to the folder the step changed.
     UndoResult undo();
     UndoResult redo();
+    // Focuses the folder and asks whoever shows its contacts to show the one at `place` (stored
+    // order, from 0), as after an undo.
+    void showContact(Folder* folder, int place);
 
 signals:
     // Before every write: whoever holds contacts outside the tree (the contact list) packs them.

@@ -61,6 +61,7 @@ Result between(const FolderTree& tree, const QDate& today, int days) {
     tree.forEach([&](Folder& folder) {
         Date where;
         where.folderId = folder.record.folderId();
+        where.folder = &folder;
         const QString damage = [&] {
             const std::optional<QByteArray> block = folder.viewContacts();
             if (!block)

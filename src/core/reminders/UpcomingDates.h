@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class Folder;
 class FolderTree;
 
 // The birthdays (a contact's and its children's) and special dates (anniversaries, name days and the
@@ -18,6 +19,7 @@ struct Date {
     QString name;             // the contact's
     QString what;             // "Birthday", "Birthday of <child>" or the special date's label
     qint32 folderId = 0;      // where the contact is: its folder and place there (from 0)
+    Folder* folder = nullptr; // valid while the tree stands as it was
     int place = 0;
 };
 

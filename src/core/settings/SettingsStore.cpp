@@ -55,6 +55,7 @@ const AnyValue kValues[] = {
     Value<bool>{"MinimizeToTray", &Store::minimizeToTray, false, Step::Options},
     Value<bool>{"SnapToDesk", &Store::snapToDesk, true, Step::Options},
     Value<int>{"SnapThreshold", &Store::snapThreshold, 8, Step::Options},
+    Value<int>{"UpcomingDays", &Store::upcomingDays, 14, Step::Options},
     // Kept, unlike the first versions did, so that the chosen format survives a restart.
     Value<int>{"DateTimeStyle", &Store::dateTimeStyle, 5, Step::Options},
     Value<bool>{"KeepInsideDesktop", &Store::keepInsideDesktop, false, Step::Options},
@@ -106,6 +107,7 @@ struct BoundedValue {
 const BoundedValue kBoundedValues[] = {
     {"AutoSaveMinutes", Store::kAutoSaveMinutesLimits},
     {"SnapThreshold", Store::kSnapThresholdLimits},
+    {"UpcomingDays", Store::kUpcomingDaysLimits},
     {"DateTimeStyle", Store::kDateTimeStyleLimits},
 };
 

@@ -26,6 +26,7 @@ public:
     };
     static constexpr Limits kAutoSaveMinutesLimits{1, 999}; // "AutoSaveMinutes"
     static constexpr Limits kSnapThresholdLimits{1, 100};   // "SnapThreshold"
+    static constexpr Limits kUpcomingDaysLimits{1, 366};    // "UpcomingDays"
     static constexpr Limits kDateTimeStyleLimits{0, 11};    // "DateTimeStyle"
 
     // What the main window remembers of one view.
@@ -75,6 +76,7 @@ public:
     bool minimizeToTray;    // "MinimizeToTray": the tray icon is shown exactly while this is on
     bool snapToDesk;        // "SnapToDesk"
     int snapThreshold;      // "SnapThreshold"
+    int upcomingDays;       // "UpcomingDays": how far ahead View > Upcoming dates looks
     bool keepInsideDesktop; // "KeepInsideDesktop"
     bool allowFullResizing; // "AllowFullResizing"
     bool showHints;         // "showhints": tooltips of the whole application

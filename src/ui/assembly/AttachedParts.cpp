@@ -12,6 +12,7 @@
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
 #include "ui/shell/UndoCommands.h"
+#include "ui/shell/UpcomingAttachment.h"
 #include "ui/vcard/VCardAttachment.h"
 
 namespace AttachedParts {
@@ -57,6 +58,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachCsvExport(form, *actions.exportCsv, chooser);
     attachVCard(form, *actions.exportVCard, *actions.importVCard, chooser);
     new UndoCommands(form, actions);
+    attachUpcoming(form, *actions.showUpcoming);
     form.panes().chainTabOrder();
     return files;
 }

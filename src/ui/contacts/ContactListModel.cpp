@@ -64,6 +64,8 @@ void ContactListModel::pack(Folder& folder, const std::vector<bool>& selected) {
     FolderContactBlock::packInto(block, rows_, folder.unreadableRest);
     folder.setContacts(block);
     block_ = std::move(block);
+    storedOrder_.resize(rows_.size()); // the block now holds the rows in list order
+    std::transform(rows_.begin(), rows_.end(), storedOrder_.begin(), [](const auto& r) { return r.get(); });
 }
 
 void ContactListModel::clear() {

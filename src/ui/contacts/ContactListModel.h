@@ -35,7 +35,7 @@ public:
     void pack(Folder& folder, const std::vector<bool>& selected);
     void clear();
     // The row of the contact that stood at `place` in the folder's stored order when it was last
-    // unpacked; -1 when it is gone.
+    // unpacked or packed; -1 when it is gone.
     int rowOfStoredPlace(int place) const;
 
     // A stable sort by the state; persistent indexes (and so the selection) follow their rows.

@@ -33,6 +33,8 @@ void MainActions::createViewActions(QWidget* o) {
     showDetails = checkable(makePlain(o, "actionShowDetails", QStringLiteral("Show item details")));
     switchView = make(o, "actionSwitchView", QStringLiteral("Switch to Vertical Small View"), Name::VerticalView, {},
                       QKeySequence(Qt::Key_F8));
+    showUpcoming = makePlain(o, "actionShowUpcoming", QStringLiteral("&Upcoming birthdays and dates..."),
+                             QKeySequence(QStringLiteral("Ctrl+Shift+U")));
     viewButton = make(o, "actionViewButton", QStringLiteral("View"), Name::VerticalView,
                       QStringLiteral("Switch to vert or horiz view"));
 }

@@ -25,6 +25,7 @@ struct MainActions : FileActions, EditActions, SearchActions, FolderActions, Con
     QAction* showFolders = nullptr;     // "Show &Folders"
     QAction* showDetails = nullptr;     // "Show item details"
     QAction* switchView = nullptr;      // "Switch to Vertical Small View" F8 (follows the view)
+    QAction* showUpcoming = nullptr;    // "&Upcoming birthdays and dates..." Ctrl+Shift+U
     QAction* viewButton = nullptr;      // the toolbar's view button, hint "Switch to vert or horiz view"
     // Tools
     QMenu* toolsMenu = nullptr;

@@ -39,6 +39,8 @@ void buildView(QMainWindow* w, MainActions& a) {
     QMenu* view = addMenu(w, "viewMenu", QStringLiteral("&View"));
     view->addActions({a.showSearchBar, a.showMainToolbar, a.showFolders, a.showDetails});
     view->addSeparator();
+    view->addAction(a.showUpcoming);
+    view->addSeparator();
     view->addAction(a.switchView);
 }
 
