@@ -11,9 +11,11 @@
 #include "ui/shell/MainActions.h"
 #include "ui/shell/MainPanes.h"
 #include "ui/shell/UpcomingForm.h"
+#include "ui/shell/WelcomePanel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +33,7 @@ private slots:
     void cleanup();
     void listsTheComingDaysWithTodayMarked();
     void enterShowsTheChosenContactInTheWindow();
+    void welcomePanelListsTheWeek();
 
 private:
     static QString row(const QTreeWidget& list, int index);
@@ -51,7 +54,7 @@ void UpcomingTest::init() {
     ContactRecord bob = makeContact(QStringLiteral("Bob"));
     bob.setDate("DateOfBirth", DayNumber::fromDate(m_today.addDays(1).addYears(-40)));
     bob.appendEntry(ListSlot::Dates, SpecialDate::entry(QStringLiteral("Anniversary"),
-                                                       DayNumber::fromDate(m_today.addDays(20).addYears(-5))));
+                                                        DayNumber::fromDate(m_today.addDays(20).addYears(-5))));
     ContactRecord cy = makeContact(QStringLiteral("Cy"));
     cy.setDate("DateOfBirth", 0);
     addFolder(tree, home, QStringLiteral("Friends"), 101, {cy, ann, bob});
@@ -110,6 +113,21 @@ void UpcomingTest::enterShowsTheChosenContactInTheWindow() {
     QCOMPARE(list->focusedContact()->text("Name"), QStringLiteral("Bob"));
     QCOMPARE(window.document().tree().focused()->record.name(), QStringLiteral("Friends"));
     QCOMPARE(window.actions().showUpcoming->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+U")));
+}
+
+void UpcomingTest::welcomePanelListsTheWeek() {
+    AddressBookForm window(&g_messages);
+    attachParts(window);
+    window.startUp();
+    QVERIFY(window.document().open(m_path, {}).ok());
+    window.document().tree().setFocused(window.document().tree().first()); // the home folder
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QLabel* upcoming = window.panes().welcome->upcomingLabel();
+    QTRY_VERIFY(upcoming->isVisible());
+    QVERIFY(upcoming->text().contains(QStringLiteral("Today: Ann - Birthday, 30 years")));
+    QVERIFY(upcoming->text().contains(QStringLiteral("Bob - Birthday, 40 years")));
+    QVERIFY(!upcoming->text().contains(QStringLiteral("Anniversary"))); // 20 days ahead
 }
 
 QTEST_MAIN(UpcomingTest)

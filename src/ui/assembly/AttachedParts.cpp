@@ -58,7 +58,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachCsvExport(form, *actions.exportCsv, chooser);
     attachVCard(form, *actions.exportVCard, *actions.importVCard, chooser);
     new UndoCommands(form, actions);
-    attachUpcoming(form, *actions.showUpcoming);
+    attachUpcoming(form, *actions.showUpcoming, *form.panes().welcome);
     form.panes().chainTabOrder();
     return files;
 }

@@ -68,6 +68,11 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QWidget(parent) {
               "welcomeMail");
     connect(mail, &QLabel::linkActivated, this, &WelcomePanel::supportMailRequested);
     column->addWidget(mail);
+    m_upcoming = label(content, QString(), "welcomeUpcoming");
+    m_upcoming->hide();
+    connect(m_upcoming, &QLabel::linkActivated, this, &WelcomePanel::upcomingRequested);
+    column->addSpacing(6);
+    column->addWidget(m_upcoming);
     column->addStretch(1);
 
     auto* productRow = new QHBoxLayout;
@@ -82,6 +87,19 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QWidget(parent) {
     auto* slogan = label(content, QStringLiteral("Lorq Quorvin 1.70 - every contact in its place"), "welcomeSlogan");
     slogan->setStyleSheet(QStringLiteral("color: #6b7280;"));
     column->addWidget(slogan);
+}
+
+void WelcomePanel::setUpcoming(const QStringList& lines) {
+    m_upcoming->setVisible(!lines.isEmpty());
+    if (lines.isEmpty())
+        return;
+    m_upcoming->setText(QStringLiteral("<b>Coming up</b><br>") + lines.join(QStringLiteral("<br>")) +
+                        QStringLiteral("<br><a href=\"upcoming\">All upcoming birthdays and dates...</a>"));
+}
+
+void WelcomePanel::showEvent(QShowEvent* event) {
+    emit aboutToShow();
+    QWidget::showEvent(event);
 }
 
 void WelcomePanel::paintEvent(QPaintEvent*) {
