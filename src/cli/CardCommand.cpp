@@ -98,7 +98,6 @@ int run(const QStringList& arguments, const FileLoader& load) {
     if (!wrong.isEmpty())
         return fail(CliCommands::Usage, wrong);
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     if (!load(request.file, document, &code))
         return code;

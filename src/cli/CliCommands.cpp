@@ -135,6 +135,7 @@ bool loadForChange(const QString& path, ContactDocument& document, const Contact
 
 // Reads a file; on refusal prints the reason and gives the exit code in *code.
 bool load(const QString& path, ContactDocument& document, const ContactFile::PasswordPrompt& prompt, int* code) {
+    document.setKeepsHistory(false); // one command, nothing to undo
     const ContactFile::ReadResult result = document.open(path, prompt);
     switch (result.status) {
     case ContactFile::ReadStatus::Ok:
@@ -166,7 +167,6 @@ bool load(const QString& path, ContactDocument& document, const ContactFile::Pas
 
 int commandNew(const QString& path, bool force) {
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     QString why;
     if (!document.holdWriterLock(path, kWriterWaitMs, &why))
         return fail(Unreadable, why);
@@ -196,7 +196,6 @@ int commandPassword(const QString& path) {
         return request.wrongTries == 0 ? std::optional<QString>(current) : std::nullopt;
     };
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = Ok;
     const bool loaded = loadForChange(path, document, prompt, &code);
     current.fill(QLatin1Char(' '));
@@ -310,7 +309,6 @@ int runCommand(const QStringList& arguments) {
         return fail(Usage, known ? QStringLiteral("wrong number of arguments for %1 (see --help)").arg(command)
                                  : QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = Ok;
     if (command == QLatin1String("resave")) {
         QString why;

@@ -67,4 +67,8 @@ int saveImported(ContactDocument& document, int imported) {
     return CliCommands::Ok;
 }
 
+QString damagedText(const QString& file, const QStringList& damaged) {
+    return QStringLiteral("%1 is damaged: %2").arg(file, damaged.join(QStringLiteral("; ")));
+}
+
 } // namespace CliSupport

@@ -20,6 +20,8 @@ namespace CliSupport {
 std::optional<qint32> folderOption(const QStringList& words, qsizetype from, QString* why);
 // Prints "quorvin-cli: <message>" on standard error and gives back the exit code.
 int fail(int code, const QString& message);
+// "FILE is damaged: " and the damage of each folder that could not be read whole.
+QString damagedText(const QString& file, const QStringList& damaged);
 // The first folder with that id in navigator order; nullptr when there is none.
 Folder* folderWithId(const FolderTree& tree, qint32 folderId);
 // Ok for a save that wrote; otherwise prints why `path` was not written and gives exit code 1.

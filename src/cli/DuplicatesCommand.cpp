@@ -13,7 +13,6 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     if (arguments.size() != 1)
         return CliSupport::fail(CliCommands::Usage, QStringLiteral("duplicates needs one contact file (see --help)"));
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     if (!load(arguments[0], document, &code))
         return code;
@@ -27,9 +26,7 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     }
     out.flush();
     if (!found.damaged.isEmpty())
-        return CliSupport::fail(
-            CliCommands::Unreadable,
-            QStringLiteral("%1 is damaged: %2").arg(arguments[0], found.damaged.join(QStringLiteral("; "))));
+        return CliSupport::fail(CliCommands::Unreadable, CliSupport::damagedText(arguments[0], found.damaged));
     return CliCommands::Ok;
 }
 

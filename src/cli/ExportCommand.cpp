@@ -43,7 +43,6 @@ int run(const char* command, const QStringList& arguments, const CardCommand::Fi
                     why.isEmpty() ? QStringLiteral("%1 needs a contact file (see --help)").arg(QLatin1String(command))
                                   : why);
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     return load(arguments[0], document, &code) ? exportFrom(document, arguments[0], *folderId, write) : code;
 }

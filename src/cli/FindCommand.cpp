@@ -63,7 +63,6 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     if (const QString wrong = parse(arguments, request); !wrong.isEmpty())
         return fail(CliCommands::Usage, wrong);
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     if (!load(request.file, document, &code))
         return code;
@@ -82,8 +81,7 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
             damaged << QStringLiteral("folder %1: %2").arg(f->record.folderId()).arg(damage);
     out.flush();
     if (!damaged.isEmpty())
-        return fail(CliCommands::Unreadable,
-                    QStringLiteral("%1 is damaged: %2").arg(request.file, damaged.join(QStringLiteral("; "))));
+        return fail(CliCommands::Unreadable, CliSupport::damagedText(request.file, damaged));
     return CliCommands::Ok;
 }
 

@@ -117,7 +117,6 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     if (const QString wrong = parse(arguments, request); !wrong.isEmpty())
         return fail(CliCommands::Usage, wrong);
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     return load(request.file, document, &code) ? importInto(document, request) : code;
 }

@@ -54,7 +54,6 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     if (const QString wrong = parse(arguments, request); !wrong.isEmpty())
         return fail(CliCommands::Usage, wrong);
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     if (!load(request.file, document, &code))
         return code;
@@ -65,8 +64,7 @@ int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
             << date.name << '\t' << date.what << '\n';
     out.flush();
     if (!found.damaged.isEmpty())
-        return fail(CliCommands::Unreadable,
-                    QStringLiteral("%1 is damaged: %2").arg(request.file, found.damaged.join(QStringLiteral("; "))));
+        return fail(CliCommands::Unreadable, CliSupport::damagedText(request.file, found.damaged));
     return CliCommands::Ok;
 }
 

@@ -45,7 +45,6 @@ int runImport(const QStringList& arguments, const CardCommand::FileLoader& load)
         return fail(CliCommands::Usage,
                     QStringLiteral("import-vcard needs a contact file, a vCard file and --folder ID (see --help)"));
     ContactDocument document;
-    document.setKeepsHistory(false); // one command, nothing to undo
     int code = CliCommands::Ok;
     return load(arguments[0], document, &code) ? importInto(document, arguments[1], *folderId) : code;
 }
