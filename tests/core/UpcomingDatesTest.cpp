@@ -76,6 +76,10 @@ TEST(UpcomingDates, TwentyNinthOfFebruaryFallsOnTheTwentyEighthInOtherYears) {
     EXPECT_EQ(lines(UpcomingDates::between(rig.tree, QDate(2028, 2, 20), 14)),
               QStringList({"2028-02-29 32 Leap / Birthday"}));
     EXPECT_EQ(UpcomingDates::fallsOn(QDate(1996, 2, 29), 2100), QDate(2100, 2, 28));
+    UpcomingDates::Date date{QDate(2030, 1, 1), 1, QStringLiteral("Ada"), QStringLiteral("Anniversary")};
+    EXPECT_EQ(UpcomingDates::describe(date), QStringLiteral("Anniversary, 1 year"));
+    date.years.reset();
+    EXPECT_EQ(UpcomingDates::describe(date), QStringLiteral("Anniversary")) << "a date without its year";
     // A date still to come is no anniversary yet.
     EXPECT_EQ(lines(UpcomingDates::between(rig.tree, QDate(2029, 12, 30), 5)),
               QStringList({"2029-12-30 17 Ada / Anniversary", "2029-12-31 - Ada / Name day",

@@ -4,7 +4,6 @@
 #include "core/model/FolderTree.h"
 #include "core/text/SearchFold.h"
 
-#include <numeric>
 #include <unordered_map>
 
 namespace DuplicateGroups {
@@ -113,24 +112,11 @@ Result find(const FolderTree& tree) {
     std::vector<Member> members;
     Groups groups;
     KeyIndex keys;
-    tree.forEach([&](Folder& folder) {
-        const std::optional<QByteArray> block = folder.viewContacts();
-        if (!block) {
-            result.damaged << QStringLiteral("%1: %2").arg(folder.record.name(), folder.contactsProblem());
-            return;
-        }
-        int place = 0;
-        QByteArray unreadable;
-        const QString damage = FolderContactBlock::unpackEach(
-            *block,
-            [&](ContactRecord&& contact) {
-                members.push_back({&folder, place++});
-                addContact(contact, groups.add(), keys, groups);
-            },
-            &unreadable);
-        if (!damage.isEmpty())
-            result.damaged << QStringLiteral("%1: %2").arg(folder.record.name(), damage);
-    });
+    result.damaged =
+        FolderContactBlock::forEachContactInTree(tree, [&](Folder& folder, int place, ContactRecord&& contact) {
+            members.push_back({&folder, place});
+            addContact(contact, groups.add(), keys, groups);
+        });
     // Each group is numbered by its first member, so walking the contacts in order gives the groups
     // in the order of their first members.
     std::unordered_map<int, size_t> groupOf;

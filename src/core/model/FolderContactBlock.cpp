@@ -1,5 +1,7 @@
 #include "core/model/FolderContactBlock.h"
 
+#include "core/model/FolderTree.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -179,6 +181,24 @@ Pieces piecesOf(const QByteArray& block) {
     }
     pieces.starts.push_back(block.size());
     return pieces;
+}
+
+QStringList forEachContactInTree(const FolderTree& tree,
+                                 const std::function<void(Folder& folder, int place, ContactRecord&& contact)>& visit) {
+    QStringList damaged;
+    tree.forEach([&](Folder& folder) {
+        const std::optional<QByteArray> block = folder.viewContacts();
+        QString damage = folder.contactsProblem();
+        if (block) {
+            int place = 0;
+            QByteArray unreadable;
+            damage = unpackEach(
+                *block, [&](ContactRecord&& contact) { visit(folder, place++, std::move(contact)); }, &unreadable);
+        }
+        if (!damage.isEmpty())
+            damaged << QStringLiteral("%1: %2").arg(folder.record.name(), damage);
+    });
+    return damaged;
 }
 
 int countContacts(const QByteArray& block) {

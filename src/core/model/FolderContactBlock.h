@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class FolderTree;
+
 // The serialized contacts of one folder: per contact the 4040-byte record image, then the thirteen
 // sub-list buffers, each as a 32-bit length and its bytes, then its extension area, whose length the
 // image holds at offset 4 (0 for none; only the Unicode form has any). No header, no count, no trailer.
@@ -66,6 +68,11 @@ QString exportRefusal(const Folder& folder, const Unpacked& unpacked);
 // copies each one once; returns the damage text (empty when the whole block was read).
 QString unpackEach(const QByteArray& block, const std::function<void(ContactRecord&&)>& take,
                    QByteArray* unreadableRest);
+// Hands every complete contact of every folder, in the navigator's order, to `visit` with its folder
+// and place (from 0), for work over the whole file; gives back "FOLDER: damage" for each folder whose
+// contacts could not all be read.
+QStringList forEachContactInTree(const FolderTree& tree,
+                                 const std::function<void(Folder& folder, int place, ContactRecord&& contact)>& visit);
 // Calls `text` with every text field of every complete contact, its entries' included, without
 // building the contacts: the field, the image it lies in (the record's or the entry's) and the
 // list it belongs to (empty for the record's own fields); `notes`, when given, with each notes

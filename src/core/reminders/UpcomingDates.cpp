@@ -49,6 +49,12 @@ void addContact(std::vector<Date>& dates, const Window& window, const ContactRec
 
 } // namespace
 
+QString describe(const Date& date) {
+    if (!date.years)
+        return date.what;
+    return QStringLiteral("%1, %2 %3").arg(date.what).arg(*date.years).arg(*date.years == 1 ? "year" : "years");
+}
+
 QDate fallsOn(const QDate& stored, int year) {
     if (stored.month() == 2 && stored.day() == 29 && !QDate::isLeapYear(year))
         return QDate(year, 2, 28);
@@ -58,26 +64,14 @@ QDate fallsOn(const QDate& stored, int year) {
 Result between(const FolderTree& tree, const QDate& today, int days) {
     Result result;
     const Window window{today, today.addDays(std::max(days, 0))};
-    tree.forEach([&](Folder& folder) {
-        Date where;
-        where.folderId = folder.record.folderId();
-        where.folder = &folder;
-        const QString damage = [&] {
-            const std::optional<QByteArray> block = folder.viewContacts();
-            if (!block)
-                return folder.contactsProblem();
-            QByteArray unreadable;
-            return FolderContactBlock::unpackEach(
-                *block,
-                [&](ContactRecord&& contact) {
-                    addContact(result.dates, window, contact, where);
-                    ++where.place;
-                },
-                &unreadable);
-        }();
-        if (!damage.isEmpty())
-            result.damaged << QStringLiteral("%1: %2").arg(folder.record.name(), damage);
-    });
+    result.damaged =
+        FolderContactBlock::forEachContactInTree(tree, [&](Folder& folder, int place, ContactRecord&& contact) {
+            Date where;
+            where.folderId = folder.record.folderId();
+            where.folder = &folder;
+            where.place = place;
+            addContact(result.dates, window, contact, where);
+        });
     std::stable_sort(result.dates.begin(), result.dates.end(), [](const Date& a, const Date& b) {
         return std::tie(a.day, a.name, a.what) < std::tie(b.day, b.name, b.what);
     });

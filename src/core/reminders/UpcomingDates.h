@@ -31,6 +31,9 @@ struct Result {
 // A stored 29 February falls on 28 February in other years. A date later than the day it would fall
 // on (a year still to come) is left out.
 Result between(const FolderTree& tree, const QDate& today, int days);
+// What the date marks with its years, as a list shows it: "Birthday, 36 years"; "Birthday" alone
+// for a date without its year.
+QString describe(const Date& date);
 // Where a date stored as `stored` falls in `year`.
 QDate fallsOn(const QDate& stored, int year);
 

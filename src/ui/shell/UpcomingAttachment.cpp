@@ -27,7 +27,7 @@ QStringList welcomeLines(const FolderTree& tree) {
         const QString day =
             date.day == today ? QStringLiteral("Today") : locale.toString(date.day, QStringLiteral("ddd d MMM"));
         lines << QStringLiteral("%1: %2 - %3")
-                     .arg(day, date.name.toHtmlEscaped(), UpcomingForm::whatText(date).toHtmlEscaped());
+                     .arg(day, date.name.toHtmlEscaped(), UpcomingDates::describe(date).toHtmlEscaped());
     }
     return lines;
 }

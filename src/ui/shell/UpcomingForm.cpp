@@ -51,12 +51,6 @@ int UpcomingForm::days() const {
     return m_days->value();
 }
 
-QString UpcomingForm::whatText(const UpcomingDates::Date& date) {
-    if (!date.years)
-        return date.what;
-    return QStringLiteral("%1, %2 %3").arg(date.what).arg(*date.years).arg(*date.years == 1 ? "year" : "years");
-}
-
 void UpcomingForm::fill() {
     m_found = UpcomingDates::between(m_tree, m_today, m_days->value() - 1);
     m_list->clear();
@@ -65,7 +59,7 @@ void UpcomingForm::fill() {
         const bool today = date.day == m_today;
         auto* item = new QTreeWidgetItem(m_list, {locale.toString(date.day, QStringLiteral("ddd d MMM")) +
                                                       (today ? QStringLiteral(" (today)") : QString()),
-                                                  date.name, whatText(date)});
+                                                  date.name, UpcomingDates::describe(date)});
         if (today)
             for (int column = 0; column < 3; ++column) {
                 QFont bold = item->font(column);

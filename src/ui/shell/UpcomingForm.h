@@ -24,8 +24,6 @@ public:
     // The date the user chose with Enter or a double-click, when one was chosen.
     const UpcomingDates::Date* chosen() const { return m_chosen >= 0 ? &m_found.dates[m_chosen] : nullptr; }
 
-    static QString whatText(const UpcomingDates::Date& date); // "Birthday, 36 years"
-
 private:
     void fill();
     void choose();
