@@ -46,7 +46,8 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -e "$work/p/share/icons/hicolor/${size}x${size}/apps/quorvin.png" ] || { echo "no ${size}px icon"; exit 1; }
 done
 [ ! -e "$work/p/share/quorvin/desktop" ]
-"$work/p/bin/quorvin-cli" --help | grep -q '^Usage: quorvin-cli'
-"$work/p/bin/quorvin" --version | grep -qx 'Quorvin [0-9.]*'
-"$work/p/bin/quorvin" --help | grep -q '^Usage: quorvin'
+# grep reads all the output: a grep -q that stops at the first line would break the pipe of a long help.
+"$work/p/bin/quorvin-cli" --help | grep '^Usage: quorvin-cli' >/dev/null
+"$work/p/bin/quorvin" --version | grep -x 'Quorvin [0-9.]*' >/dev/null
+"$work/p/bin/quorvin" --help | grep '^Usage: quorvin' >/dev/null
 echo ok
