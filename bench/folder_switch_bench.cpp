@@ -24,10 +24,11 @@ QByteArray folderBlock() {
 void BM_UnpackAndSort(benchmark::State& state) {
     const QByteArray block = folderBlock();
     for (auto _ : state) {
-        FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpack(block);
-        std::vector<const ContactRecord*> rows;
-        for (const ContactRecord& r : unpacked.contacts)
-            rows.push_back(&r);
+        // The list reads its contacts where they lie in the block.
+        const FolderContactBlock::Pieces pieces = FolderContactBlock::piecesOf(block);
+        std::vector<const char*> rows;
+        for (int i = 0; i < pieces.count(); ++i)
+            rows.push_back(block.constData() + pieces.starts[i]);
         const std::vector<int> order =
             ContactListOrder::sortedOrder(rows, {ContactListColumns::kName, Qt::AscendingOrder});
         benchmark::DoNotOptimize(order.data());

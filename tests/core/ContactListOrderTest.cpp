@@ -19,9 +19,9 @@ ContactRecord contact(const QString& name, const QString& countryCode = {}, cons
 
 // The names in the order the sort gives.
 QStringList sortedNames(const std::vector<ContactRecord>& rows, SortState sort) {
-    std::vector<const ContactRecord*> pointers;
+    std::vector<const char*> pointers;
     for (const ContactRecord& r : rows)
-        pointers.push_back(&r);
+        pointers.push_back(r.image());
     QStringList names;
     for (int i : ContactListOrder::sortedOrder(pointers, sort))
         names << rows[i].text("Name");
@@ -152,12 +152,14 @@ TEST(ContactListColumns, CellTextsFollowTheColumns) {
     r.setText("DefTelephoneNumber", QStringLiteral("4960000"));
     r.setText("DefEMailAddress", QStringLiteral("ann@example.org"));
     EXPECT_EQ(ContactListColumns::positionText(4), QStringLiteral("5"));
-    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kNum), QString());
-    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kName), QStringLiteral("Ann"));
-    EXPECT_EQ(ContactListColumns::cellText(r, 4), QStringLiteral("ann@example.org"));
-    EXPECT_EQ(ContactListColumns::cellText(r, ContactListColumns::kTelephone), QStringLiteral("44 113 4960000"));
-    EXPECT_EQ(ContactListColumns::cellText(ContactRecord(), ContactListColumns::kTelephone), QStringLiteral("  "));
-    EXPECT_FALSE(ContactListColumns::hasNotes(r));
+    EXPECT_EQ(ContactListColumns::cellText(r.image(), ContactListColumns::kNum), QString());
+    EXPECT_EQ(ContactListColumns::cellText(r.image(), ContactListColumns::kName), QStringLiteral("Ann"));
+    EXPECT_EQ(ContactListColumns::cellText(r.image(), 4), QStringLiteral("ann@example.org"));
+    EXPECT_EQ(ContactListColumns::cellText(r.image(), ContactListColumns::kTelephone),
+              QStringLiteral("44 113 4960000"));
+    EXPECT_EQ(ContactListColumns::cellText(ContactRecord().image(), ContactListColumns::kTelephone),
+              QStringLiteral("  "));
+    EXPECT_FALSE(ContactListColumns::hasNotes(r.image()));
     r.setInteger("NumOfNotes", 1);
-    EXPECT_TRUE(ContactListColumns::hasNotes(r));
+    EXPECT_TRUE(ContactListColumns::hasNotes(r.image()));
 }

@@ -1,4 +1,5 @@
 #include "../core/ContactFixtures.h"
+#include "MainWindowRig.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 
@@ -73,12 +74,7 @@ void UndoTest::cleanup() {
 }
 
 Folder* UndoTest::folder(const QString& name) const {
-    Folder* found = nullptr;
-    m_form->document().tree().forEach([&](Folder& f) {
-        if (f.record.name() == name)
-            found = &f;
-    });
-    return found;
+    return MainWindowRig::folderNamed(m_form->document().tree(), name);
 }
 
 QStringList UndoTest::names() const {
@@ -90,21 +86,11 @@ QStringList UndoTest::names() const {
 
 // The contacts of a folder as the file on disk holds them.
 QStringList UndoTest::savedNames(const QString& folderName) const {
-    FolderTree tree;
-    if (!ContactFile::read(m_path, tree, {}).ok())
-        return {QStringLiteral("(unreadable)")};
-    QStringList out;
-    tree.forEach([&](Folder& f) {
-        if (f.record.name() == folderName)
-            for (const ContactRecord& r : FolderContactBlock::unpackFolder(f).contacts)
-                out << r.text("Name");
-    });
-    return out;
+    return MainWindowRig::savedNames(m_path, folderName);
 }
 
 void UndoTest::press(QWidget* widget, const QKeySequence& keys) const {
-    QTest::keySequence(widget, keys);
-    QCoreApplication::processEvents();
+    MainWindowRig::press(widget, keys);
 }
 
 void UndoTest::deletedContactComesBackSelectedInItsPlace() {

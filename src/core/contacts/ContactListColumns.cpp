@@ -22,16 +22,19 @@ QString numHint() {
     return QStringLiteral("Has notes or not");
 }
 
-QString cellText(const ContactRecord& record, int column) {
+QString cellText(const char* image, int column) {
+    const auto text = [image](std::string_view field) {
+        return FieldAccess::text(image, Layouts::contactRecord.field(field));
+    };
     switch (column) {
     case kNum:
     case kNotes:
         return {};
     case kTelephone:
-        return record.text("DefCountryCode") + QLatin1Char(' ') + record.text("DefAreaCode") + QLatin1Char(' ') +
-               record.text("DefTelephoneNumber");
+        return text("DefCountryCode") + QLatin1Char(' ') + text("DefAreaCode") + QLatin1Char(' ') +
+               text("DefTelephoneNumber");
     default:
-        return record.text(all()[column].sortField);
+        return text(all()[column].sortField);
     }
 }
 
@@ -39,8 +42,8 @@ QString positionText(int row) {
     return QString::number(row + 1);
 }
 
-bool hasNotes(const ContactRecord& record) {
-    return record.integer("NumOfNotes") > 0;
+bool hasNotes(const char* image) {
+    return FieldAccess::integer(image, Layouts::contactRecord.field("NumOfNotes")) > 0;
 }
 
 } // namespace ContactListColumns

@@ -36,10 +36,10 @@ inline const Column& column(int index) {
 // The hint of the "Num" column's header.
 QString numHint();
 
-// The text of a cell taken from the contact: empty for the "Num" and notes columns.
-QString cellText(const ContactRecord& record, int column);
+// The text of a cell taken from a contact's stored image: empty for the "Num" and notes columns.
+QString cellText(const char* image, int column);
 // The "Num" column's text: the row's position counted from 1 (`row` counts from 0).
 QString positionText(int row);
-bool hasNotes(const ContactRecord& record);
+bool hasNotes(const char* image);
 
 } // namespace ContactListColumns

@@ -16,8 +16,8 @@ const FieldDef* sortField(int column) {
     return name.empty() ? nullptr : &Layouts::contactRecord.field(name);
 }
 
-TextSortKey sortKey(const ContactRecord& record, const FieldDef& field, TextOrder text) {
-    return TextSortKey(FieldAccess::textBytes(record.image(), field), text);
+TextSortKey sortKey(const char* image, const FieldDef& field, TextOrder text) {
+    return TextSortKey(FieldAccess::textBytes(image, field), text);
 }
 
 } // namespace
@@ -35,12 +35,12 @@ int compare(const ContactRecord& a, const ContactRecord& b, int column, TextOrde
     const FieldDef* field = sortField(column);
     if (!field)
         return 0;
-    const TextSortKey keyA = sortKey(a, *field, text);
-    const TextSortKey keyB = sortKey(b, *field, text);
+    const TextSortKey keyA = sortKey(a.image(), *field, text);
+    const TextSortKey keyB = sortKey(b.image(), *field, text);
     return keyA < keyB ? -1 : keyB < keyA ? 1 : 0;
 }
 
-std::vector<int> sortedOrder(std::span<const ContactRecord* const> rows, const SortState& sort) {
+std::vector<int> sortedOrder(std::span<const char* const> rows, const SortState& sort) {
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     const FieldDef* field = sortField(sort.column);
@@ -49,13 +49,22 @@ std::vector<int> sortedOrder(std::span<const ContactRecord* const> rows, const S
     // The keys are made once per row rather than once per comparison.
     std::vector<TextSortKey> keys;
     keys.reserve(rows.size());
-    for (const ContactRecord* row : rows)
-        keys.push_back(sortKey(*row, *field, sort.text));
+    for (const char* image : rows)
+        keys.push_back(sortKey(image, *field, sort.text));
     if (sort.order == Qt::AscendingOrder)
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     else
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[b] < keys[a]; });
     return order;
+}
+
+bool mayStandBefore(const char* a, const char* b, const SortState& sort) {
+    const FieldDef* field = sortField(sort.column);
+    if (!field)
+        return true;
+    const TextSortKey keyA = sortKey(a, *field, sort.text);
+    const TextSortKey keyB = sortKey(b, *field, sort.text);
+    return sort.order == Qt::AscendingOrder ? !(keyB < keyA) : !(keyA < keyB);
 }
 
 int focusAfterDelete(const std::vector<bool>& selected) {

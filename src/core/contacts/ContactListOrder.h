@@ -30,10 +30,13 @@ struct SortState {
 // and 1 and no column compare every pair equal. Negative, zero or positive.
 int compare(const ContactRecord& a, const ContactRecord& b, int column, TextOrder text);
 
-// The stable order of rows sorted by the state: element i is the present position of the row that
-// goes to position i. Rows that compare equal keep their order in both directions, so sorting by no
-// column (or by column 0 or 1) keeps the user's manual order.
-std::vector<int> sortedOrder(std::span<const ContactRecord* const> rows, const SortState& sort);
+// The stable order of rows, given by their contacts' stored images, sorted by the state: element i is the present
+// position of the row that goes to position i. Rows that compare equal keep their order in both directions, so sorting
+// by no column (or by column 0 or 1) keeps the user's manual order.
+std::vector<int> sortedOrder(std::span<const char* const> rows, const SortState& sort);
+
+// Whether the contact of image `a` may stand before that of `b` in a list sorted by the state.
+bool mayStandBefore(const char* a, const char* b, const SortState& sort);
 
 // The row that takes the focus after the selected rows are deleted, as its position once they are
 // gone; -1 for none. It is the first unselected row after the first selected one, else the last row

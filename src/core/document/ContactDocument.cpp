@@ -120,7 +120,7 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
     m_onDisk = result.fingerprint;
     setFileName(fullPath);
     setModified(false);
-    m_searchWarmup = m_warmsSearch ? std::make_unique<SearchWarmup>(m_tree) : nullptr;
+    m_searchWarmup = m_warmsSearch ? std::make_unique<SearchWarmup>(m_tree, m_listOrder) : nullptr;
     forgetHistory();
     emit contentReplaced();
     return result;

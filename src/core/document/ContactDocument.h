@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/contacts/BulkUpdateFlag.h"
+#include "core/contacts/ContactListOrder.h"
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
 #include "core/storage/FileFingerprint.h"
@@ -77,6 +78,8 @@ public:
     // After each open, fold the file's texts for the search on a thread of its own (the window's
     // choice; a one-off command searches at once and gains nothing from it).
     void setWarmsSearchAfterOpen(bool warms) { m_warmsSearch = warms; }
+    // The contact list's order, in which the large folders are laid out ahead along with the folding.
+    void setListOrderToPrepare(const ContactListOrder::SortState& sort) { m_listOrder = sort; }
     // Waits until the folding begun by the last open is done; at once when none was begun.
     void waitForSearchWarmup();
     // Reads the file again from disk with the password prompt; the same as open().
@@ -163,6 +166,7 @@ private:
     FileFingerprint m_onDisk; // what the file held when last read or written here
     std::unique_ptr<WriterLock> m_heldLock;
     bool m_warmsSearch = false;
+    ContactListOrder::SortState m_listOrder;
     std::unique_ptr<SearchWarmup> m_searchWarmup;
     UndoHistory m_history;
     bool m_keepsHistory = true;

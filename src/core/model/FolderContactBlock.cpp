@@ -119,6 +119,12 @@ QString unpackEach(const QByteArray& block, const std::function<void(ContactReco
     });
 }
 
+ContactRecord contactAt(const QByteArray& block, qsizetype at) {
+    ContactRecord record(ContactRecord::StoredImage{}, block.constData() + at);
+    readLists(block, block.constData() + at, record);
+    return record;
+}
+
 Unpacked unpack(const QByteArray& block) {
     Unpacked result;
     result.contacts.reserve(block.size() / kEmptyContactSize);
@@ -168,11 +174,10 @@ qsizetype wholeContactsEnd(const QByteArray& block, qsizetype from, qsizetype by
 
 Pieces piecesOf(const QByteArray& block) {
     Pieces pieces;
-    QString ignored;
     qsizetype at = 0;
     while (at < block.size()) {
         pieces.starts.push_back(at);
-        const qsizetype end = contactEnd(block, at, &ignored);
+        const qsizetype end = contactEnd(block, at, &pieces.damage);
         if (end < 0) {
             pieces.restAtEnd = true;
             break;

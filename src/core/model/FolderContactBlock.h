@@ -85,10 +85,14 @@ void forEachText(const QByteArray& block, const TextVisit& text, const NotesVisi
 struct Pieces {
     std::vector<qsizetype> starts; // one more than the pieces: the last is the block's size
     bool restAtEnd = false;
+    QString damage; // what is wrong with the rest, as unpack says it
     int count() const { return static_cast<int>(starts.size()) - 1; }
     qsizetype length(int piece) const { return starts[piece + 1] - starts[piece]; }
 };
 Pieces piecesOf(const QByteArray& block);
+// Builds the complete contact that starts at `at` (a piece piecesOf found), its lists sharing the
+// block's memory.
+ContactRecord contactAt(const QByteArray& block, qsizetype at);
 // Whether any complete contact carries an extension area, which only the Unicode form can hold.
 bool hasExtensions(const QByteArray& block);
 // Where the complete contacts that start at `from` first reach `bytes` bytes end (the end of the

@@ -3,12 +3,10 @@
 #include "core/model/Folder.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/text/SearchFold.h"
-
-#include <QMutex>
+#include "core/util/VersionedCache.h"
 
 #include <algorithm>
 #include <atomic>
-#include <list>
 #include <thread>
 #include <utility>
 
@@ -95,41 +93,9 @@ void appendNotesWords(const char* bytes, qint32 length, FoldedTextWriter& out) {
     }
 }
 
-// The folded texts kept, newest last, up to a total size.
-class IndexCache {
-public:
-    bool holds(quint64 version) {
-        const QMutexLocker lock(&mutex_);
-        return std::any_of(entries_.begin(), entries_.end(), [version](const auto& e) { return e.first == version; });
-    }
-    std::shared_ptr<const FolderSearchIndex> find(quint64 version) {
-        const QMutexLocker lock(&mutex_);
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->first == version) {
-                entries_.splice(entries_.end(), entries_, it);
-                return entries_.back().second;
-            }
-        return nullptr;
-    }
-    void keep(quint64 version, std::shared_ptr<const FolderSearchIndex> index) {
-        const QMutexLocker lock(&mutex_);
-        units_ += index->text().size();
-        entries_.emplace_back(version, std::move(index));
-        while (units_ > kMostUnits && entries_.size() > 1) {
-            units_ -= entries_.front().second->text().size();
-            entries_.pop_front();
-        }
-    }
-
-private:
-    static constexpr qsizetype kMostUnits = 64 << 20; // 128 MB of folded text
-    QMutex mutex_;
-    std::list<std::pair<quint64, std::shared_ptr<const FolderSearchIndex>>> entries_;
-    qsizetype units_ = 0;
-};
-
-IndexCache& cache() {
-    static IndexCache kept;
+// The folded texts kept: 128 MB of them.
+VersionedCache<FolderSearchIndex>& cache() {
+    static VersionedCache<FolderSearchIndex> kept(64 << 20, [](const FolderSearchIndex& i) { return i.text().size(); });
     return kept;
 }
 

@@ -27,6 +27,9 @@ void ContactActions::create(QWidget* o) {
     details = checkable(
         make(o, "actionDetails", QStringLiteral("Details"), Name::Details, QStringLiteral("Show item details")));
     removeAllContacts = makePlain(o, "actionRemoveAllContacts", QStringLiteral("Remove all &contacts..."));
+    // Ctrl+F stays with the search bar's "Search for text".
+    filterContacts = makePlain(o, "actionFilterContacts", QStringLiteral("Fi&lter the list"),
+                               QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     // The list deletes what has the focus on Del itself; the menus only show the key.
     showKeyOnly(deleteContacts, QKeySequence(Qt::Key_Delete));
 }

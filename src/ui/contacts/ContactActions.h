@@ -17,6 +17,7 @@ struct ContactActions {
     QAction* moveDown = nullptr;          // "Move item down"
     QAction* details = nullptr;           // toolbar "Details": the same check as the View menu's
     QAction* removeAllContacts = nullptr; // File "Remove all contacts..."
+    QAction* filterContacts = nullptr;    // Search "Fi&lter the list" Ctrl+Shift+F: the filter box above the list
 
     void create(QWidget* owner);
 };

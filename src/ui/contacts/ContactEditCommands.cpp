@@ -22,7 +22,7 @@ namespace {
 
 int rowOf(const ContactListModel& contacts, const ContactRecord* record) {
     for (int row = 0; row < contacts.contactCount(); ++row)
-        if (contacts.contact(row) == record)
+        if (contacts.builtRecord(row) == record)
             return row;
     return -1;
 }

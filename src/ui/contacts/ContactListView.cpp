@@ -203,10 +203,10 @@ int ContactListView::selectRowsMarkedInRecords() {
     QItemSelection marked;
     int first = -1;
     for (int row = 0; row < model_->contactCount(); ++row) {
-        if (!model_->contact(row)->selected())
+        if (!model_->isMarked(row))
             continue;
         const int top = row;
-        while (row + 1 < model_->contactCount() && model_->contact(row + 1)->selected())
+        while (row + 1 < model_->contactCount() && model_->isMarked(row + 1))
             ++row;
         marked.select(model_->index(top, 0), model_->index(row, ContactListColumns::kCount - 1));
         if (first < 0)
@@ -255,7 +255,7 @@ void ContactListView::deleteSelectedContacts() {
     if (count == 0)
         return;
     const auto first = std::find(selected.begin(), selected.end(), true) - selected.begin();
-    const QString firstName = contacts()->contact(static_cast<int>(first))->text("Name");
+    const QString firstName = contacts()->contactView(static_cast<int>(first))->text("Name");
     if (warnIfDeleting_ && messages_->askYesNo(MessageKind::Warning, DeleteQuestions::contacts(count, firstName),
                                                HelpTopics::deleting()) != MessageResult::Yes)
         return;
@@ -295,7 +295,7 @@ std::vector<const ContactRecord*> ContactListView::selectedContacts() const {
     std::vector<const ContactRecord*> records;
     for (int row = 0; row < static_cast<int>(selected.size()); ++row)
         if (selected[row])
-            records.push_back(model_->contact(row));
+            records.push_back(model_->contactView(row));
     return records;
 }
 
@@ -309,7 +309,7 @@ void ContactListView::moveFocusedDown() {
 
 void ContactListView::moveFocused(int step) {
     const QModelIndex focused = currentIndex();
-    if (!focused.isValid())
+    if (!focused.isValid() || model_->isFiltered()) // among filtered rows a place is no place in the folder
         return;
     sort_.column = ContactListOrder::kNoSortColumn;
     showSortMark();
@@ -331,6 +331,8 @@ void ContactListView::composeEmail() {
 }
 
 void ContactListView::dropFocusedRowOn(int target, DropPlace place) {
+    if (model_->isFiltered())
+        return;
     sort_.column = ContactListOrder::kNoSortColumn;
     showSortMark();
     const int from = currentIndex().row();

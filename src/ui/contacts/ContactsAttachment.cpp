@@ -11,8 +11,12 @@
 #include "ui/common/CommandHost.h"
 #include "ui/common/MessagePresenter.h"
 #include "ui/common/ShellEvents.h"
+#include "ui/contacts/ContactActions.h"
 #include "ui/contacts/ContactCommands.h"
 #include "ui/contacts/ContactEditCommands.h"
+#include "ui/contacts/ContactFilterBox.h"
+#include "ui/contacts/ContactFilterController.h"
+#include "ui/contacts/ContactListPane.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactRowMenu.h"
 #include "ui/contacts/FolderFocusController.h"
@@ -44,12 +48,30 @@ void recordChange(CommandHost& host, const QString& what) {
     host.refreshCommandState();
 }
 
-ContactListView* placeContactList(CommandHost& host) {
-    auto* list = new ContactListView;
-    list->setBulkUpdateFlag(host.document().bulkUpdate());
-    list->setMessages(host.messages());
-    host.placePane(CommandHost::Pane::ContactList, list);
-    return list;
+ContactListPane* placeContactList(CommandHost& host) {
+    auto* pane = new ContactListPane;
+    ContactListView& list = pane->list();
+    list.setBulkUpdateFlag(host.document().bulkUpdate());
+    list.setMessages(host.messages());
+    host.placePane(CommandHost::Pane::ContactList, pane);
+    return pane;
+}
+
+// The filter box narrows the list at each keystroke and for each folder the list reads.
+void connectFilter(CommandHost& host, const ContactActions& actions, ContactListPane& pane,
+                   FolderFocusController& focus) {
+    ContactFilterBox& box = pane.filterBox();
+    auto* filter = new ContactFilterController(box, pane.list(), &pane);
+    QObject::connect(&focus, &FolderFocusController::contactsListed, filter, &ContactFilterController::refilter);
+    QObject::connect(actions.filterContacts, &QAction::triggered, &box, [&box] {
+        box.setFocus(Qt::ShortcutFocusReason);
+        box.selectAll();
+    });
+    QObject::connect(filter, &ContactFilterController::filtered, host.window(), [&host, filter](int shown, int all) {
+        host.setStatusText(filter->isFiltering() ? QStringLiteral(" Filter: %1 of %2 contacts").arg(shown).arg(all)
+                                                 : QString());
+        host.refreshCommandState();
+    });
 }
 
 void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordCardController& card) {
@@ -133,17 +155,19 @@ void connectListToCard(CommandHost& host, ContactListView& list, const RecordCar
 void followSettings(CommandHost& host, ContactListView& list, const RecordCardParts& card) {
     ShellEvents& events = host.events();
     SettingsStore& settings = host.settings();
-    QObject::connect(&events, &ShellEvents::settingsRead, &list, [&settings, &list] {
+    QObject::connect(&events, &ShellEvents::settingsRead, &list, [&host, &settings, &list] {
         list.applySettings(settings);
         list.setTextOrder(settings.textOrder());
         list.setWarnIfDeleting(settings.warnIfDeleting);
+        host.document().setListOrderToPrepare(list.sortState());
     });
     QObject::connect(&events, &ShellEvents::settingsStoring, &list,
                      [&list](SettingsStore& store) { list.storeSettings(store); });
     RecordCardController* controller = card.controller;
-    QObject::connect(&events, &ShellEvents::settingsApplied, &list, [&settings, &list, controller] {
+    QObject::connect(&events, &ShellEvents::settingsApplied, &list, [&host, &settings, &list, controller] {
         list.setWarnIfDeleting(settings.warnIfDeleting);
         list.setTextOrder(settings.textOrder());
+        host.document().setListOrderToPrepare(list.sortState());
         list.viewport()->update();
         controller->showFocusedContactAgain();
     });
@@ -155,7 +179,8 @@ void followSettings(CommandHost& host, ContactListView& list, const RecordCardPa
 
 void attachContactsAndCard(CommandHost& host, const ContactActions& actions, const CardActions& cardActions,
                            const EditActions& edit, FolderTreeModel& navigator) {
-    ContactListView* list = placeContactList(host);
+    ContactListPane* pane = placeContactList(host);
+    ContactListView* list = &pane->list();
     const RecordCardParts card = RecordCardParts::build(host, cardActions, edit);
     ContactDocument& document = host.document();
     auto* focus =
@@ -163,6 +188,7 @@ void attachContactsAndCard(CommandHost& host, const ContactActions& actions, con
     focus->followNavigator(navigator);
     connectFolderFocus(host, *focus, *card.controller);
     connectListToCard(host, *list, card);
+    connectFilter(host, actions, *pane, *focus);
     ContactCommands::connect(host, actions, *list, *focus);
     new ContactEditCommands(host, actions, *list, *focus, *card.controller, list);
     auto* rowMenu = new ContactRowMenu(actions, edit, list);

@@ -105,10 +105,11 @@ void FolderFocusController::unpackInto(Folder& folder) {
         first = 0;
     if (first < 0) {
         emit cardPlaceholderRequested(emptyFolderText());
-        return;
+    } else {
+        FrozenList frozen(list_);
+        list_.focusRow(first);
     }
-    FrozenList frozen(list_);
-    list_.focusRow(first);
+    emit contactsListed();
 }
 
 void FolderFocusController::dropList() {
@@ -162,13 +163,13 @@ void FolderFocusController::selectStoredPlaces(Folder* folder, const std::vector
     if (folder != listFolder_ || !listTakesContacts() || count == 0 || places.empty())
         return;
     for (int row = 0; row < count; ++row)
-        contacts.contact(row)->setSelected(false);
+        contacts.setMarked(row, false);
     int focus = -1;
     for (const int place : places) {
         const int row = contacts.rowOfStoredPlace(std::min(place, count - 1));
         if (row < 0)
             continue;
-        contacts.contact(row)->setSelected(true);
+        contacts.setMarked(row, true);
         if (focus < 0)
             focus = row;
     }

@@ -59,6 +59,7 @@ signals:
     void blockDamaged(const QString& folderName, const QString& damage);
     void commandStateChanged();
     void contactsModified(const QString& what);
+    void contactsListed(); // the list read the focused folder's contacts
 
 private:
     void pack(Folder& folder);

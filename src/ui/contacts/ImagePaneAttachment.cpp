@@ -55,7 +55,7 @@ public:
         const ContactListModel& contacts = *m_list.contacts();
         const ContactRecord* shown = &m_pictures->record();
         for (int row = first; row <= last; ++row)
-            if (contacts.contact(row) == shown) {
+            if (contacts.builtRecord(row) == shown) {
                 contactShown(nullptr);
                 return;
             }

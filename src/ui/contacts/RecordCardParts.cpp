@@ -38,7 +38,7 @@ std::vector<const ContactRecord*> listedContacts(const ContactListView& list, bo
     std::vector<const ContactRecord*> contacts;
     for (int row = 0; row < rows.contactCount(); ++row)
         if (!selectedOnly || (row < static_cast<int>(selected.size()) && selected[row]))
-            contacts.push_back(rows.contact(row));
+            contacts.push_back(rows.contactView(row));
     return contacts;
 }
 

@@ -5,8 +5,9 @@
 
 bool pictureNamedByAnother(const ContactListModel& list, const Folder* listFolder, const FolderTree& tree,
                            const QString& pictureName, const ContactRecord* except) {
-    for (int row = 0; row < list.contactCount(); ++row)
-        if (list.contact(row) != except && PictureUse::namesPicture(*list.contact(row), pictureName))
+    for (int index = 0; index < list.allContactCount(); ++index)
+        if (const ContactRecord* contact = list.contactOfAll(index);
+            contact != except && PictureUse::namesPicture(*contact, pictureName))
             return true;
     return PictureUse::isNamedIn(tree, pictureName, listFolder);
 }

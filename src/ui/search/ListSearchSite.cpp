@@ -24,7 +24,7 @@ int ListSearchSite::rowCount() const {
 }
 
 const ContactRecord* ListSearchSite::contactAt(int row) const {
-    return m_list.contacts()->contact(row);
+    return m_list.contacts()->contactView(row);
 }
 
 int ListSearchSite::focusedRow() const {

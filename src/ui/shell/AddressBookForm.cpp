@@ -189,8 +189,10 @@ void AddressBookForm::placePane(Pane which, QWidget* replacement) {
         delete parent->layout()->replaceWidget(placeholder, replacement);
     }
     switch (which) {
-    case Pane::ContactList:
+    case Pane::ContactList: // the list itself, or a pane around it
         m_panes.contactListView = qobject_cast<QTreeView*>(replacement);
+        if (!m_panes.contactListView)
+            m_panes.contactListView = replacement->findChild<QTreeView*>(QStringLiteral("vdt"));
         break;
     case Pane::PageList:
         m_panes.pageListView = qobject_cast<QTreeView*>(replacement);

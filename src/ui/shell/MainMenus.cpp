@@ -87,6 +87,8 @@ void MainMenus::build(QMainWindow* w, MainActions& a) {
     buildView(w, a);
     w->menuBar()->addMenu(a.searchMenu);
     a.searchMenu->addActions({a.searchForText, a.findFirst, a.findNext});
+    a.searchMenu->addSeparator();
+    a.searchMenu->addAction(a.filterContacts);
     buildNavigator(w, a);
     buildContacts(w, a);
     w->menuBar()->addMenu(a.toolsMenu);
