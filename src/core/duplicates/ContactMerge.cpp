@@ -214,16 +214,21 @@ void ContactMerge::mergeLists(ContactRecord& merged) const {
     }
 }
 
-// A default the chosen contact had without an entry of its own is added to its list, so the
-// default is always one of the entries.
+// The default stays one of the list's entries: spelled as the entry of its value that was kept, or
+// added to the list when the chosen contact had it without an entry of its own.
 void ContactMerge::keepDefaultsInLists(ContactRecord& merged) const {
     for (const ListSlot slot : {ListSlot::Telephone, ListSlot::EMails, ListSlot::URLs, ListSlot::ICQs}) {
         const std::vector<ListEntry> entries = merged.entries(slot);
-        ListEntry entry = MergedLists::defaultEntry(merged, slot);
-        if (std::none_of(entries.begin(), entries.end(),
-                         [&](const ListEntry& e) { return merged.isDefaultEntry(slot, e); }) &&
-            merged.isDefaultEntry(slot, entry) && !MergedLists::isBlank(entry)) {
-            merged.appendEntry(slot, entry);
+        const ListEntry wanted = MergedLists::defaultEntry(merged, slot);
+        if (MergedLists::isBlank(wanted))
+            continue;
+        const auto same = std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) {
+            return MergedLists::sameValue(e, wanted, slot);
+        });
+        if (same != entries.end()) {
+            MergedLists::setDefault(merged, slot, *same);
+        } else {
+            merged.appendEntry(slot, wanted);
             merged.setInteger(listSlotInfo(slot).countField, static_cast<qint32>(entries.size() + 1));
         }
     }

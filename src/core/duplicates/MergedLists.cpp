@@ -49,26 +49,44 @@ std::vector<ListEntry> keptEntries(const std::vector<ContactRecord>& contacts, L
     return kept;
 }
 
-ListEntry defaultEntry(const ContactRecord& record, ListSlot slot) {
-    ListEntry entry(*listSlotInfo(slot).entryLayout);
-    const auto copy = [&](std::string_view to, std::string_view from) { entry.setText(to, record.text(from)); };
+namespace {
+
+struct DefaultField {
+    std::string_view entry;
+    std::string_view record;
+};
+// The record's Def... fields of each list that has a default, beside the entry fields they match.
+std::vector<DefaultField> defaultFields(ListSlot slot) {
     switch (slot) {
     case ListSlot::Telephone:
-        copy("CountryCode", "DefCountryCode");
-        copy("AreaCode", "DefAreaCode");
-        copy("TelephoneNumber", "DefTelephoneNumber");
-        break;
+        return {{"CountryCode", "DefCountryCode"}, {"AreaCode", "DefAreaCode"}, {"TelephoneNumber", "DefTelephoneNumber"}};
     case ListSlot::EMails:
-        copy("EMailAddress", "DefEMailAddress");
-        break;
+        return {{"EMailAddress", "DefEMailAddress"}};
     case ListSlot::URLs:
-        copy("URLAddress", "DefURLAddress");
-        break;
+        return {{"URLAddress", "DefURLAddress"}};
+    case ListSlot::ICQs:
+        return {{"Description", "DefICQNumber"}};
     default:
-        copy("Description", "DefICQNumber");
-        break;
+        return {};
     }
+}
+
+} // namespace
+
+ListEntry defaultEntry(const ContactRecord& record, ListSlot slot) {
+    ListEntry entry(*listSlotInfo(slot).entryLayout);
+    for (const DefaultField& field : defaultFields(slot))
+        entry.setText(field.entry, record.text(field.record));
     return entry;
+}
+
+void setDefault(ContactRecord& record, ListSlot slot, const ListEntry& entry) {
+    for (const DefaultField& field : defaultFields(slot))
+        record.setTextBytes(field.record, entry.textBytes(field.entry));
+}
+
+bool sameValue(const ListEntry& a, const ListEntry& b, ListSlot slot) {
+    return valueOf(a, slot) == valueOf(b, slot);
 }
 
 bool isBlank(const ListEntry& entry) {

@@ -16,6 +16,9 @@ namespace MergedLists {
 std::vector<ListEntry> keptEntries(const std::vector<ContactRecord>& contacts, ListSlot slot);
 // An entry of the list holding the record's Def... value of it (Telephone, EMails, URLs, ICQs).
 ListEntry defaultEntry(const ContactRecord& record, ListSlot slot);
+// Sets the record's Def... fields of the list to the entry's value.
+void setDefault(ContactRecord& record, ListSlot slot, const ListEntry& entry);
+bool sameValue(const ListEntry& a, const ListEntry& b, ListSlot slot);
 // Every field of the entry but its number is empty.
 bool isBlank(const ListEntry& entry);
 
