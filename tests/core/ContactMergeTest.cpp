@@ -180,6 +180,14 @@ TEST_F(ContactMergeTest, IdentitiesKeptVCardLinesAndDefaultsSurvive) {
     EXPECT_EQ(merged.text("DefEMailAddress"), "ada@work.example");
     EXPECT_EQ(valuesIn(merged, ListSlot::EMails, "EMailAddress"), QStringList({"ada@example.org", "ada@work.example"}));
     EXPECT_EQ(merged.integer("NumOfEMailAddresses"), 2);
+
+    // A default kept in another spelling is the entry's spelling, not a second entry.
+    ContactRecord c = named("Ada");
+    c.setText("DefEMailAddress", u"ADA@example.org");
+    addEntry(c, ListSlot::EMails, "EMailAddress", "ADA@example.org");
+    const ContactRecord spelled = ContactMerge({a, c}).merged().record;
+    EXPECT_EQ(spelled.text("DefEMailAddress"), "ada@example.org");
+    EXPECT_EQ(valuesIn(spelled, ListSlot::EMails, "EMailAddress"), QStringList({"ada@example.org"}));
 }
 
 // Home > Folder 1 (empty), Work {Ann, Ada, Bob, ada}, Family {Cy, Ada}, read from a file.

@@ -222,9 +222,8 @@ void ContactMerge::keepDefaultsInLists(ContactRecord& merged) const {
         const ListEntry wanted = MergedLists::defaultEntry(merged, slot);
         if (MergedLists::isBlank(wanted))
             continue;
-        const auto same = std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) {
-            return MergedLists::sameValue(e, wanted, slot);
-        });
+        const auto same = std::find_if(entries.begin(), entries.end(),
+                                       [&](const ListEntry& e) { return MergedLists::sameValue(e, wanted, slot); });
         if (same != entries.end()) {
             MergedLists::setDefault(merged, slot, *same);
         } else {

@@ -59,7 +59,8 @@ struct DefaultField {
 std::vector<DefaultField> defaultFields(ListSlot slot) {
     switch (slot) {
     case ListSlot::Telephone:
-        return {{"CountryCode", "DefCountryCode"}, {"AreaCode", "DefAreaCode"}, {"TelephoneNumber", "DefTelephoneNumber"}};
+        return {
+            {"CountryCode", "DefCountryCode"}, {"AreaCode", "DefAreaCode"}, {"TelephoneNumber", "DefTelephoneNumber"}};
     case ListSlot::EMails:
         return {{"EMailAddress", "DefEMailAddress"}};
     case ListSlot::URLs:
