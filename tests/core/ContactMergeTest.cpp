@@ -156,6 +156,11 @@ TEST_F(ContactMergeTest, NotesAreJoinedInTheContactsOrder) {
     ASSERT_TRUE(alone.ok());
     EXPECT_EQ(alone.record.list(ListSlot::Notes), b.list(ListSlot::Notes));
 
+    // The same notes twice are kept once, whatever they hold.
+    const ContactMerge::Merged twice = ContactMerge({b, named("Ada"), b}).merged();
+    ASSERT_TRUE(twice.ok());
+    EXPECT_EQ(twice.record.list(ListSlot::Notes), b.list(ListSlot::Notes));
+
     // Notes that cannot be read cannot be joined: the merge is refused rather than losing them.
     const ContactMerge::Merged refused = ContactMerge({a, b}).merged();
     EXPECT_FALSE(refused.ok());

@@ -37,7 +37,7 @@ private slots:
     void cleanup();
     void groupMergedByKeysKeepsEveryValueAndUndoGivesItBack();
     void mergeWindowPicksPerRowByKeyAndMouse();
-    void noDuplicatesIsSaid();
+    void noDuplicatesAndDamagedFoldersAreSaid();
 
 private:
     Folder* folder(const QString& name) const;
@@ -234,7 +234,7 @@ void MergeTest::mergeWindowPicksPerRowByKeyAndMouse() {
     QVERIFY(accepted);
 }
 
-void MergeTest::noDuplicatesIsSaid() {
+void MergeTest::noDuplicatesAndDamagedFoldersAreSaid() {
     open({person(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("555 0101"))},
          {person(QStringLiteral("Bob"), QStringLiteral("bob@example.org"), QStringLiteral("555 0202"))});
     DuplicatesForm form(m_form->document());
@@ -242,6 +242,14 @@ void MergeTest::noDuplicatesIsSaid() {
     QCOMPARE(form.list()->topLevelItem(0)->text(0), QStringLiteral("No likely duplicates found."));
     QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("mergeButton"))->isEnabled());
     QVERIFY(form.damageLabel()->isHidden());
+
+    // A folder whose block ends in bytes that are no whole contact.
+    Folder* work = folder(QStringLiteral("Work"));
+    work->setContacts(*work->readContacts() + QByteArray("\x01\x02 no whole contact", 20));
+    form.refill();
+    QVERIFY(!form.damageLabel()->isHidden());
+    QVERIFY2(form.damageLabel()->text().contains(QStringLiteral("Work: ")), qPrintable(form.damageLabel()->text()));
+
     bool rejected = false;
     connect(&form, &QDialog::rejected, this, [&rejected] { rejected = true; });
     form.show();

@@ -101,8 +101,12 @@ bool isBlank(const ListEntry& entry) {
 
 JoinedNotes joinNotes(const std::vector<ContactRecord>& contacts) {
     std::vector<const ContactRecord*> with;
+    // The same notes twice (a contact imported twice) are kept once.
     for (const ContactRecord& contact : contacts)
-        if (!contact.list(ListSlot::Notes).isEmpty())
+        if (const QByteArray& notes = contact.list(ListSlot::Notes);
+            !notes.isEmpty() && std::none_of(with.begin(), with.end(), [&](const ContactRecord* kept) {
+                return kept->list(ListSlot::Notes) == notes;
+            }))
             with.push_back(&contact);
     if (with.empty())
         return {};

@@ -27,7 +27,8 @@ struct JoinedNotes {
     int measure = 0;
     QString problem; // notes that cannot be read cannot be joined
 };
-// The contacts' notes one after the other; notes of one contact alone are kept as they are.
+// The contacts' notes one after the other, the same notes once; notes of one contact alone are kept
+// as they are.
 JoinedNotes joinNotes(const std::vector<ContactRecord>& contacts);
 
 } // namespace MergedLists

@@ -90,6 +90,7 @@ void MergeForm::fill() {
         ++gridRow;
     }
     m_grid->resizeColumnsToContents();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (m_grid->rowCount() > 0)
         m_grid->setCurrentCell(0, mergeRow(0) >= 0 ? rows[mergeRow(0)].chosen : 0);
