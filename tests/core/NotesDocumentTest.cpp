@@ -1,8 +1,9 @@
+#include "GuiApplicationSuite.h"
+
 #include "core/card/NotesDocument.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,26 +13,7 @@
 
 namespace {
 
-// Text documents need a GUI application for their fonts; these tests start one on the offscreen
-// platform unless the program already has an application.
-class NotesDocumentTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance())
-            return;
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "core_tests";
-        static char* argv[] = {name, nullptr};
-        app = new QGuiApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-
-    static inline QGuiApplication* app = nullptr;
-};
+class NotesDocumentTest : public GuiApplicationSuite {};
 
 // Notes with a heading in bold red, a highlighted centred paragraph and a background colour.
 void writeSampleNotes(QTextDocument& doc) {

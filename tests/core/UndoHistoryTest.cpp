@@ -1,4 +1,5 @@
 #include "ContactFixtures.h"
+#include "DocumentRig.h"
 #include "TestSupport.h"
 
 #include "core/clipboard/FolderClipboard.h"
@@ -99,36 +100,15 @@ TEST(ContactBlockChange, KeepsOnlyWhatChangedAndRefusesAnotherState) {
 
 // Home "Quorvin" > Folder 1 (empty), Work {Ann, Bob} > Clients {Cy}, Family {Dee, Eve}, read
 // from a file; every step is saved after, undone, saved, redone and saved again.
-struct UndoRig {
-    TestHome home;
-    QString path = home.path(QStringLiteral("undo.qrv"));
-    ContactDocument doc;
-
-    UndoRig() {
-        FolderTree tree;
-        tree.buildNewFile();
-        Folder* top = tree.first();
-        Folder* work =
-            addFolder(tree, top, QStringLiteral("Work"), tree.takeNextFolderId(), contactsNamed({"Ann", "Bob"}));
-        addFolder(tree, work, QStringLiteral("Clients"), tree.takeNextFolderId(), contactsNamed({"Cy"}));
-        addFolder(tree, top, QStringLiteral("Family"), tree.takeNextFolderId(), contactsNamed({"Dee", "Eve"}));
-        EXPECT_TRUE(ContactFile::save(path, tree, nullptr, false).ok);
-        EXPECT_TRUE(doc.open(path, {}).ok());
-    }
-    Folder* folder(const QString& name) const {
-        for (Folder* f = doc.tree().first(); f; f = doc.tree().next(f))
-            if (f->record.name() == name)
-                return f;
-        return nullptr;
-    }
-    // Saved with the same folder focused: an undo shows the folder it changed, and the file keeps
-    // which folder is focused.
-    QByteArray saved() {
-        if (Folder* family = folder("Family"))
-            doc.tree().setFocused(family);
-        EXPECT_TRUE(doc.save(false).ok());
-        return readFile(path);
-    }
+struct UndoRig : DocumentRig {
+    UndoRig()
+        : DocumentRig(QStringLiteral("undo.qrv"), [](FolderTree& tree, Folder* top) {
+              Folder* work =
+                  addFolder(tree, top, QStringLiteral("Work"), tree.takeNextFolderId(), contactsNamed({"Ann", "Bob"}));
+              addFolder(tree, work, QStringLiteral("Clients"), tree.takeNextFolderId(), contactsNamed({"Cy"}));
+              addFolder(tree, top, QStringLiteral("Family"), tree.takeNextFolderId(), contactsNamed({"Dee", "Eve"}));
+          }) {}
+    QByteArray saved() { return savedFocusing(QStringLiteral("Family")); }
     void setContacts(const QString& name, const QStringList& names) {
         Folder* f = folder(name);
         f->setContacts(blockNamed(names));

@@ -338,6 +338,30 @@ ContactDocument::UndoResult ContactDocument::redo() {
     return travel(false);
 }
 
+OperationResult ContactDocument::changeStoredContacts(const QString& what,
+                                                      const std::function<OperationResult(Shown&)>& change) {
+    collectHeldContacts();
+    recordPendingChange(); // the step holds this change alone
+    emit aboutToRestore();
+    Shown shown;
+    OperationResult result = OperationResult::failed(kNoMemory);
+    try {
+        result = change(shown);
+    } catch (const std::bad_alloc&) {
+        result = OperationResult::failed(kNoMemory);
+    }
+    if (!result.ok()) {
+        showUnchanged();
+        return result;
+    }
+    recordChange(what);
+    if (shown.folder)
+        showContact(shown.folder, shown.place);
+    else
+        showUnchanged();
+    return result;
+}
+
 void ContactDocument::showContact(Folder* folder, int place) {
     if (folder != m_tree.focused()) {
         m_tree.clearSelection();

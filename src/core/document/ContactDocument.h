@@ -101,6 +101,17 @@ public:
     // is modified. Refused, changing nothing, when the folder's contacts cannot all be read.
     OperationResult addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append);
 
+    // A command that changes the stored contacts of several folders at once (a merge): whoever holds
+    // contacts outside the tree packs them and lets go of them (aboutToRestore), `change` edits the
+    // tree and says which contact to show, and what it changed is recorded as one step `what`; the
+    // contact is then shown as after an undo (changeShown). A refused change shows the contacts again
+    // as they were.
+    struct Shown {
+        Folder* folder = nullptr;
+        int place = 0;
+    };
+    OperationResult changeStoredContacts(const QString& what, const std::function<OperationResult(Shown&)>& change);
+
     // The undo history. Each command that changes the file ends by recording the change, named for
     // the menu ("Delete 3 contacts"), as one step: whatever changed since the last step, so a
     // change that is not recorded is taken into the next one. Nothing changed, no step. Pictures
@@ -137,11 +148,11 @@ signals:
     // packs them before and reads them again after.
     void contactsAboutToBeAdded(Folder* folder);
     void contactsAdded(Folder* folder);
-    // An undo or redo is about to change the tree: whoever holds contacts outside it (collected
-    // already) lets go of them.
+    // An undo, a redo or a change of the stored contacts (changeStoredContacts) is about to change
+    // the tree: whoever holds contacts outside it (collected already) lets go of them.
     void aboutToRestore();
-    // After an undo or redo: the folder it shows (focused) and the places of the contacts it changed
-    // there; whoever let go of contacts at aboutToRestore shows that folder's again.
+    // After an undo, a redo or a change of the stored contacts: the folder it shows (focused) and the places of the
+    // contacts it changed there; whoever let go of contacts at aboutToRestore shows that folder's again.
     void changeShown(Folder* folder, const std::vector<int>& places);
     void historyChanged();
     void modifiedChanged(bool modified);

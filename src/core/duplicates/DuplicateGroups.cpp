@@ -4,6 +4,7 @@
 #include "core/model/FolderTree.h"
 #include "core/text/SearchFold.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace DuplicateGroups {
@@ -51,22 +52,8 @@ private:
 };
 
 void addContact(const ContactRecord& contact, int number, KeyIndex& keys, Groups& groups) {
-    if (const QString name = nameKey(contact.text("Name")); !name.isEmpty())
-        keys.add(QStringLiteral("n:") + name, number, groups);
-    const auto addMail = [&](const QString& address) {
-        if (const QString key = emailKey(address); !key.isEmpty())
-            keys.add(QStringLiteral("e:") + key, number, groups);
-    };
-    const auto addPhone = [&](const QString& phone) {
-        if (const QString key = phoneKey(phone); !key.isEmpty())
-            keys.add(QStringLiteral("t:") + key, number, groups);
-    };
-    addMail(contact.text("DefEMailAddress"));
-    for (const ListEntry& mail : contact.entries(ListSlot::EMails))
-        addMail(mail.text("EMailAddress"));
-    addPhone(contact.text("DefCountryCode") + contact.text("DefAreaCode") + contact.text("DefTelephoneNumber"));
-    for (const ListEntry& phone : contact.entries(ListSlot::Telephone))
-        addPhone(phone.text("CountryCode") + phone.text("AreaCode") + phone.text("TelephoneNumber"));
+    for (const QString& key : keysOf(contact))
+        keys.add(key, number, groups);
 }
 
 } // namespace
@@ -105,6 +92,45 @@ QString phoneKey(const QString& number) {
     if (digits.startsWith(QLatin1String("00")))
         digits.remove(0, 2);
     return digits.size() >= kFewestPhoneDigits ? digits : QString();
+}
+
+QStringList keysOf(const ContactRecord& contact) {
+    QStringList keys;
+    if (const QString name = nameKey(contact.text("Name")); !name.isEmpty())
+        keys << QStringLiteral("n:") + name;
+    const auto addMail = [&](const QString& address) {
+        if (const QString key = emailKey(address); !key.isEmpty())
+            keys << QStringLiteral("e:") + key;
+    };
+    const auto addPhone = [&](const QString& phone) {
+        if (const QString key = phoneKey(phone); !key.isEmpty())
+            keys << QStringLiteral("t:") + key;
+    };
+    addMail(contact.text("DefEMailAddress"));
+    for (const ListEntry& mail : contact.entries(ListSlot::EMails))
+        addMail(mail.text("EMailAddress"));
+    addPhone(contact.text("DefCountryCode") + contact.text("DefAreaCode") + contact.text("DefTelephoneNumber"));
+    for (const ListEntry& phone : contact.entries(ListSlot::Telephone))
+        addPhone(phone.text("CountryCode") + phone.text("AreaCode") + phone.text("TelephoneNumber"));
+    keys.removeDuplicates();
+    return keys;
+}
+
+QStringList sharedKeys(const std::vector<ContactRecord>& contacts) {
+    std::unordered_map<QString, int> holders;
+    for (const ContactRecord& contact : contacts)
+        for (const QString& key : keysOf(contact))
+            ++holders[key];
+    const struct {
+        QChar kind;
+        const char* words;
+    } kinds[] = {{u'n', "same name"}, {u'e', "same e-mail"}, {u't', "same telephone"}};
+    QStringList shared;
+    for (const auto& kind : kinds)
+        if (std::any_of(holders.begin(), holders.end(),
+                        [&](const auto& held) { return held.second > 1 && held.first.front() == kind.kind; }))
+            shared << QLatin1String(kind.words);
+    return shared;
 }
 
 Result find(const FolderTree& tree) {

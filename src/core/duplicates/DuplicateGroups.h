@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class ContactRecord;
 class Folder;
 class FolderTree;
 
@@ -31,5 +32,10 @@ Result find(const FolderTree& tree);
 QString nameKey(const QString& name);
 QString emailKey(const QString& address);
 QString phoneKey(const QString& number); // its digits, at least 6, "00" in front taken as "+"
+
+// Every key a contact is matched by, its kind in front ("n:", "e:", "t:").
+QStringList keysOf(const ContactRecord& contact);
+// What joined a group's contacts, in the user's words: "same name", "same e-mail", "same telephone".
+QStringList sharedKeys(const std::vector<ContactRecord>& contacts);
 
 } // namespace DuplicateGroups

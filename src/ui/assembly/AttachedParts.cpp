@@ -4,6 +4,7 @@
 #include "ui/common/FileChooser.h"
 #include "ui/contacts/ContactsAttachment.h"
 #include "ui/contacts/ImagePaneAttachment.h"
+#include "ui/duplicates/DuplicatesAttachment.h"
 #include "ui/import/CsvExportAttachment.h"
 #include "ui/import/ImportAttachment.h"
 #include "ui/navigator/NavigatorCommandsAttachment.h"
@@ -59,6 +60,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachVCard(form, *actions.exportVCard, *actions.importVCard, chooser);
     new UndoCommands(form, actions);
     attachUpcoming(form, *actions.showUpcoming, *form.panes().welcome);
+    attachDuplicates(form, *actions.findDuplicates);
     form.panes().chainTabOrder();
     return files;
 }

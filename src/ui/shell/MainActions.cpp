@@ -35,6 +35,8 @@ void MainActions::createViewActions(QWidget* o) {
                       QKeySequence(Qt::Key_F8));
     showUpcoming = makePlain(o, "actionShowUpcoming", QStringLiteral("&Upcoming birthdays and dates..."),
                              QKeySequence(QStringLiteral("Ctrl+Shift+U")));
+    findDuplicates = makePlain(o, "actionFindDuplicates", QStringLiteral("Find d&uplicates..."),
+                               QKeySequence(QStringLiteral("Ctrl+Shift+D")));
     viewButton = make(o, "actionViewButton", QStringLiteral("View"), Name::VerticalView,
                       QStringLiteral("Switch to vert or horiz view"));
 }

@@ -27,6 +27,8 @@ struct MainActions : FileActions, EditActions, SearchActions, FolderActions, Con
     QAction* switchView = nullptr;      // "Switch to Vertical Small View" F8 (follows the view)
     QAction* showUpcoming = nullptr;    // "&Upcoming birthdays and dates..." Ctrl+Shift+U
     QAction* viewButton = nullptr;      // the toolbar's view button, hint "Switch to vert or horiz view"
+    // Contacts ("&d" is "&Delete selected contact/s")
+    QAction* findDuplicates = nullptr; // "Find d&uplicates..." Ctrl+Shift+D
     // Tools
     QMenu* toolsMenu = nullptr;
     QAction* settings = nullptr; // "&Settings and preferences" Ctrl+T, toolbar "Settings and preferences"

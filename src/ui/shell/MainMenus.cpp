@@ -60,6 +60,8 @@ void buildContacts(QMainWindow* w, MainActions& a) {
     contacts->addSeparator();
     contacts->addActions({a.selectAll, a.deselectAll});
     contacts->addSeparator();
+    contacts->addAction(a.findDuplicates);
+    contacts->addSeparator();
     contacts->addAction(a.composeMail);
     contacts->addSeparator();
     contacts->addActions({a.firstImage, a.previousImage, a.nextImage, a.lastImage});
