@@ -51,20 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"BirthdayWithYear", Kind::Birthday, kAda, {}, 36, "Ada Lindqvist turns 36 today"},
         SentenceCase{"BirthdayOneYear", Kind::Birthday, kAda, {}, 1, "Ada Lindqvist turns 1 today"},
         SentenceCase{"BornToday", Kind::Birthday, kAda, {}, 0, "Ada Lindqvist was born today"},
-        SentenceCase{"BirthdayWithoutYear", Kind::Birthday, kAda, {}, std::nullopt, "Ada Lindqvist's birthday is today"},
+        SentenceCase{
+            "BirthdayWithoutYear", Kind::Birthday, kAda, {}, std::nullopt, "Ada Lindqvist's birthday is today"},
         SentenceCase{"ChildWithYear", Kind::ChildBirthday, kAda, kTom, 5, "Tom (Ada Lindqvist's child) turns 5 today"},
         SentenceCase{"ChildWithoutYear", Kind::ChildBirthday, kAda, kTom, std::nullopt,
                      "Tom (Ada Lindqvist's child) has a birthday today"},
-        SentenceCase{"ChildWithoutName", Kind::ChildBirthday, kAda, {}, 5, "A child (Ada Lindqvist's child) turns 5 today"},
+        SentenceCase{
+            "ChildWithoutName", Kind::ChildBirthday, kAda, {}, 5, "A child (Ada Lindqvist's child) turns 5 today"},
         SentenceCase{"SpecialWithYears", Kind::SpecialDate, kAda, kWedding, 10,
                      "Wedding anniversary of Ada Lindqvist today, 10 years"},
         SentenceCase{"SpecialOneYear", Kind::SpecialDate, kAda, kWedding, 1,
                      "Wedding anniversary of Ada Lindqvist today, 1 year"},
-        SentenceCase{"SpecialSetToday", Kind::SpecialDate, kAda, kWedding, 0, "Wedding anniversary of Ada Lindqvist today"},
+        SentenceCase{"SpecialSetToday", Kind::SpecialDate, kAda, kWedding, 0,
+                     "Wedding anniversary of Ada Lindqvist today"},
         SentenceCase{"SpecialWithoutYear", Kind::SpecialDate, kAda, kWedding, std::nullopt,
                      "Wedding anniversary of Ada Lindqvist today"},
-        SentenceCase{"SpecialWithoutLabel", Kind::SpecialDate, kAda, {}, 3, "A special date of Ada Lindqvist today, 3 years"},
-        SentenceCase{"ContactWithoutName", Kind::Birthday, QStringLiteral("  "), {}, 40,
+        SentenceCase{
+            "SpecialWithoutLabel", Kind::SpecialDate, kAda, {}, 3, "A special date of Ada Lindqvist today, 3 years"},
+        SentenceCase{"ContactWithoutName",
+                     Kind::Birthday,
+                     QStringLiteral("  "),
+                     {},
+                     40,
                      "A contact without a name turns 40 today"}),
     [](const testing::TestParamInfo<SentenceCase>& info) { return std::string(info.param.name); });
 
@@ -127,7 +135,8 @@ TEST(DateReminders, TodaysDatesOnceADayAndAgainWhenTheDayChanges) {
     ReminderRig rig;
     ASSERT_TRUE(rig.reminders.isDue());
     EXPECT_EQ(summaries(rig.reminders.take(rig.tree)),
-              QStringList({"Tom (Ada Lindqvist's child) turns 6 today", "Wedding anniversary of Ada Lindqvist today, 11 years"}));
+              QStringList({"Tom (Ada Lindqvist's child) turns 6 today",
+                           "Wedding anniversary of Ada Lindqvist today, 11 years"}));
     EXPECT_FALSE(rig.reminders.isDue());
     EXPECT_TRUE(rig.reminders.take(rig.tree).empty()) << "not twice the same day";
 
@@ -194,7 +203,8 @@ TEST(DateNotices, LocateFindsTheContactWhereItIsNow) {
     // The file changed meanwhile: Ada is now second in another folder.
     FolderTree changed;
     changed.buildNewFile();
-    addFolder(changed, changed.first(), QStringLiteral("Family"), 120, {makeContact(QStringLiteral("Bo")), makeContact(kAda)});
+    addFolder(changed, changed.first(), QStringLiteral("Family"), 120,
+              {makeContact(QStringLiteral("Bo")), makeContact(kAda)});
     found = DateNotices::locate(changed, ada);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->folder->record.folderId(), 120);

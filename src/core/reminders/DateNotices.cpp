@@ -56,8 +56,8 @@ std::vector<Notice> forDates(const std::vector<UpcomingDates::Date>& dates) {
     const std::size_t singles = dates.size() <= std::size_t(kSingleNotices + 1) ? dates.size() : kSingleNotices;
     for (std::size_t i = 0; i < singles; ++i) {
         const UpcomingDates::Date& date = dates[i];
-        notices.push_back({sentence(date), UpcomingDates::describe(date),
-                           ContactPlace{date.folderId, date.place, date.name}});
+        notices.push_back(
+            {sentence(date), UpcomingDates::describe(date), ContactPlace{date.folderId, date.place, date.name}});
     }
     if (singles == dates.size())
         return notices;

@@ -9,6 +9,7 @@
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/search/SearchAttachment.h"
 #include "ui/shell/AddressBookForm.h"
+#include "ui/shell/DateRemindersAttachment.h"
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
 #include "ui/shell/UndoCommands.h"
@@ -59,6 +60,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachVCard(form, *actions.exportVCard, *actions.importVCard, chooser);
     new UndoCommands(form, actions);
     attachUpcoming(form, *actions.showUpcoming, *form.panes().welcome);
+    attachDateReminders(form, *actions.showUpcoming, *form.trayIcon());
     form.panes().chainTabOrder();
     return files;
 }
