@@ -178,6 +178,8 @@ TEST(SettingsStore, WritesTheStoredNamesAtTopLevel) {
                             QStringLiteral("SnapToDesk"),
                             QStringLiteral("SnapThreshold"),
                             QStringLiteral("UpcomingDays"),
+                            QStringLiteral("UpcomingNotifications"),
+                            QStringLiteral("UpcomingNotifiedOn"),
                             QStringLiteral("DateTimeStyle"),
                             QStringLiteral("KeepInsideDesktop"),
                             QStringLiteral("AllowFullResizing"),

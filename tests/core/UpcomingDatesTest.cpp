@@ -1,4 +1,4 @@
-#include "ContactFixtures.h"
+#include "BirthdayFixtures.h"
 
 #include "core/model/SpecialDate.h"
 #include "core/reminders/UpcomingDates.h"
@@ -7,16 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-double day(int year, int month, int dayOfMonth) {
-    return DayNumber::fromDate(QDate(year, month, dayOfMonth));
-}
-
-ContactRecord born(const QString& name, double birthday) {
-    ContactRecord r = makeContact(name);
-    r.setDate("DateOfBirth", birthday);
-    return r;
-}
 
 // "DAY YEARS NAME / WHAT" for each date found, to compare as one list.
 QStringList lines(const UpcomingDates::Result& result) {
@@ -76,7 +66,11 @@ TEST(UpcomingDates, TwentyNinthOfFebruaryFallsOnTheTwentyEighthInOtherYears) {
     EXPECT_EQ(lines(UpcomingDates::between(rig.tree, QDate(2028, 2, 20), 14)),
               QStringList({"2028-02-29 32 Leap / Birthday"}));
     EXPECT_EQ(UpcomingDates::fallsOn(QDate(1996, 2, 29), 2100), QDate(2100, 2, 28));
-    UpcomingDates::Date date{QDate(2030, 1, 1), 1, QStringLiteral("Ada"), QStringLiteral("Anniversary")};
+    UpcomingDates::Date date;
+    date.day = QDate(2030, 1, 1);
+    date.years = 1;
+    date.name = QStringLiteral("Ada");
+    date.what = QStringLiteral("Anniversary");
     EXPECT_EQ(UpcomingDates::describe(date), QStringLiteral("Anniversary, 1 year"));
     date.years.reset();
     EXPECT_EQ(UpcomingDates::describe(date), QStringLiteral("Anniversary")) << "a date without its year";

@@ -81,6 +81,8 @@ private slots:
         SettingsStore store;
         SettingsForm form(store);
         QCOMPARE(child<QCheckBox>(form, "runAtStartUp")->text(), QStringLiteral("Start Quorvin when I log in"));
+        QCOMPARE(child<QCheckBox>(form, "upcomingNotifications")->text(),
+                 QStringLiteral("&Notify me of birthdays and dates on the day"));
         QVERIFY(child<ChoiceGroup>(form, "currencyDisplay")
                     ->firstButton()
                     ->text()
@@ -94,6 +96,7 @@ private slots:
         SettingsStore store;
         store.runAtStartUp = true;
         store.warnIfDeleting = false;
+        store.upcomingNotifications = false;
         store.useCustomCurrencySymbol = false;
         store.defCurrencySymbol = QStringLiteral("GBP");
         store.minimizeToTray = true;
@@ -107,6 +110,7 @@ private slots:
 
         QVERIFY(child<QCheckBox>(form, "runAtStartUp")->isChecked());
         QVERIFY(!child<QCheckBox>(form, "warnIfDeleting")->isChecked());
+        QVERIFY(!child<QCheckBox>(form, "upcomingNotifications")->isChecked());
         QVERIFY2(child<ChoiceGroup>(form, "currencyDisplay")->firstChosen(), "first: the system's currency");
         QCOMPARE(child<QComboBox>(form, "defaultCurrency")->currentText(), QStringLiteral("GBP"));
         QVERIFY2(child<ChoiceGroup>(form, "whereToMinimize")->secondButton()->isChecked(), "second: the tray");
@@ -128,6 +132,7 @@ private slots:
         QSignalSpy applied(&form, &SettingsForm::applied);
 
         child<QCheckBox>(form, "onlyAllowOneInstance")->setChecked(false);
+        child<QCheckBox>(form, "upcomingNotifications")->setChecked(false);
         child<ChoiceGroup>(form, "browserMode")->chooseFirst(true);
         child<QComboBox>(form, "dateTimeStyle")->setCurrentIndex(9);
         child<ChoiceGroup>(form, "currencyDisplay")->chooseFirst(false);
@@ -148,6 +153,7 @@ private slots:
         QCOMPARE(applied.count(), 1);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(!store.onlyAllowOneInstance);
+        QVERIFY(!store.upcomingNotifications);
         QVERIFY(store.launchInNewBrowserWindow);
         QCOMPARE(store.dateTimeStyle, 9);
         QVERIFY(store.useCustomCurrencySymbol);
@@ -172,6 +178,7 @@ private slots:
         QCOMPARE(written.dateTimeStyle, 9); // the date format is kept for the next start
         QVERIFY(written.launchInNewBrowserWindow);
         QVERIFY(!written.showSearchBar);
+        QVERIFY(!written.upcomingNotifications);
     }
 
     void applyWithoutChangesKeepsEveryValue() {

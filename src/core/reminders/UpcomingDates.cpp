@@ -18,7 +18,7 @@ struct Window {
 };
 
 // Adds the date stored as `stored` when it falls in the window.
-void add(std::vector<Date>& dates, const Window& window, double stored, const QString& what, const Date& where) {
+void add(std::vector<Date>& dates, const Window& window, double stored, const Date& what) {
     if (!Birthday::isBirthday(stored))
         return;
     const QDate date = DayNumber::toDate(stored);
@@ -29,22 +29,35 @@ void add(std::vector<Date>& dates, const Window& window, double stored, const QS
         const QDate day = fallsOn(date, year);
         if (day < window.first || day > window.last || (!yearless && year < date.year()))
             continue;
-        Date found = where;
+        Date found = what;
         found.day = day;
-        found.what = what;
         if (!yearless)
             found.years = year - date.year();
         dates.push_back(std::move(found));
     }
 }
 
+// `where` with what the date marks.
+Date marking(const Date& where, Kind kind, const QString& what, const QString& label) {
+    Date date = where;
+    date.kind = kind;
+    date.what = what;
+    date.label = label;
+    return date;
+}
+
 void addContact(std::vector<Date>& dates, const Window& window, const ContactRecord& contact, Date where) {
     where.name = contact.text("Name");
-    add(dates, window, contact.date("DateOfBirth"), QStringLiteral("Birthday"), where);
-    for (const ListEntry& child : contact.entries(ListSlot::Children))
-        add(dates, window, child.date("DateOfBirth"), QStringLiteral("Birthday of %1").arg(child.text("Name")), where);
-    for (const ListEntry& special : contact.entries(ListSlot::Dates))
-        add(dates, window, special.date("Date"), special.text("LabelName"), where);
+    add(dates, window, contact.date("DateOfBirth"), marking(where, Kind::Birthday, QStringLiteral("Birthday"), {}));
+    for (const ListEntry& child : contact.entries(ListSlot::Children)) {
+        const QString name = child.text("Name");
+        add(dates, window, child.date("DateOfBirth"),
+            marking(where, Kind::ChildBirthday, QStringLiteral("Birthday of %1").arg(name), name));
+    }
+    for (const ListEntry& special : contact.entries(ListSlot::Dates)) {
+        const QString label = special.text("LabelName");
+        add(dates, window, special.date("Date"), marking(where, Kind::SpecialDate, label, label));
+    }
 }
 
 } // namespace

@@ -13,6 +13,9 @@ class FolderTree;
 // user's own labels) that fall in the days from `today` to `today + days`, both included.
 namespace UpcomingDates {
 
+// What a date marks.
+enum class Kind { Birthday, ChildBirthday, SpecialDate };
+
 struct Date {
     QDate day;                // the day it falls on
     std::optional<int> years; // since the stored date; none for a date stored without its year
@@ -21,6 +24,8 @@ struct Date {
     qint32 folderId = 0;      // where the contact is: its folder and place there (from 0)
     Folder* folder = nullptr; // valid while the tree stands as it was
     int place = 0;
+    Kind kind = Kind::Birthday;
+    QString label; // the child's name or the special date's label
 };
 
 struct Result {

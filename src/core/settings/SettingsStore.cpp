@@ -56,6 +56,8 @@ const AnyValue kValues[] = {
     Value<bool>{"SnapToDesk", &Store::snapToDesk, true, Step::Options},
     Value<int>{"SnapThreshold", &Store::snapThreshold, 8, Step::Options},
     Value<int>{"UpcomingDays", &Store::upcomingDays, 14, Step::Options},
+    Value<bool>{"UpcomingNotifications", &Store::upcomingNotifications, true, Step::Options},
+    Value<QString>{"UpcomingNotifiedOn", &Store::upcomingNotifiedOn, QString(), Step::Options},
     // Kept, unlike the first versions did, so that the chosen format survives a restart.
     Value<int>{"DateTimeStyle", &Store::dateTimeStyle, 5, Step::Options},
     Value<bool>{"KeepInsideDesktop", &Store::keepInsideDesktop, false, Step::Options},
@@ -314,6 +316,18 @@ bool SettingsStore::storedFlag(bool SettingsStore::*member) {
             return SettingsFile::readBool(*SettingsFile::open(), name(flag->name), flag->defaultValue);
         }
     Q_ASSERT_X(false, "SettingsStore::storedFlag", "not a stored boolean");
+    return false;
+}
+
+bool SettingsStore::writeText(QString SettingsStore::*member) const {
+    for (const AnyValue& value : kValues)
+        if (const auto* text = std::get_if<Value<QString>>(&value); text && text->member == member) {
+            const std::unique_ptr<QSettings> settings = SettingsFile::open();
+            Writer{*this, *settings}(*text);
+            settings->sync();
+            return settings->status() == QSettings::NoError;
+        }
+    Q_ASSERT_X(false, "SettingsStore::writeText", "not a stored text");
     return false;
 }
 

@@ -73,14 +73,16 @@ public:
     int autoSaveMinutes;     // "AutoSaveMinutes"
     bool hidePathExtension;  // "HidePathExtension": recent files shown by file name only
     // Window
-    bool minimizeToTray;    // "MinimizeToTray": the tray icon is shown exactly while this is on
-    bool snapToDesk;        // "SnapToDesk"
-    int snapThreshold;      // "SnapThreshold"
-    int upcomingDays;       // "UpcomingDays": how far ahead View > Upcoming dates looks
-    bool keepInsideDesktop; // "KeepInsideDesktop"
-    bool allowFullResizing; // "AllowFullResizing"
-    bool showHints;         // "showhints": tooltips of the whole application
-    bool wantSplashGraphic; // "WantSplashGraphic": read at start, never written
+    bool minimizeToTray;        // "MinimizeToTray": the tray icon is shown exactly while this is on
+    bool snapToDesk;            // "SnapToDesk"
+    int snapThreshold;          // "SnapThreshold"
+    int upcomingDays;           // "UpcomingDays": how far ahead View > Upcoming dates looks
+    bool upcomingNotifications; // "UpcomingNotifications": today's birthdays and dates as desktop notifications
+    QString upcomingNotifiedOn; // "UpcomingNotifiedOn": the last day notified, "yyyy-MM-dd"
+    bool keepInsideDesktop;     // "KeepInsideDesktop"
+    bool allowFullResizing;     // "AllowFullResizing"
+    bool showHints;             // "showhints": tooltips of the whole application
+    bool wantSplashGraphic;     // "WantSplashGraphic": read at start, never written
     // Document
     QString themeName;        // "ThemeName": record card theme
     QString lastOpenFileName; // "LastOpenFileName": the current file name at the next start
@@ -138,6 +140,9 @@ public:
     // One boolean of the value table as the file holds it, or its default: for the start, which needs
     // a value or two before the main window and its store exist.
     static bool storedFlag(bool SettingsStore::*member);
+    // Writes one text value of the value table at once, for a value that must outlast a crash of the
+    // program (the day whose dates were notified). False when the settings file cannot be written.
+    bool writeText(QString SettingsStore::*member) const;
     TextOrder textOrder() const { return sortByCharacterCodes ? TextOrder::CharacterCodes : TextOrder::Language; }
 
     bool operator==(const SettingsStore&) const = default;

@@ -10,6 +10,7 @@
 #include "ui/navigator/NavigatorCommandsAttachment.h"
 #include "ui/search/SearchAttachment.h"
 #include "ui/shell/AddressBookForm.h"
+#include "ui/shell/DateRemindersAttachment.h"
 #include "ui/shell/FileCommandsAttachment.h"
 #include "ui/shell/MainPanes.h"
 #include "ui/shell/UndoCommands.h"
@@ -61,6 +62,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     new UndoCommands(form, actions);
     attachUpcoming(form, *actions.showUpcoming, *form.panes().welcome);
     attachDuplicates(form, *actions.findDuplicates);
+    attachDateReminders(form, *actions.showUpcoming, *form.trayIcon());
     form.panes().chainTabOrder();
     return files;
 }

@@ -4,7 +4,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+constexpr int kMessageMs = 10000; // how long a message stays, as the desktop's own do
+}
 
 TrayIcon::TrayIcon(QWidget* window, QMenu* toolsMenu, QAction* help, QAction* about, QAction* exit)
     : QObject(window), m_window(window), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu(window)) {
@@ -32,7 +37,18 @@ TrayIcon::TrayIcon(QWidget* window, QMenu* toolsMenu, QAction* help, QAction* ab
         if (reason == QSystemTrayIcon::Trigger)
             toggleWindow();
     });
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageClicked);
     updateItems();
+}
+
+bool TrayIcon::showMessage(const QString& title, const QString& text) {
+    if (!isAvailable())
+        return false;
+    m_icon->setVisible(true);
+    m_icon->showMessage(title, text, QSystemTrayIcon::Information, kMessageMs);
+    if (!m_shown)
+        QTimer::singleShot(kMessageMs, this, [this] { m_icon->setVisible(m_shown && isAvailable()); });
+    return true;
 }
 
 void TrayIcon::setShown(bool shown) {

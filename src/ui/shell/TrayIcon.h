@@ -27,9 +27,16 @@ public:
     void showWindow();
     void minimizeWindow();
 
+    // A message beside the icon; while "MinimizeToTray" is off the icon is shown just for it. False
+    // when the desktop has no notification area.
+    bool showMessage(const QString& title, const QString& text);
+
     QMenu* menu() const { return m_menu; }
     QAction* showItem() const { return m_show; }
     QAction* minimizeItem() const { return m_minimize; }
+
+signals:
+    void messageClicked();
 
 private:
     void updateItems();

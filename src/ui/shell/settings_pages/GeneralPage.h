@@ -5,7 +5,8 @@
 class ChoiceGroup;
 class QCheckBox;
 
-// "General": start-up, single instance, delete confirmations and how web addresses are opened.
+// "General": start-up, single instance, delete confirmations, the notifications of today's birthdays
+// and dates, and how web addresses are opened.
 class GeneralPage final : public SettingsPage {
     Q_OBJECT
 public:
@@ -17,5 +18,6 @@ private:
     QCheckBox* m_runAtStartUp;
     QCheckBox* m_onlyAllowOneInstance;
     QCheckBox* m_warnIfDeleting;
+    QCheckBox* m_upcomingNotifications;
     ChoiceGroup* m_browserMode;
 };
