@@ -113,8 +113,9 @@ int sync(ContactDocument& document, const Request& request, QString password) {
 int run(const QStringList& arguments, const CardCommand::FileLoader& load) {
     const std::optional<Request> request = parse(arguments);
     if (!request)
-        return fail(CliCommands::Usage, QStringLiteral("sync needs a contact file, --folder ID, --url BOOK, --user NAME "
-                                                       "and --server-password-stdin (see --help)"));
+        return fail(CliCommands::Usage,
+                    QStringLiteral("sync needs a contact file, --folder ID, --url BOOK, --user NAME "
+                                   "and --server-password-stdin (see --help)"));
     ContactDocument document;
     int code = CliCommands::Ok;
     if (!load(request->file, document, &code))

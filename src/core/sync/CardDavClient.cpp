@@ -67,12 +67,10 @@ DavFailure statusFailure(int status, const QUrl& url, const QByteArray& verb, co
 
 CardDavClient::CardDavClient(QString user, QString password, Options options)
     : m_user(std::move(user)), m_password(std::move(password)), m_options(options),
-      m_network(std::make_unique<QNetworkAccessManager>()) {
-}
+      m_network(std::make_unique<QNetworkAccessManager>()) {}
 
 CardDavClient::CardDavClient(QString user, QString password)
-    : CardDavClient(std::move(user), std::move(password), Options{}) {
-}
+    : CardDavClient(std::move(user), std::move(password), Options{}) {}
 
 CardDavClient::~CardDavClient() {
     m_password.fill(QLatin1Char(' '));
@@ -128,7 +126,8 @@ CardDavClient::Reply CardDavClient::sendOnce(const QByteArray& verb, const QUrl&
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     reply.status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    reply.body = answer->readAll();
+    if (answer->isOpen()) // an aborted request has nothing to read
+        reply.body = answer->readAll();
     reply.etag = answer->rawHeader("ETag");
     const QNetworkReply::NetworkError error = answer->error();
     if (isRedirect(reply.status))
@@ -136,18 +135,19 @@ CardDavClient::Reply CardDavClient::sendOnce(const QByteArray& verb, const QUrl&
     else if (reply.status >= 400)
         reply.failure = statusFailure(reply.status, url, verb, reply.body);
     else if (reply.status == 0 && (!tlsErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError))
-        reply.failure = failure(DavFailure::Kind::Tls, 0,
-                                QStringLiteral("the secure connection to %1 failed: %2")
-                                    .arg(url.host(), tlsErrors.isEmpty() ? answer->errorString()
-                                                                         : tlsErrors.join(QLatin1String("; "))));
+        reply.failure = failure(
+            DavFailure::Kind::Tls, 0,
+            QStringLiteral("the secure connection to %1 failed: %2")
+                .arg(url.host(), tlsErrors.isEmpty() ? answer->errorString() : tlsErrors.join(QLatin1String("; "))));
     else if (reply.status == 0 && error == QNetworkReply::OperationCanceledError)
         reply.failure = failure(DavFailure::Kind::Timeout, 0,
                                 QStringLiteral("the server %1 did not answer within %2 seconds")
                                     .arg(url.host())
                                     .arg(m_options.timeoutMs / 1000.0));
     else if (reply.status == 0)
-        reply.failure = failure(DavFailure::Kind::Unreachable, 0,
-                                QStringLiteral("the server %1 cannot be reached: %2").arg(url.host(), answer->errorString()));
+        reply.failure =
+            failure(DavFailure::Kind::Unreachable, 0,
+                    QStringLiteral("the server %1 cannot be reached: %2").arg(url.host(), answer->errorString()));
     return reply;
 }
 
@@ -175,8 +175,7 @@ CardDavClient::Reply CardDavClient::send(const QByteArray& verb, QUrl url, const
 
 DavResult<DavMultistatus> CardDavClient::multistatus(const QByteArray& verb, const QUrl& url, int depth,
                                                      const QByteArray& body) {
-    const Reply reply =
-        send(verb, url, body, {{"Depth", QByteArray::number(depth)}, {"Content-Type", kXmlType}});
+    const Reply reply = send(verb, url, body, {{"Depth", QByteArray::number(depth)}, {"Content-Type", kXmlType}});
     DavResult<DavMultistatus> result;
     if (!reply.failure.ok()) {
         result.failure = reply.failure;
@@ -212,8 +211,9 @@ DavResult<QString> CardDavClient::findProperty(const QUrl& url, const QByteArray
         }
     }
     result.failure = failure(DavFailure::Kind::Server, 207,
-                             QStringLiteral("%1 names no %2").arg(url.toDisplayString(QUrl::RemoveUserInfo),
-                                                                  QString::fromLatin1(property).remove(u'<').remove(u'/').remove(u'>')));
+                             QStringLiteral("%1 names no %2")
+                                 .arg(url.toDisplayString(QUrl::RemoveUserInfo),
+                                      QString::fromLatin1(property).remove(u'<').remove(u'/').remove(u'>')));
     return result;
 }
 
@@ -293,7 +293,8 @@ DavResult<DavChanges> CardDavClient::syncCollection(const QUrl& book, const QStr
         if (!truncated)
             return result;
     }
-    result.failure = failure(DavFailure::Kind::Server, 507, QStringLiteral("the server's list of changes does not end"));
+    result.failure =
+        failure(DavFailure::Kind::Server, 507, QStringLiteral("the server's list of changes does not end"));
     return result;
 }
 

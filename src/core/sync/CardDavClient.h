@@ -121,7 +121,8 @@ private:
         QUrl url; // where the answer came from, after redirects
         DavFailure failure;
     };
-    Reply send(const QByteArray& verb, QUrl url, const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers);
+    Reply send(const QByteArray& verb, QUrl url, const QByteArray& body,
+               const QList<std::pair<QByteArray, QByteArray>>& headers);
     Reply sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body,
                    const QList<std::pair<QByteArray, QByteArray>>& headers);
     DavResult<DavMultistatus> multistatus(const QByteArray& verb, const QUrl& url, int depth, const QByteArray& body);

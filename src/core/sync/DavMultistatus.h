@@ -17,7 +17,7 @@ struct DavResource {
     QString displayName;
     bool isCollection = false;
     bool isAddressBook = false;
-    QString principal;  // current-user-principal
+    QString principal;   // current-user-principal
     QStringList homeSet; // addressbook-home-set
 };
 

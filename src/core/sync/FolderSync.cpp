@@ -50,8 +50,8 @@ private:
     QString m_path;
     QString m_pictures;
     std::vector<LocalContact> m_local;
-    QHash<QString, int> m_byUid;                // live contacts only
-    QHash<QString, SyncedContact> m_entries;    // by href
+    QHash<QString, int> m_byUid;             // live contacts only
+    QHash<QString, SyncedContact> m_entries; // by href
     QHash<QString, QString> m_hrefOfUid;
     QStringList m_keptPictures;
     bool m_changedHere = false;
@@ -260,8 +260,7 @@ std::vector<SyncedContact> SyncRun::syncedContacts() const {
 } // namespace
 
 FolderSync::FolderSync(ContactDocument& document, CardDavClient& client, QString picturesFolder)
-    : m_document(document), m_client(client), m_pictures(std::move(picturesFolder)) {
-}
+    : m_document(document), m_client(client), m_pictures(std::move(picturesFolder)) {}
 
 FolderSync::Report FolderSync::run(Folder& folder, const QUrl& addressBook, const QString& user) {
     Report report;
@@ -279,8 +278,9 @@ FolderSync::Report FolderSync::run(Folder& folder, const QUrl& addressBook, cons
     m_document.collectHeldContacts();
     FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(folder);
     if (report.refusal.isEmpty() && !unpacked.damage.isEmpty())
-        report.refusal = QStringLiteral("the contacts of the folder \"%1\" cannot all be read (%2), so it is not synced")
-                             .arg(folder.record.name(), unpacked.damage);
+        report.refusal =
+            QStringLiteral("the contacts of the folder \"%1\" cannot all be read (%2), so it is not synced")
+                .arg(folder.record.name(), unpacked.damage);
     if (!report.refusal.isEmpty())
         return report;
     FolderBinding binding = bound ? *bound : FolderBinding{id, addressBook, user, {}, {}};

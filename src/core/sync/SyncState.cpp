@@ -76,7 +76,8 @@ SyncState SyncState::read(const QString& contactFile) {
     }
     if (!sound) {
         state.m_bindings.clear();
-        state.m_damage = QStringLiteral("%1 is damaged: it holds no sync state this version can read").arg(file.fileName());
+        state.m_damage =
+            QStringLiteral("%1 is damaged: it holds no sync state this version can read").arg(file.fileName());
     }
     return state;
 }
@@ -91,11 +92,11 @@ QString SyncState::write(const QString& contactFile) const {
     QJsonArray folders;
     for (const FolderBinding& binding : m_bindings)
         folders.append(toJson(binding));
-    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("format"), QString(kFormat)},
-                                                       {QStringLiteral("folders"), folders}})
-                                 .toJson(QJsonDocument::Indented);
-    const SafeFileWriter::Result written =
-        SafeFileWriter::write(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, false);
+    const QByteArray bytes =
+        QJsonDocument(QJsonObject{{QStringLiteral("format"), QString(kFormat)}, {QStringLiteral("folders"), folders}})
+            .toJson(QJsonDocument::Indented);
+    const SafeFileWriter::Result written = SafeFileWriter::write(
+        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, false);
     return written.ok ? QString() : written.error;
 }
 
