@@ -113,7 +113,8 @@ private:
         write(m_dir.filePath(QStringLiteral("config")),
               "[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) +
                   "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + m_dir.filePath(QStringLiteral("users")).toUtf8() +
-                  "\nhtpasswd_encryption = plain\ndelay = 0\n[rights]\ntype = owner_only\n[storage]\nfilesystem_folder = " +
+                  "\nhtpasswd_encryption = plain\ndelay = 0\n[rights]\ntype = owner_only\n[storage]\nfilesystem_folder "
+                  "= " +
                   m_dir.filePath(QStringLiteral("storage")).toUtf8() + "\n[logging]\nlevel = warning\n");
         return true;
     }
