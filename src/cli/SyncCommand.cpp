@@ -98,8 +98,10 @@ int sync(ContactDocument& document, const Request& request, QString password) {
         return fail(CliCommands::Unreadable, report.refusal);
     if (!report.ok())
         return failure(report.failure);
-    if (const int code = CliSupport::saveAsSettingsSay(document); code != CliCommands::Ok)
-        return code;
+    // A sync that changed nothing leaves the file alone, backups and all.
+    if (document.isModified())
+        if (const int code = CliSupport::saveAsSettingsSay(document); code != CliCommands::Ok)
+            return code;
     std::printf("synced with %s: received %d, sent %d, deleted here %d, deleted on the server %d, conflicts %d, "
                 "postponed %d (%d requests)\n",
                 qPrintable(book.value.toDisplayString(QUrl::RemoveUserInfo)), report.received, report.sent,

@@ -110,12 +110,17 @@ private:
             return fail(QStringLiteral("the server's folders cannot be made in ") + m_folder);
         write(bookFolder() + QStringLiteral("/.Radicale.props"), R"({"tag": "VADDRESSBOOK", "D:displayname": "Book"})");
         write(m_dir.filePath(QStringLiteral("users")), QByteArray(kUser) + ':' + kPassword + '\n');
-        write(m_dir.filePath(QStringLiteral("config")),
-              "[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) +
-                  "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + m_dir.filePath(QStringLiteral("users")).toUtf8() +
-                  "\nhtpasswd_encryption = plain\ndelay = 0\n[rights]\ntype = owner_only\n[storage]\nfilesystem_folder "
-                  "= " +
-                  m_dir.filePath(QStringLiteral("storage")).toUtf8() + "\n[logging]\nlevel = warning\n");
+        const QByteArray config =
+            QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
+                           "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
+                           "htpasswd_encryption = plain\ndelay = 0\n"
+                           "[rights]\ntype = owner_only\n"
+                           "[storage]\nfilesystem_folder = %3\n"
+                           "[logging]\nlevel = warning\n")
+                .arg(m_port)
+                .arg(m_dir.filePath(QStringLiteral("users")), m_dir.filePath(QStringLiteral("storage")))
+                .toUtf8();
+        write(m_dir.filePath(QStringLiteral("config")), config);
         return true;
     }
     static void write(const QString& path, const QByteArray& bytes) {

@@ -213,7 +213,7 @@ DavResult<QString> CardDavClient::findProperty(const QUrl& url, const QByteArray
     result.failure = failure(DavFailure::Kind::Server, 207,
                              QStringLiteral("%1 names no %2")
                                  .arg(url.toDisplayString(QUrl::RemoveUserInfo),
-                                      QString::fromLatin1(property).remove(u'<').remove(u'/').remove(u'>')));
+                                      home ? QStringLiteral("address book home") : QStringLiteral("user principal")));
     return result;
 }
 

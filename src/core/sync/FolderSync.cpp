@@ -302,6 +302,9 @@ FolderSync::Report FolderSync::run(Folder& folder, const QUrl& addressBook, cons
     binding.user = user;
     binding.syncToken = token;
     binding.contacts = sync.syncedContacts();
+    if (bound && *bound == binding)
+        return report; // nothing to save
     m_document.syncState().setBinding(std::move(binding));
+    m_document.setModified(true);
     return report;
 }

@@ -18,7 +18,8 @@ class Folder;
 // already say the same are only paired, whichever side they came from.
 //
 // The document changes only when the whole sync went through: its folder as one undo step and its
-// sync state, both written by the next save. A failed request leaves the folder and the state as
+// sync state, both written by the next save (the document is then modified; a sync that found
+// nothing to do leaves it as it was). A failed request leaves the folder and the state as
 // they were; what was sent before it is recognised the next time.
 class FolderSync {
 public:

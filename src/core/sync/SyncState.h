@@ -14,6 +14,8 @@ struct SyncedContact {
     QString href; // the card's path on the server
     QString etag;
     quint64 hash = 0;
+
+    bool operator==(const SyncedContact&) const = default;
 };
 
 // A folder bound to an address book on a CardDAV server.
@@ -25,6 +27,7 @@ struct FolderBinding {
     std::vector<SyncedContact> contacts;
 
     const SyncedContact* contactWithUid(const QString& uid) const;
+    bool operator==(const FolderBinding&) const = default;
 };
 
 // The bindings of a contact file's folders to address books. They are kept beside the file, in
