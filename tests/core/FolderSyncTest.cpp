@@ -4,6 +4,8 @@
 #include "core/document/ContactDocument.h"
 #include "core/model/FolderContactBlock.h"
 #include "core/settings/AppPaths.h"
+#include "core/storage/FileKey.h"
+#include "core/storage/FileSeal.h"
 #include "core/sync/CardDavClient.h"
 #include "core/sync/FolderSync.h"
 #include "core/sync/SyncCard.h"
@@ -237,6 +239,24 @@ TEST_F(FolderSyncTest, theBindingsTravelWithTheFileAndItsSideFile) {
     EXPECT_TRUE(requests.isEmpty());
     ASSERT_TRUE(damaged.document.save(false).ok());
     EXPECT_EQ(readFile(SyncState::sideFileOf(moved)), "{ not json"); // left for the user to deal with
+}
+
+TEST_F(FolderSyncTest, theSideFileOfAProtectedFileIsSealedWithItsKey) {
+    auto a = device(QStringLiteral("a"));
+    a->document.setFileKey(FileKey::create(QStringLiteral("pw")));
+    add(*a, QStringLiteral("Lea"));
+    ASSERT_EQ(sync(*a).sent, 1);
+    const QByteArray side = readFile(SyncState::sideFileOf(a->path));
+    EXPECT_TRUE(FileSeal::isSealed(side, FileSeal::Kind::SyncState));
+    EXPECT_FALSE(side.contains("alice"));
+    Device reopened;
+    ASSERT_TRUE(
+        reopened.document
+            .open(a->path,
+                  [](const ContactFile::PasswordRequest&) -> std::optional<QString> { return QStringLiteral("pw"); })
+            .ok());
+    ASSERT_NE(reopened.document.syncState().binding(0), nullptr);
+    EXPECT_EQ(reopened.document.syncState().binding(0)->contacts.size(), 1u);
 }
 
 TEST_F(FolderSyncTest, discoveryFindsTheAddressBookFromTheHostAlone) {

@@ -120,7 +120,7 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
     m_fileKey = result.fileKey;
     PictureKey::open(m_fileKey);
     m_onDisk = result.fingerprint;
-    m_syncState = SyncState::read(fullPath);
+    m_syncState = SyncState::read(fullPath, m_fileKey.get());
     if (!m_syncState.damage().isEmpty())
         qCWarning(lcSync) << m_syncState.damage();
     setFileName(fullPath);
@@ -245,7 +245,7 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     QString notes = PictureSealing::bringInLine(m_tree, AppPaths::imagesFolder(), m_fileKey.get());
     // The side file comes after the file: a side file behind its file only makes the next sync pair
     // contacts and cards again by their UIDs, while one ahead of it would take contacts for deleted.
-    if (const QString why = m_syncState.write(path); !why.isEmpty()) {
+    if (const QString why = m_syncState.write(path, m_fileKey.get()); !why.isEmpty()) {
         qCWarning(lcSync) << "sync state not written:" << why;
         notes += (notes.isEmpty() ? QString() : QStringLiteral("\n")) +
                  QStringLiteral("The folders' sync state was not written beside the file: %1").arg(why);

@@ -1,5 +1,6 @@
 #include "core/sync/SyncState.h"
 
+#include "core/storage/FileSeal.h"
 #include "core/storage/SafeFileWriter.h"
 
 #include <QFile>
@@ -56,7 +57,7 @@ QString SyncState::sideFileOf(const QString& contactFile) {
     return contactFile + QLatin1String(".sync");
 }
 
-SyncState SyncState::read(const QString& contactFile) {
+SyncState SyncState::read(const QString& contactFile, const FileKey* key) {
     SyncState state;
     QFile file(sideFileOf(contactFile));
     if (!file.exists())
@@ -65,8 +66,19 @@ SyncState SyncState::read(const QString& contactFile) {
         state.m_damage = QStringLiteral("%1 cannot be read: %2").arg(file.fileName(), file.errorString());
         return state;
     }
+    QByteArray bytes = file.readAll();
+    if (FileSeal::isSealed(bytes, FileSeal::Kind::SyncState)) {
+        QString problem = QStringLiteral("the contact file is not protected");
+        const std::optional<QByteArray> plain =
+            key ? FileSeal::unseal(bytes, *key, &problem, FileSeal::Kind::SyncState) : std::nullopt;
+        if (!plain) {
+            state.m_damage = QStringLiteral("%1 cannot be unsealed: %2").arg(file.fileName(), problem);
+            return state;
+        }
+        bytes = *plain;
+    }
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject root = json.object();
     bool sound = error.error == QJsonParseError::NoError && root.value(QLatin1String("format")).toString() == kFormat;
     for (const QJsonValue& folder : root.value(QLatin1String("folders")).toArray()) {
@@ -82,7 +94,7 @@ SyncState SyncState::read(const QString& contactFile) {
     return state;
 }
 
-QString SyncState::write(const QString& contactFile) const {
+QString SyncState::write(const QString& contactFile, const FileKey* key) const {
     const QString path = sideFileOf(contactFile);
     if (!m_damage.isEmpty())
         return {};
@@ -96,7 +108,11 @@ QString SyncState::write(const QString& contactFile) const {
         QJsonDocument(QJsonObject{{QStringLiteral("format"), QString(kFormat)}, {QStringLiteral("folders"), folders}})
             .toJson(QJsonDocument::Indented);
     const SafeFileWriter::Result written = SafeFileWriter::write(
-        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, false);
+        path,
+        [&bytes, key](QIODevice& out) {
+            return key ? FileSeal::seal(bytes, *key, out, FileSeal::Kind::SyncState) : out.write(bytes) == bytes.size();
+        },
+        false);
     return written.ok ? QString() : written.error;
 }
 

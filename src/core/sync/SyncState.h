@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class FileKey;
 #include <QUrl>
 #include <QtGlobal>
 
@@ -34,16 +36,18 @@ struct FolderBinding {
 // "FILE.sync" (JSON), written with every save of the file and read when it is opened, so moving the
 // file with its side file keeps them: the file's own layout, which older readers know, stays as it is,
 // and an undo of a sync cannot take back the server's side of it. A side file that cannot be read
-// is damage: no folder of the file syncs until it is dealt with, and saving leaves it alone.
+// is damage: no folder of the file syncs until it is dealt with, and saving leaves it alone. The side
+// file of a protected file is sealed with the file's key, as its pictures are.
 class SyncState {
 public:
     static QString sideFileOf(const QString& contactFile);
 
-    // The state kept beside the file; an empty one when there is no side file.
-    static SyncState read(const QString& contactFile);
-    // Writes the side file after the file's save (removes it when no folder is bound); the reason
-    // when it was not written. A damaged state is not written.
-    QString write(const QString& contactFile) const;
+    // The state kept beside the file; an empty one when there is no side file. `key` is the file's,
+    // nullptr for an unprotected file.
+    static SyncState read(const QString& contactFile, const FileKey* key);
+    // Writes the side file after the file's save, sealed when there is a key (removes it when no
+    // folder is bound); the reason when it was not written. A damaged state is not written.
+    QString write(const QString& contactFile, const FileKey* key) const;
 
     const QString& damage() const { return m_damage; }
     bool isEmpty() const { return m_bindings.empty(); }
