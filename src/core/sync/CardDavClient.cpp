@@ -37,6 +37,10 @@ QString canonicalHref(const QUrl& base, const QString& href) {
     return base.resolved(QUrl(href)).path(QUrl::FullyEncoded);
 }
 
+bool isThisMachine(const QString& host) {
+    return host == u"localhost" || QHostAddress(host).isLoopback();
+}
+
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -81,16 +85,13 @@ QUrl CardDavClient::serviceUrl(const QString& hostOrUrl) {
     if (text.contains(QLatin1String("://")))
         return QUrl(text);
     QUrl url(QStringLiteral("https://") + text);
-    if (isSecure(url.adjusted(QUrl::RemoveScheme)) || url.host() == u"localhost")
+    if (isThisMachine(url.host()))
         url.setScheme(QStringLiteral("http"));
     return url;
 }
 
 bool CardDavClient::isSecure(const QUrl& url) {
-    if (url.scheme() == u"https")
-        return true;
-    const QString host = url.host();
-    return host == u"localhost" || QHostAddress(host).isLoopback();
+    return url.scheme() == u"https" || isThisMachine(url.host());
 }
 
 CardDavClient::Reply CardDavClient::sendOnce(const QByteArray& verb, const QUrl& url, const QByteArray& body,

@@ -146,9 +146,11 @@ void SyncRun::takeCard(const DavCard& card, FolderSync::Report& report) {
         qCWarning(lcSync) << card.href << "holds no vCard; left out";
         return;
     }
-    const quint64 serverHash = SyncCard::hashOf(*server, m_path);
     const auto entry = m_entries.constFind(card.href);
     const bool known = entry != m_entries.cend();
+    if (known) // the card's place names the contact, whether or not the card keeps its UID
+        server->setUid(entry->uid);
+    const quint64 serverHash = SyncCard::hashOf(*server, m_path);
     const int at = m_byUid.value(known ? entry->uid : server->uid(), -1);
     if (at < 0) { // new, or changed there while deleted here: the change wins
         bind(card.href, card.etag, server->uid(), serverHash);
@@ -162,7 +164,6 @@ void SyncRun::takeCard(const DavCard& card, FolderSync::Report& report) {
         bind(card.href, card.etag, uid, here); // both sides say the same already
     } else if (known && here == entry->hash) {
         server->setSelected(m_local[at].record.selected());
-        server->setUid(uid);
         m_local[at] = {std::move(*server), false, serverHash};
         bind(card.href, card.etag, uid, serverHash);
         m_changedHere = true;
@@ -198,7 +199,7 @@ bool SyncRun::sendContact(int at, FolderSync::Report& report) {
     if (!href.isEmpty() && m_entries.value(href).hash == hash)
         return true;
     const QString etag = href.isEmpty() ? QString() : m_entries.value(href).etag;
-    const QString target = href.isEmpty() ? m_book.path() + SyncCard::cardName(uid) : href;
+    const QString target = href.isEmpty() ? m_book.path(QUrl::FullyEncoded) + SyncCard::cardName(uid) : href;
     const DavResult<QString> put =
         m_client.put(m_book, target, SyncCard::vcardOf(m_local[at].record, m_path, m_pictures), etag);
     if (put.failure.kind == DavFailure::Kind::Precondition) {
