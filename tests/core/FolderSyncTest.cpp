@@ -289,4 +289,17 @@ TEST_F(CardDavClientTest, plainHttpGoesOnlyToThisMachine) {
     EXPECT_TRUE(client.requestLog().isEmpty()); // the password never left
 }
 
+TEST_F(CardDavClientTest, anUntrustedCertificateEndsTheRequestAndIsReported) {
+    if (!RadicaleServer::available() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "radicale or openssl is not installed: no https server to try";
+    TestHome home;
+    RadicaleServer server(home.path(QStringLiteral("tls")), true);
+    ASSERT_TRUE(server.start()) << qPrintable(server.error());
+    CardDavClient client(QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword));
+    const DavResult<std::vector<DavCardRef>> cards = client.listCards(server.bookUrl());
+    EXPECT_EQ(cards.failure.kind, DavFailure::Kind::Tls) << qPrintable(cards.failure.message);
+    EXPECT_TRUE(cards.failure.message.contains(QLatin1String("secure connection")))
+        << qPrintable(cards.failure.message);
+}
+
 } // namespace

@@ -45,7 +45,8 @@ public:
 
     static bool available() { return !QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty(); }
 
-    explicit RadicaleServer(const QString& folder) : m_folder(folder) {}
+    // With `tls`, the server speaks https only, with a self-signed certificate made for it (openssl).
+    explicit RadicaleServer(const QString& folder, bool tls = false) : m_folder(folder), m_tls(tls) {}
     ~RadicaleServer() { stop(); }
 
     // Starts the server (again, on the same port and storage) and waits until it answers.
@@ -87,7 +88,11 @@ public:
 
     quint16 port() const { return m_port; }
     QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    QUrl bookUrl() const { return QUrl(QStringLiteral("http://%1/%2/book/").arg(hostAndPort(), QLatin1String(kUser))); }
+    QUrl bookUrl() const {
+        return QUrl(
+            QStringLiteral("%1://%2/%3/book/")
+                .arg(m_tls ? QLatin1String("https") : QLatin1String("http"), hostAndPort(), QLatin1String(kUser)));
+    }
     // The address book's folder in the server's storage: one .vcf file per card.
     QString bookFolder() const {
         return m_dir.filePath(QStringLiteral("storage/collection-root/%1/book").arg(QLatin1String(kUser)));
@@ -111,17 +116,30 @@ private:
         write(bookFolder() + QStringLiteral("/.Radicale.props"), R"({"tag": "VADDRESSBOOK", "D:displayname": "Book"})");
         write(m_dir.filePath(QStringLiteral("users")), QByteArray(kUser) + ':' + kPassword + '\n');
         const QByteArray config =
-            QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                           "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
+            QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %1\n"
                            "htpasswd_encryption = plain\ndelay = 0\n"
                            "[rights]\ntype = owner_only\n"
-                           "[storage]\nfilesystem_folder = %3\n"
+                           "[storage]\nfilesystem_folder = %2\n"
                            "[logging]\nlevel = warning\n")
-                .arg(m_port)
                 .arg(m_dir.filePath(QStringLiteral("users")), m_dir.filePath(QStringLiteral("storage")))
                 .toUtf8();
-        write(m_dir.filePath(QStringLiteral("config")), config);
+        write(m_dir.filePath(QStringLiteral("config")), "[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) +
+                                                            '\n' + (m_tls ? tlsSettings() : QByteArray()) + config);
         return true;
+    }
+    // The server's settings of https; the certificate is made on the way.
+    QByteArray tlsSettings() {
+        const QString certificate = m_dir.filePath(QStringLiteral("cert.pem")),
+                      key = m_dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                       QStringLiteral("-out"), certificate, QStringLiteral("-days"), QStringLiteral("1"),
+                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            m_error = QStringLiteral("openssl made no certificate");
+        return "ssl = True\ncertificate = " + certificate.toUtf8() + "\nkey = " + key.toUtf8() + '\n';
     }
     static void write(const QString& path, const QByteArray& bytes) {
         QFile file(path);
@@ -130,6 +148,7 @@ private:
     }
 
     QString m_folder;
+    bool m_tls = false;
     QDir m_dir;
     quint16 m_port = 0;
     QProcess m_process;
