@@ -126,6 +126,15 @@ grep -q "FN:Фёдор Достоевский" "$work/a.vcf" || fail "the versio
 sync_ b b.qrv
 [ "$(export_of b b.qrv | grep -c "^FN:.*Достоевский")" = 2 ] || fail "device B did not get both versions"
 
+# A protected file: its password first, then the server's; its side file sealed like the file.
+on c new "$work/c.qrv" >/dev/null
+printf '\npw\n' | on c password "$work/c.qrv" >/dev/null
+printf 'pw\nsecret\n' | on c --password-stdin sync "$work/c.qrv" --folder 0 --url "$RADICALE_BOOK" --user alice \
+    --server-password-stdin >"$work/out" 2>"$work/err" || fail "the protected file did not sync: $(cat "$work/err")"
+expect "received 4, sent 0,"
+[ "$(head -c 23 "$work/c.qrv.sync")" = "Quorvin - Sync state v1" ] || fail "the protected file's side file is not sealed"
+grep -q alice "$work/c.qrv.sync" && fail "the protected file's side file names the user"
+
 # A refused password: exit 3, nothing written.
 cp "$work/a.qrv" "$work/a.before"; cp "$work/a.qrv.sync" "$work/a.sync.before"
 set +e; sync_ a a.qrv wrong; code=$?; set -e

@@ -48,11 +48,6 @@ bool fromJson(const QJsonObject& object, FolderBinding& binding) {
 
 } // namespace
 
-const SyncedContact* FolderBinding::contactWithUid(const QString& uid) const {
-    const auto found = std::find_if(contacts.begin(), contacts.end(), [&uid](const auto& c) { return c.uid == uid; });
-    return found == contacts.end() ? nullptr : &*found;
-}
-
 QString SyncState::sideFileOf(const QString& contactFile) {
     return contactFile + QLatin1String(".sync");
 }

@@ -28,7 +28,6 @@ struct FolderBinding {
     QString syncToken;
     std::vector<SyncedContact> contacts;
 
-    const SyncedContact* contactWithUid(const QString& uid) const;
     bool operator==(const FolderBinding&) const = default;
 };
 
