@@ -9,6 +9,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/SyncCommand.h"
 #include "cli/ThumbnailCommand.h"
 #include "cli/UpcomingCommand.h"
 #include "cli/VCardCommand.h"
@@ -19,12 +20,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
-#include <sodium.h>
-
 #include <cstdio>
-#include <iostream>
 #include <new>
-#include <string>
 
 namespace CliCommands {
 
@@ -77,6 +74,16 @@ const char kHelp[] =
     "                    print them as CSV in the layout of Google Contacts, which import reads back\n"
     "  import-vcard FILE VCF --folder ID\n"
     "                    add every card of a vCard file (2.1, 3.0 or 4.0) to the folder and save\n"
+    "  sync FILE --folder ID --url BOOK --user NAME --server-password-stdin\n"
+    "                    one two-way sync of the folder with a CardDAV address book (https, or http\n"
+    "                    to this machine), binding the folder to it on first use, then save: cards\n"
+    "                    new or changed on the server come in, contacts new or changed here go up,\n"
+    "                    deletions travel when the other side left the contact alone, and a contact\n"
+    "                    changed on both sides keeps both versions, the server's named\n"
+    "                    \"NAME (conflict from server)\"; BOOK may be a server's host name when the\n"
+    "                    user has one address book there; the server's password is one line of\n"
+    "                    standard input (after the file's with --password-stdin), never stored;\n"
+    "                    the bindings are kept beside the file in FILE.sync\n"
     "  thumbnail PICTURE make the picture's thumbnail (jThumb_NAME.jpg beside it) and print its path\n"
     "  password FILE     read the current password (an empty line when there is none), then the new\n"
     "                    one (an empty line removes the protection), from standard input, and write\n"
@@ -91,7 +98,7 @@ const char kHelp[] =
     "changed the file meanwhile. A read-only file is never replaced.\n"
     "\n"
     "Exit codes: 0 ok, 1 unreadable, damaged, busy, changed meanwhile or not saved, 2 usage,\n"
-    "3 wrong password.\n";
+    "3 wrong password (of the file, or of the server for sync).\n";
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -108,24 +115,13 @@ struct Options {
     QStringList words;
 };
 
-// One line of standard input without its line end, the bytes read wiped: a password.
-QString passwordLine() {
-    std::string line;
-    std::getline(std::cin, line);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    QString text = QString::fromStdString(line);
-    sodium_memzero(line.data(), line.size());
-    return text;
-}
-
 // Standard input gives one password: a wrong one is not asked again.
 ContactFile::PasswordPrompt promptFor(const Options& options) {
     return
         [fromStdin = options.passwordFromStdin](const ContactFile::PasswordRequest& request) -> std::optional<QString> {
             if (!fromStdin || request.wrongTries > 0)
                 return std::nullopt;
-            return passwordLine();
+            return CliSupport::passwordLine();
         };
 }
 
@@ -190,8 +186,8 @@ bool loadForChange(const QString& path, ContactDocument& document, const Contact
 // The current password (an empty line for an unprotected file), then the new one (an empty line
 // removes the protection), from standard input; the file is written again sealed with the new key.
 int commandPassword(const QString& path) {
-    QString current = passwordLine();
-    QString next = passwordLine();
+    QString current = CliSupport::passwordLine();
+    QString next = CliSupport::passwordLine();
     const ContactFile::PasswordPrompt prompt = [&current](const ContactFile::PasswordRequest& request) {
         return request.wrongTries == 0 ? std::optional<QString>(current) : std::nullopt;
     };
@@ -295,6 +291,8 @@ int runCommand(const QStringList& arguments) {
         return DuplicatesCommand::run(w.mid(1), loadFile);
     if (command == QLatin1String("upcoming"))
         return UpcomingCommand::run(w.mid(1), loadFile);
+    if (command == QLatin1String("sync"))
+        return SyncCommand::run(w.mid(1), loadToChange);
     if (command == QLatin1String("thumbnail"))
         return ThumbnailCommand::run(w.mid(1));
     if (command == QLatin1String("password") && w.size() == 2)

@@ -5,7 +5,11 @@
 #include "core/model/FolderTree.h"
 #include "core/settings/SettingsStore.h"
 
+#include <sodium.h>
+
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 namespace CliSupport {
 
@@ -57,11 +61,15 @@ int reportSave(const ContactDocument::SaveResult& saved, const QString& path) {
     return fail(CliCommands::Unreadable, QStringLiteral("%1 was not saved: %2").arg(path, saved.error));
 }
 
-int saveImported(ContactDocument& document, int imported) {
+int saveAsSettingsSay(ContactDocument& document) {
     SettingsStore settings;
     if (!settings.read())
         std::fprintf(stderr, "quorvin-cli: %s\n", qPrintable(settings.errorString()));
-    if (const int code = reportSave(document.save(settings.makeBakFile), document.fileName()); code != CliCommands::Ok)
+    return reportSave(document.save(settings.makeBakFile), document.fileName());
+}
+
+int saveImported(ContactDocument& document, int imported) {
+    if (const int code = saveAsSettingsSay(document); code != CliCommands::Ok)
         return code;
     std::printf("imported %d contacts\n", imported);
     return CliCommands::Ok;
@@ -69,6 +77,16 @@ int saveImported(ContactDocument& document, int imported) {
 
 QString damagedText(const QString& file, const QStringList& damaged) {
     return QStringLiteral("%1 is damaged: %2").arg(file, damaged.join(QStringLiteral("; ")));
+}
+
+QString passwordLine() {
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString text = QString::fromStdString(line);
+    sodium_memzero(line.data(), line.size());
+    return text;
 }
 
 } // namespace CliSupport

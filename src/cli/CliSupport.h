@@ -26,8 +26,14 @@ QString damagedText(const QString& file, const QStringList& damaged);
 Folder* folderWithId(const FolderTree& tree, qint32 folderId);
 // Ok for a save that wrote; otherwise prints why `path` was not written and gives exit code 1.
 int reportSave(const ContactDocument::SaveResult& saved, const QString& path);
+// Saves the file as the program's Save does (a backup as the settings say); Ok, or the message printed
+// and exit code 1.
+int saveAsSettingsSay(ContactDocument& document);
 // Saves the file as the program's Save does (a backup as the settings say) and prints
 // "imported N contacts"; a failed save leaves the file as it was and says so.
 int saveImported(ContactDocument& document, int imported);
+
+// One line of standard input without its line end, the bytes read wiped: a password.
+QString passwordLine();
 
 } // namespace CliSupport

@@ -69,6 +69,7 @@ void ContactDocument::reset() {
     m_fileKey.reset();
     PictureKey::open(nullptr);
     m_onDisk = {};
+    m_syncState = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(false);
     forgetHistory();
@@ -82,6 +83,7 @@ void ContactDocument::newFile() {
         m_tree.buildNewFile();
     }
     m_onDisk = {};
+    m_syncState = {};
     setFileName(AutoSaveClock::untitledFileName());
     setModified(true);
     forgetHistory();
@@ -118,6 +120,9 @@ ContactFile::ReadResult ContactDocument::open(const QString& path, const Contact
     m_fileKey = result.fileKey;
     PictureKey::open(m_fileKey);
     m_onDisk = result.fingerprint;
+    m_syncState = SyncState::read(fullPath, m_fileKey.get());
+    if (!m_syncState.damage().isEmpty())
+        qCWarning(lcSync) << m_syncState.damage();
     setFileName(fullPath);
     setModified(false);
     m_searchWarmup = m_warmsSearch ? std::make_unique<SearchWarmup>(m_tree, m_listOrder) : nullptr;
@@ -237,7 +242,32 @@ ContactDocument::SaveResult ContactDocument::writeLocked(const QString& path, bo
     m_history.markSaved();
     emit historyChanged();
     // The file is safe on disk; its pictures follow its form, and any left behind are only named.
-    return {SaveResult::Status::Saved, PictureSealing::bringInLine(m_tree, AppPaths::imagesFolder(), m_fileKey.get())};
+    QString notes = PictureSealing::bringInLine(m_tree, AppPaths::imagesFolder(), m_fileKey.get());
+    // The side file comes after the file: a side file behind its file only makes the next sync pair
+    // contacts and cards again by their UIDs, while one ahead of it would take contacts for deleted.
+    if (const QString why = m_syncState.write(path, m_fileKey.get()); !why.isEmpty()) {
+        qCWarning(lcSync) << "sync state not written:" << why;
+        notes += (notes.isEmpty() ? QString() : QStringLiteral("\n")) +
+                 QStringLiteral("The folders' sync state was not written beside the file: %1").arg(why);
+    }
+    return {SaveResult::Status::Saved, notes};
+}
+
+OperationResult ContactDocument::replaceContacts(Folder& folder, const QByteArray& block, int count,
+                                                 const QString& what) {
+    collectHeldContacts();
+    if (!folder.readContacts() || folder.contactsLost())
+        return OperationResult::failed(
+            QStringLiteral("The contacts of the folder \"%1\" cannot be read (%2), so they are left as they are.")
+                .arg(folder.record.name(), folder.contactsProblem()));
+    emit contactsAboutToBeAdded(&folder);
+    folder.setContacts(block);
+    folder.unreadableRest.clear();
+    folder.record.setContactCount(count);
+    m_tree.notifyChanged(&folder);
+    emit contactsAdded(&folder);
+    recordChange(what);
+    return OperationResult::done();
 }
 
 OperationResult ContactDocument::addContacts(Folder& folder, const std::function<int(QByteArray& block)>& append) {

@@ -5,6 +5,7 @@
 #include "core/model/FolderTree.h"
 #include "core/storage/ContactFile.h"
 #include "core/storage/FileFingerprint.h"
+#include "core/sync/SyncState.h"
 #include "core/undo/UndoHistory.h"
 #include "core/util/OperationResult.h"
 
@@ -90,6 +91,16 @@ public:
     [[nodiscard]] SaveResult save(bool makeBak, SaveConsent consent = {});
     [[nodiscard]] SaveResult saveAs(const QString& path, bool makeBak, SaveConsent consent = {});
     DiskState diskState();
+
+    // The folders' bindings to address books, read from the file's side file when it is opened and
+    // written beside it with every save (see SyncState).
+    const SyncState& syncState() const { return m_syncState; }
+    SyncState& syncState() { return m_syncState; }
+
+    // Gives a folder a whole new set of contacts (a sync brought them in line with an address book),
+    // recorded as one undo step named `what`. Refused, changing nothing, when the folder's contacts
+    // cannot all be read.
+    OperationResult replaceContacts(Folder& folder, const QByteArray& block, int count, const QString& what);
 
     // Takes the writer lock of `path` until the document is destroyed or another lock is taken,
     // for a read-change-write that nobody may interleave with (the command line). Waits up to
@@ -183,4 +194,5 @@ private:
     bool m_keepsHistory = true;
     std::unique_ptr<TreeSnapshot> m_baseline; // the tree as the last step left it
     std::shared_ptr<const FileKey> m_baselineKey;
+    SyncState m_syncState;
 };

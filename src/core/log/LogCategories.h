@@ -8,3 +8,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcFile)     // "quorvin.file": contact files, blocks,
 Q_DECLARE_LOGGING_CATEGORY(lcCard)     // "quorvin.card": themes, templates, card pictures
 Q_DECLARE_LOGGING_CATEGORY(lcSettings) // "quorvin.settings": settings values, data folders, shipped resources
 Q_DECLARE_LOGGING_CATEGORY(lcUi)       // "quorvin.ui": windows, dialogs, clipboard
+Q_DECLARE_LOGGING_CATEGORY(lcSync)     // "quorvin.sync": address book servers, sync state

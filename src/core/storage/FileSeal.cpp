@@ -25,7 +25,7 @@ const auto* bytesOf(QByteArrayView view) {
 }
 
 const char* magicOf(Kind kind) {
-    return kind == Kind::Picture ? kPictureMagic : kMagic;
+    return kind == Kind::Picture ? kPictureMagic : kind == Kind::SyncState ? kSyncStateMagic : kMagic;
 }
 
 } // namespace

@@ -13,7 +13,8 @@
 // authenticated with XChaCha20-Poly1305 (libsodium's secretstream) in chunks of a mebibyte. The
 // header is authenticated with the first chunk, and the stream's last chunk is marked, so a changed
 // byte anywhere, or a cut, is found before anything is read. A stored picture of a protected file is
-// sealed the same way under a magic of its own, so neither can be taken for the other.
+// sealed the same way under a magic of its own, and so is the sync state beside the file, so none
+// can be taken for another.
 //
 //   magic (23) | passes (u32 LE) | memory KiB (u32 LE) | salt (16) | key check (16) | stream header (24)
 //   then chunks: length (u32 LE) | encrypted bytes
@@ -21,11 +22,13 @@ namespace FileSeal {
 
 inline constexpr char kMagic[] = "Quorvin - Protected v1 ";
 inline constexpr char kPictureMagic[] = "Quorvin - Picture v1 - ";
+inline constexpr char kSyncStateMagic[] = "Quorvin - Sync state v1";
 constexpr int kMagicSize = 23;
-static_assert(sizeof kMagic - 1 == kMagicSize && sizeof kPictureMagic - 1 == kMagicSize);
+static_assert(sizeof kMagic - 1 == kMagicSize && sizeof kPictureMagic - 1 == kMagicSize &&
+              sizeof kSyncStateMagic - 1 == kMagicSize);
 
-// What a sealed form holds: a contact file or a stored picture.
-enum class Kind { File, Picture };
+// What a sealed form holds: a contact file, a stored picture or the sync state beside a file.
+enum class Kind { File, Picture, SyncState };
 constexpr int kHeaderSize = kMagicSize + 4 + 4 + FileKey::kSaltSize + FileKey::kCheckSize + 24;
 
 struct Header {

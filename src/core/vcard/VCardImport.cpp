@@ -185,22 +185,24 @@ Result appendInTwoHalves(const QByteArray& data, qsizetype half, double today, Q
 
 Result appendCards(const QByteArray& data, double today, QByteArray& block, const Progress& progress,
                    const QString& picturesFolder) {
-    VCardToContact::PhotoKeeper keeper;
     QStringList kept;
-    if (!picturesFolder.isEmpty())
-        keeper = [&picturesFolder, &kept](const QByteArray& bytes, const QString& type, const QString& sameAs) {
-            if (isStoredAs(bytes, sameAs, picturesFolder))
-                return sameAs;
-            const QString name = keepPhoto(bytes, type, picturesFolder);
-            if (!name.isEmpty())
-                kept << name;
-            return name;
-        };
+    const VCardToContact::PhotoKeeper keeper = picturesFolder.isEmpty() ? nullptr : photoKeeper(picturesFolder, &kept);
     const qsizetype half = halfwayCard(data);
     Result result = half ? appendInTwoHalves(data, half, today, block, progress, keeper)
                          : appendInOneRun(data, today, block, progress, keeper);
     result.addedPictures = kept;
     return result;
+}
+
+VCardToContact::PhotoKeeper photoKeeper(const QString& picturesFolder, QStringList* kept) {
+    return [picturesFolder, kept](const QByteArray& bytes, const QString& type, const QString& sameAs) {
+        if (isStoredAs(bytes, sameAs, picturesFolder))
+            return sameAs;
+        const QString name = keepPhoto(bytes, type, picturesFolder);
+        if (!name.isEmpty())
+            *kept << name;
+        return name;
+    };
 }
 
 void removePictures(const QStringList& storedNames, const QString& picturesFolder) {

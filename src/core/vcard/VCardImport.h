@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/vcard/VCardToContact.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,9 @@ Result importInto(ContactDocument& document, Folder& folder, const QByteArray& d
                   const Progress& progress = {}, const QString& picturesFolder = {});
 // The bytes of a file; an empty text with the reason when it cannot be read.
 QByteArray readFile(const QString& path, QString* error);
+// Keeps photos as pictures with thumbnails in `picturesFolder`, each stored name added to `kept`; a
+// photo already stored under the name the card gives with these very bytes is taken as it is.
+VCardToContact::PhotoKeeper photoKeeper(const QString& picturesFolder, QStringList* kept);
 // Deletes photos an import kept, with their thumbnails (their contacts were not kept after all).
 void removePictures(const QStringList& storedNames, const QString& picturesFolder);
 
