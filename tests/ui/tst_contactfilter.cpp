@@ -34,6 +34,7 @@ private slots:
     void deletingWhileFilteredTakesOnlyTheShownAndUndoes();
     void matchesAreMarkedInTheirCells();
     void largeFolderIsIndexedWhileTypingGoesOn();
+    void everyFolderScopeOffersTheOtherFolders();
 
 private:
     Folder* folder(const QString& name) const;
@@ -205,6 +206,25 @@ void ContactFilterTest::largeFolderIsIndexedWhileTypingGoesOn() {
     box().clear();
     QCoreApplication::processEvents();
     QCOMPARE(list().contacts()->contactCount(), 2500);
+}
+
+void ContactFilterTest::everyFolderScopeOffersTheOtherFolders() {
+    QLabel& elsewhere = *m_form->findChild<QLabel*>(QStringLiteral("filterElsewhere"));
+    m_form->settings().searchAllFolders = false;
+    type(QStringLiteral("zed"));
+    QCOMPARE(names(), QStringList());
+    QVERIFY(elsewhere.isHidden()); // the selected folder's scope looks no further
+    box().clear();
+    m_form->settings().searchAllFolders = true;
+    type(QStringLiteral("zed"));
+    QVERIFY(!elsewhere.isHidden());
+    QVERIFY(elsewhere.text().contains(QStringLiteral(">Work</a> (1)")));
+    QTest::keyClick(&box(), Qt::Key_Return); // nothing here: to the first folder with a match
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->document().tree().focused(), folder(QStringLiteral("Work")));
+    QCOMPARE(names(), QStringList({"Zed"}));
+    QCOMPARE(list().focusedContact()->text("Name"), QStringLiteral("Zed"));
+    QVERIFY(elsewhere.isHidden());
 }
 
 QTEST_MAIN(ContactFilterTest)

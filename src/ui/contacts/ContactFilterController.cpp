@@ -16,6 +16,10 @@ ContactFilterController::ContactFilterController(ContactFilterBox& box, ContactL
     : QObject(parent), m_box(box), m_list(list) {
     connect(&box, &QLineEdit::textChanged, this, &ContactFilterController::textChanged);
     connect(&box, &ContactFilterBox::toListRequested, this, [this] {
+        if (isFiltering() && m_list.contacts()->contactCount() == 0) {
+            emit noMatchToGoTo();
+            return;
+        }
         m_list.setFocus(Qt::ShortcutFocusReason);
         if (!m_list.currentIndex().isValid() && m_list.contacts()->contactCount() > 0)
             m_list.focusRow(0);

@@ -25,10 +25,13 @@ public:
     // Filters the list's rows again for the box's text (the list read another folder).
     void refilter();
     bool isFiltering() const { return !m_filter.isEmpty(); }
+    const ContactFilter& filter() const { return m_filter; }
 
 signals:
     // After each change of the filter: how many contacts are shown of how many.
     void filtered(int shown, int all);
+    // Down or Enter in the box while the list shows no match.
+    void noMatchToGoTo();
 
 private:
     void textChanged(const QString& text);

@@ -14,8 +14,7 @@
 #include "ui/contacts/ContactActions.h"
 #include "ui/contacts/ContactCommands.h"
 #include "ui/contacts/ContactEditCommands.h"
-#include "ui/contacts/ContactFilterBox.h"
-#include "ui/contacts/ContactFilterController.h"
+#include "ui/contacts/ContactFilterAttachment.h"
 #include "ui/contacts/ContactListPane.h"
 #include "ui/contacts/ContactListView.h"
 #include "ui/contacts/ContactRowMenu.h"
@@ -55,23 +54,6 @@ ContactListPane* placeContactList(CommandHost& host) {
     list.setMessages(host.messages());
     host.placePane(CommandHost::Pane::ContactList, pane);
     return pane;
-}
-
-// The filter box narrows the list at each keystroke and for each folder the list reads.
-void connectFilter(CommandHost& host, const ContactActions& actions, ContactListPane& pane,
-                   FolderFocusController& focus) {
-    ContactFilterBox& box = pane.filterBox();
-    auto* filter = new ContactFilterController(box, pane.list(), &pane);
-    QObject::connect(&focus, &FolderFocusController::contactsListed, filter, &ContactFilterController::refilter);
-    QObject::connect(actions.filterContacts, &QAction::triggered, &box, [&box] {
-        box.setFocus(Qt::ShortcutFocusReason);
-        box.selectAll();
-    });
-    QObject::connect(filter, &ContactFilterController::filtered, host.window(), [&host, filter](int shown, int all) {
-        host.setStatusText(filter->isFiltering() ? QStringLiteral(" Filter: %1 of %2 contacts").arg(shown).arg(all)
-                                                 : QString());
-        host.refreshCommandState();
-    });
 }
 
 void connectFolderFocus(CommandHost& host, FolderFocusController& focus, RecordCardController& card) {
@@ -188,7 +170,7 @@ void attachContactsAndCard(CommandHost& host, const ContactActions& actions, con
     focus->followNavigator(navigator);
     connectFolderFocus(host, *focus, *card.controller);
     connectListToCard(host, *list, card);
-    connectFilter(host, actions, *pane, *focus);
+    attachContactFilter(host, *actions.filterContacts, *pane, *focus);
     ContactCommands::connect(host, actions, *list, *focus);
     new ContactEditCommands(host, actions, *list, *focus, *card.controller, list);
     auto* rowMenu = new ContactRowMenu(actions, edit, list);

@@ -85,6 +85,7 @@ void FolderFocusController::folderFocusEntered(Folder* newFolder) {
         else
             unpackInto(*newFolder);
     }
+    emit contactsListed();
     emit commandStateChanged();
 }
 
@@ -105,11 +106,10 @@ void FolderFocusController::unpackInto(Folder& folder) {
         first = 0;
     if (first < 0) {
         emit cardPlaceholderRequested(emptyFolderText());
-    } else {
-        FrozenList frozen(list_);
-        list_.focusRow(first);
+        return;
     }
-    emit contactsListed();
+    FrozenList frozen(list_);
+    list_.focusRow(first);
 }
 
 void FolderFocusController::dropList() {

@@ -59,7 +59,7 @@ signals:
     void blockDamaged(const QString& folderName, const QString& damage);
     void commandStateChanged();
     void contactsModified(const QString& what);
-    void contactsListed(); // the list read the focused folder's contacts
+    void contactsListed(); // the list shows the focused folder's contacts (or none)
 
 private:
     void pack(Folder& folder);

@@ -38,5 +38,5 @@ private:
     QHash<uint, int> m_keys; // the service's notification id -> key, until the notice is closed
     int m_trayKey = -1;      // the key of the tray's last message
     bool m_listening = false;
-    int m_markup = -1;       // whether the service reads markup in the body: unknown (-1), 0 or 1
+    int m_markup = -1; // whether the service reads markup in the body: unknown (-1), 0 or 1
 };
