@@ -4,19 +4,11 @@
 // for the filter box once, and the filter box's keystrokes, each timed as a whole frame: matching,
 // showing the rows that match, focusing the first of them and painting the list. Runs on the
 // offscreen platform unless told otherwise.
-#include "BenchContacts.h"
+#include "BenchListWindow.h"
 
-#include "core/contacts/ContactListColumns.h"
 #include "core/search/ContactFilterIndex.h"
 #include "core/system/AllocatorPolicy.h"
-#include "ui/common/MessagePresenter.h"
-#include "ui/contacts/ContactFilterBox.h"
-#include "ui/contacts/ContactFilterController.h"
 #include "ui/contacts/ContactListModel.h"
-#include "ui/contacts/ContactListPane.h"
-#include "ui/contacts/ContactListView.h"
-#include "ui/contacts/FolderFocusController.h"
-#include "ui/navigator/FolderTreeModel.h"
 
 #include <QApplication>
 
@@ -29,56 +21,13 @@ namespace {
 
 constexpr int kContacts = 100000;
 
-struct Window {
-    Window()
-        : navigator(tree), focus(tree, pane.list(), bulk, MessagePresenter::dialogs()),
-          filter(pane.filterBox(), pane.list()) {
-        focus.followNavigator(navigator);
-        QObject::connect(&focus, &FolderFocusController::contactsListed, &filter, &ContactFilterController::refilter);
-        pane.resize(900, 600);
-        pane.list().setSortState({ContactListColumns::kName, Qt::AscendingOrder});
-        pane.show();
-        Folder* home = tree.addChild(nullptr);
-        large = tree.addChild(home);
-        large->record.setFolderId(tree.takeNextFolderId());
-        small = tree.addChild(home);
-        small->record.setFolderId(tree.takeNextFolderId());
-        BenchContacts generate;
-        QByteArray block;
-        for (int i = 0; i < kContacts; ++i) {
-            ContactRecord contact = generate.contact(i);
-            contact.setSelected(i == kContacts / 3);
-            FolderContactBlock::append(block, contact);
-        }
-        large->setContacts(block);
-        small->setContacts(FolderContactBlock::pack(std::vector<ContactRecord>{generate.contact(0)}));
-        tree.setFocused(small);
-    }
-
-    void focus_(Folder* folder) {
-        tree.setFocused(folder);
-        QApplication::processEvents(); // lays out and paints the list
-    }
-    void type(const QString& text) {
-        pane.filterBox().setText(text);
-        QApplication::processEvents();
-    }
-
-    FolderTree tree;
-    FolderTreeModel navigator;
-    BulkUpdateFlag bulk;
-    ContactListPane pane;
-    FolderFocusController focus;
-    ContactFilterController filter;
-    Folder* large = nullptr;
-    Folder* small = nullptr;
-};
+using Window = BenchListWindow;
 
 std::unique_ptr<Window> shared;
 
 Window& window() {
     if (!shared)
-        shared = std::make_unique<Window>();
+        shared = std::make_unique<Window>(kContacts, [](int i) { return i == kContacts / 3; });
     return *shared;
 }
 
@@ -130,7 +79,7 @@ void BM_FilterKeystroke100k(benchmark::State& state) {
         const int at = step % (2 * typed.size());
         const int length = at < typed.size() ? at + 1 : 2 * typed.size() - at - 1;
         w.type(typed.left(length));
-        shown += w.pane.list().contacts()->contactCount();
+        shown += w.list().contacts()->contactCount();
         ++step;
     }
     state.counters["rows_shown"] = static_cast<double>(shown) / static_cast<double>(step);

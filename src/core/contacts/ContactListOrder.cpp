@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 namespace ContactListOrder {
 
 namespace {
+
+constexpr size_t kKeysOnTwoThreads = 20000;
 
 const FieldDef* sortField(int column) {
     if (column < 0 || column >= ContactListColumns::kCount)
@@ -46,11 +50,23 @@ std::vector<int> sortedOrder(std::span<const char* const> rows, const SortState&
     const FieldDef* field = sortField(sort.column);
     if (!field)
         return order;
-    // The keys are made once per row rather than once per comparison.
+    // The keys are made once per row rather than once per comparison; for a large folder on two
+    // threads, as making them takes most of the time.
+    std::vector<std::optional<TextSortKey>> made(rows.size());
+    const auto make = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            made[i].emplace(sortKey(rows[i], *field, sort.text));
+    };
+    if (rows.size() >= kKeysOnTwoThreads) {
+        std::jthread half(make, rows.size() / 2, rows.size());
+        make(0, rows.size() / 2);
+    } else {
+        make(0, rows.size());
+    }
     std::vector<TextSortKey> keys;
     keys.reserve(rows.size());
-    for (const char* image : rows)
-        keys.push_back(sortKey(image, *field, sort.text));
+    for (std::optional<TextSortKey>& key : made)
+        keys.push_back(std::move(*key));
     if (sort.order == Qt::AscendingOrder)
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     else

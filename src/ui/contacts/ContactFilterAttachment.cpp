@@ -68,12 +68,11 @@ void attachContactFilter(CommandHost& host, QAction& filterContacts, ContactList
         box.setFocus(Qt::ShortcutFocusReason);
         box.selectAll();
     });
-    QObject::connect(filter, &ContactFilterController::filtered, host.window(),
-                     [&host, filter, elsewhere](int shown, int all) {
-                         host.setStatusText(filter->isFiltering()
-                                                ? QStringLiteral(" Filter: %1 of %2 contacts").arg(shown).arg(all)
-                                                : QString());
-                         elsewhere->refresh();
-                         host.refreshCommandState();
-                     });
+    QObject::connect(
+        filter, &ContactFilterController::filtered, host.window(), [&host, filter, elsewhere](int shown, int all) {
+            host.setStatusText(filter->isFiltering() ? QStringLiteral(" Filter: %1 of %2 contacts").arg(shown).arg(all)
+                                                     : QString());
+            elsewhere->refresh();
+            host.refreshCommandState();
+        });
 }
