@@ -50,8 +50,9 @@ protected:
         const FolderSync::Report report =
             folderSync.run(d.folder(), server.bookUrl(), QLatin1String(RadicaleServer::kUser));
         requests = client.requestLog();
-        if (report.ok())
+        if (report.ok()) {
             EXPECT_TRUE(d.document.save(false).ok());
+        }
         return report;
     }
 
