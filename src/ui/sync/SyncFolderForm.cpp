@@ -47,6 +47,7 @@ void SyncFolderForm::showBound(const QUrl& book) {
         accept();
     });
     m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Close"));
+    resize(480, minimumSizeHint().height());
 }
 
 void SyncFolderForm::showBooks(const DavResult<std::vector<DavAddressBook>>& books) {
