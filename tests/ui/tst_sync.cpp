@@ -17,11 +17,14 @@
 #include "ui/shell/MainActions.h"
 #include "ui/shell/MainPanes.h"
 #include "ui/sync/PasswordSource.h"
+#include "ui/sync/SyncAccountForm.h"
 #include "ui/sync/SyncController.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,7 +40,8 @@ class FixedPasswords final : public PasswordSource {
 public:
     explicit FixedPasswords(QString password) : m_password(std::move(password)) {}
     void read(const QString&, QObject* context, Answer answer) override {
-        QMetaObject::invokeMethod(context, [answer, p = m_password] { answer(p); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [answer, p = m_password] { answer(p); }, Qt::QueuedConnection);
     }
     void write(const QString&, const QString& password) override { m_password = password; }
     QString sessionOnlyReason() const override { return {}; }
@@ -59,6 +63,8 @@ private slots:
     void bindingAndSyncNowShowTheServersCardsInTheList();
     void wrongPasswordIsToldAndChangesNothing();
     void syncNowWithoutAccountSaysWhereToSetItUp();
+    void accountGoesToTheSettingsAndThePasswordOnlyToItsSource_data();
+    void accountGoesToTheSettingsAndThePasswordOnlyToItsSource();
 
 private:
     void open(const QString& password, bool withAccount = true);
@@ -200,6 +206,46 @@ void SyncTest::syncNowWithoutAccountSaysWhereToSetItUp() {
     open(QLatin1String(RadicaleServer::kPassword), false);
     m_form->actions().syncNow->trigger();
     QCOMPARE(status(), QStringLiteral("No sync account yet: Tools > CardDAV account..."));
+}
+
+void SyncTest::accountGoesToTheSettingsAndThePasswordOnlyToItsSource_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("host name: https") << QStringLiteral("dav.example.org") << true;
+    QTest::newRow("https URL") << QStringLiteral("https://dav.example.org/carddav/") << true;
+    QTest::newRow("plain http to this machine") << QStringLiteral("http://127.0.0.1:5232/") << true;
+    QTest::newRow("plain http elsewhere") << QStringLiteral("http://dav.example.org/") << false;
+}
+
+void SyncTest::accountGoesToTheSettingsAndThePasswordOnlyToItsSource() {
+    QFETCH(QString, server);
+    QFETCH(bool, taken);
+    const QString password = QStringLiteral("typed-Pa55word");
+    SettingsStore settings;
+    FixedPasswords passwords({});
+    SyncAccountForm form(settings, passwords);
+    form.findChild<QLineEdit*>(QStringLiteral("syncServer"))->setText(server);
+    form.findChild<QLineEdit*>(QStringLiteral("syncUser"))->setText(QStringLiteral("alice"));
+    form.findChild<QLineEdit*>(QStringLiteral("syncPassword"))->setText(password);
+    form.accept();
+    QCOMPARE(form.result() == QDialog::Accepted, taken);
+    QCOMPARE(settings.syncServer, taken ? server : QString());
+    QString kept;
+    passwords.read({}, this, [&](const QString& p) { kept = p; });
+    QTRY_COMPARE(kept.isEmpty(), !taken);
+    // The settings file names the account; nothing the program wrote holds the password.
+    bool accountStored = false;
+    for (const char* folder : {"home", "config", "data"}) {
+        QDirIterator files(m_home->filePath(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            accountStored = accountStored || bytes.contains("SyncUser");
+            QVERIFY2(!bytes.contains(password.toUtf8()), qPrintable(file.fileName()));
+        }
+    }
+    QCOMPARE(accountStored, taken);
 }
 
 QTEST_MAIN(SyncTest)

@@ -13,7 +13,8 @@ const QString kService = QStringLiteral("Quorvin CardDAV");
 void KeychainPasswordSource::read(const QString& account, QObject* context, Answer answer) {
     if (m_session.contains(account) || !m_sessionOnly.isEmpty()) {
         const QString known = m_session.value(account);
-        QMetaObject::invokeMethod(context, [answer, known] { answer(known); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [answer, known] { answer(known); }, Qt::QueuedConnection);
         return;
     }
     auto* job = new QKeychain::ReadPasswordJob(kService, this);
