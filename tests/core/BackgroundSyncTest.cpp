@@ -8,7 +8,9 @@
 #include "core/sync/CardDavClient.h"
 #include "core/sync/FolderSync.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,23 @@ TEST_F(BackgroundSyncTest, failureChangesNothingAndTheWindowKeepsTurning) {
         if (c.pause)
             EXPECT_GE(ticks, 10) << "the event loop stood still while the server was silent";
     }
+}
+
+TEST_F(BackgroundSyncTest, droppedWhileTheServerIsSilentEndsWithoutWaitingForItsTimeout) {
+    add(QStringLiteral("Mine"));
+    ASSERT_TRUE(document.save(false).ok());
+    server.pause();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        BackgroundSync sync(document, AppPaths::imagesFolder()); // 30 seconds' timeout, 3 retries
+        ASSERT_TRUE(sync.start(kUser, kPassword));
+        QThread::msleep(200); // the first request is on its way
+    }
+    EXPECT_LT(clock.elapsed(), 10000);
+    server.resume();
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Mine")});
 }
 
 TEST(SyncSummaryText, namesConflictsAndFailures) {

@@ -6,6 +6,9 @@ AddressBookDiscovery::AddressBookDiscovery(QObject* parent) : QObject(parent) {}
 
 AddressBookDiscovery::~AddressBookDiscovery() {
     if (m_thread) {
+        // Ends the worker's waits for the server at once (its requests fail, nothing is applied):
+        // a window closing never waits for a silent server's timeouts.
+        m_thread->exit();
         m_thread->wait();
         delete m_thread;
     }

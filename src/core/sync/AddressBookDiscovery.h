@@ -15,7 +15,7 @@ class AddressBookDiscovery final : public QObject {
     Q_OBJECT
 public:
     explicit AddressBookDiscovery(QObject* parent = nullptr);
-    ~AddressBookDiscovery() override; // waits for the server's answers, if any are due
+    ~AddressBookDiscovery() override; // drops a search still running, its requests cut short
 
     // False, starting nothing, while a search runs.
     bool start(const QString& server, const QString& user, const QString& password);

@@ -20,7 +20,7 @@ class BackgroundSync final : public QObject {
     Q_OBJECT
 public:
     BackgroundSync(ContactDocument& document, QString picturesFolder, QObject* parent = nullptr);
-    ~BackgroundSync() override; // waits for the server's answers, if any are due
+    ~BackgroundSync() override; // drops a sync still running, its requests cut short
 
     void setClientOptions(CardDavClient::Options options) { m_options = options; }
     // Starts a sync of the folders bound in the document's sync state, or only of `folderId` when it
