@@ -1,5 +1,4 @@
-#include "RadicaleServer.h"
-#include "TestSupport.h"
+#include "RadicaleTest.h"
 
 #include "core/document/ContactDocument.h"
 #include "core/model/FolderContactBlock.h"
@@ -27,15 +26,8 @@ struct Device {
 };
 
 // Two-way sync of contact files with a real Radicale on this machine.
-class FolderSyncTest : public NetworkTest {
+class FolderSyncTest : public RadicaleTest {
 protected:
-    void SetUp() override {
-        if (!RadicaleServer::available())
-            GTEST_SKIP() << "radicale is not installed (apt-get install radicale): the sync tests need a real "
-                            "CardDAV server";
-        ASSERT_TRUE(server.start()) << qPrintable(server.error());
-    }
-
     std::unique_ptr<Device> device(const QString& name) {
         auto d = std::make_unique<Device>();
         d->path = home.path(name + QStringLiteral(".qrv"));
@@ -97,8 +89,6 @@ protected:
         return int(QDir(server.bookFolder()).entryList({QStringLiteral("*.vcf")}, QDir::Files).size());
     }
 
-    TestHome home;
-    RadicaleServer server{home.path(QStringLiteral("radicale"))};
     QStringList requests;
 };
 

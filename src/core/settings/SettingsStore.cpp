@@ -58,6 +58,9 @@ const AnyValue kValues[] = {
     Value<int>{"UpcomingDays", &Store::upcomingDays, 14, Step::Options},
     Value<bool>{"UpcomingNotifications", &Store::upcomingNotifications, true, Step::Options},
     Value<QString>{"UpcomingNotifiedOn", &Store::upcomingNotifiedOn, QString(), Step::Options},
+    Value<QString>{"SyncServer", &Store::syncServer, QString(), Step::Options},
+    Value<QString>{"SyncUser", &Store::syncUser, QString(), Step::Options},
+    Value<int>{"SyncMinutes", &Store::syncMinutes, 30, Step::Options},
     // Kept, unlike the first versions did, so that the chosen format survives a restart.
     Value<int>{"DateTimeStyle", &Store::dateTimeStyle, 5, Step::Options},
     Value<bool>{"KeepInsideDesktop", &Store::keepInsideDesktop, false, Step::Options},
@@ -107,10 +110,9 @@ struct BoundedValue {
     Store::Limits limits;
 };
 const BoundedValue kBoundedValues[] = {
-    {"AutoSaveMinutes", Store::kAutoSaveMinutesLimits},
-    {"SnapThreshold", Store::kSnapThresholdLimits},
-    {"UpcomingDays", Store::kUpcomingDaysLimits},
-    {"DateTimeStyle", Store::kDateTimeStyleLimits},
+    {"AutoSaveMinutes", Store::kAutoSaveMinutesLimits}, {"SnapThreshold", Store::kSnapThresholdLimits},
+    {"UpcomingDays", Store::kUpcomingDaysLimits},       {"DateTimeStyle", Store::kDateTimeStyleLimits},
+    {"SyncMinutes", Store::kSyncMinutesLimits},
 };
 
 // A value the file holds but the program cannot use: the default stands in, and the log says so.

@@ -28,6 +28,7 @@ public:
     static constexpr Limits kSnapThresholdLimits{1, 100};   // "SnapThreshold"
     static constexpr Limits kUpcomingDaysLimits{1, 366};    // "UpcomingDays"
     static constexpr Limits kDateTimeStyleLimits{0, 11};    // "DateTimeStyle"
+    static constexpr Limits kSyncMinutesLimits{0, 1440};    // "SyncMinutes"
 
     // What the main window remembers of one view.
     struct ViewGeometry {
@@ -79,10 +80,14 @@ public:
     int upcomingDays;           // "UpcomingDays": how far ahead View > Upcoming dates looks
     bool upcomingNotifications; // "UpcomingNotifications": today's birthdays and dates as desktop notifications
     QString upcomingNotifiedOn; // "UpcomingNotifiedOn": the last day notified, "yyyy-MM-dd"
-    bool keepInsideDesktop;     // "KeepInsideDesktop"
-    bool allowFullResizing;     // "AllowFullResizing"
-    bool showHints;             // "showhints": tooltips of the whole application
-    bool wantSplashGraphic;     // "WantSplashGraphic": read at start, never written
+    // Address book sync; the password lives in the desktop's secret store, never here.
+    QString syncServer;     // "SyncServer": host name or URL of the CardDAV server
+    QString syncUser;       // "SyncUser"
+    int syncMinutes;        // "SyncMinutes": minutes between quiet syncs, 0 = off
+    bool keepInsideDesktop; // "KeepInsideDesktop"
+    bool allowFullResizing; // "AllowFullResizing"
+    bool showHints;         // "showhints": tooltips of the whole application
+    bool wantSplashGraphic; // "WantSplashGraphic": read at start, never written
     // Document
     QString themeName;        // "ThemeName": record card theme
     QString lastOpenFileName; // "LastOpenFileName": the current file name at the next start

@@ -172,7 +172,9 @@ void SyncRun::takeCard(const DavCard& card, FolderSync::Report& report) {
     } else {
         // Changed on both sides: this one goes up over the server's, which stays beside it.
         bind(card.href, card.etag, uid, known ? entry->hash : ~here);
-        append(SyncCard::conflictCopy(std::move(*server)));
+        ContactRecord copy = SyncCard::conflictCopy(std::move(*server));
+        report.conflictNames << copy.text("Name");
+        append(std::move(copy));
         ++report.conflicts;
     }
 }
@@ -259,54 +261,116 @@ std::vector<SyncedContact> SyncRun::syncedContacts() const {
     return contacts;
 }
 
+Folder* folderWithId(ContactDocument& document, qint32 id) {
+    Folder* found = nullptr;
+    document.tree().forEach([&](Folder& f) {
+        if (!found && f.record.folderId() == id)
+            found = &f;
+    });
+    return found;
+}
+
+QString bindingRefusal(const SyncState& state, const Folder& folder, const QUrl& addressBook) {
+    const qint32 id = folder.record.folderId();
+    if (!state.damage().isEmpty())
+        return state.damage();
+    if (const FolderBinding* bound = state.binding(id); bound && bound->addressBook != addressBook)
+        return QStringLiteral("the folder \"%1\" is bound to another address book: %2")
+            .arg(folder.record.name(), bound->addressBook.toDisplayString(QUrl::RemoveUserInfo));
+    for (const FolderBinding& other : state.bindings())
+        if (other.folderId != id && other.addressBook == addressBook)
+            return QStringLiteral("that address book is bound to the folder with id %1").arg(other.folderId);
+    return {};
+}
+
 } // namespace
 
 FolderSync::FolderSync(ContactDocument& document, CardDavClient& client, QString picturesFolder)
     : m_document(document), m_client(client), m_pictures(std::move(picturesFolder)) {}
 
 FolderSync::Report FolderSync::run(Folder& folder, const QUrl& addressBook, const QString& user) {
-    Report report;
-    const SyncState& state = m_document.syncState();
-    const qint32 id = folder.record.folderId();
-    const FolderBinding* bound = state.binding(id);
-    if (!state.damage().isEmpty())
-        report.refusal = state.damage();
-    else if (bound && bound->addressBook != addressBook)
-        report.refusal = QStringLiteral("the folder \"%1\" is bound to another address book: %2")
-                             .arg(folder.record.name(), bound->addressBook.toDisplayString(QUrl::RemoveUserInfo));
-    for (const FolderBinding& other : state.bindings())
-        if (other.folderId != id && other.addressBook == addressBook)
-            report.refusal = QStringLiteral("that address book is bound to the folder with id %1").arg(other.folderId);
-    m_document.collectHeldContacts();
+    const Plan planned = plan(m_document, folder, addressBook, user, m_pictures);
+    return apply(m_document, planned, exchange(planned, m_client));
+}
+
+FolderSync::Plan FolderSync::plan(ContactDocument& document, Folder& folder, const QUrl& addressBook,
+                                  const QString& user, const QString& picturesFolder) {
+    Plan plan;
+    plan.folderId = folder.record.folderId();
+    plan.folderName = folder.record.name();
+    plan.folderPath = VCardExport::folderPath(folder);
+    plan.pictures = picturesFolder;
+    plan.refusal = bindingRefusal(document.syncState(), folder, addressBook);
+    if (const FolderBinding* bound = document.syncState().binding(plan.folderId))
+        plan.bound = *bound;
+    plan.binding = plan.bound ? *plan.bound : FolderBinding{plan.folderId, addressBook, user, {}, {}};
+    document.collectHeldContacts();
     FolderContactBlock::Unpacked unpacked = FolderContactBlock::unpackFolder(folder);
-    if (report.refusal.isEmpty() && !unpacked.damage.isEmpty())
-        report.refusal =
-            QStringLiteral("the contacts of the folder \"%1\" cannot all be read (%2), so it is not synced")
-                .arg(folder.record.name(), unpacked.damage);
-    if (!report.refusal.isEmpty())
-        return report;
-    FolderBinding binding = bound ? *bound : FolderBinding{id, addressBook, user, {}, {}};
-    SyncRun sync(m_client, binding, VCardExport::folderPath(folder), m_pictures, std::move(unpacked.contacts));
+    if (plan.refusal.isEmpty() && !unpacked.damage.isEmpty())
+        plan.refusal = QStringLiteral("the contacts of the folder \"%1\" cannot all be read (%2), so it is not synced")
+                           .arg(folder.record.name(), unpacked.damage);
+    plan.contactsBefore = FolderContactBlock::pack(unpacked.contacts);
+    plan.contacts = std::move(unpacked.contacts);
+    plan.binding.user = user;
+    return plan;
+}
+
+FolderSync::Outcome FolderSync::exchange(const Plan& plan, CardDavClient& client) {
+    Outcome outcome;
+    outcome.report.refusal = plan.refusal;
+    if (!plan.refusal.isEmpty())
+        return outcome;
+    SyncRun sync(client, plan.binding, plan.folderPath, plan.pictures, plan.contacts);
     QString token;
-    if (!sync.takeServerChanges(report, &token) || !sync.sendLocalChanges(report)) {
-        VCardImport::removePictures(sync.keptPictures(), m_pictures); // their contacts are not kept
+    const bool done = sync.takeServerChanges(outcome.report, &token) && sync.sendLocalChanges(outcome.report);
+    outcome.keptPictures = sync.keptPictures();
+    if (!done)
+        return outcome;
+    outcome.changedHere = sync.changedHere();
+    if (outcome.changedHere)
+        outcome.block = sync.block(&outcome.count);
+    outcome.binding = plan.binding;
+    outcome.binding.syncToken = token;
+    outcome.binding.contacts = sync.syncedContacts();
+    return outcome;
+}
+
+// Whether the document still holds the folder and binding the plan was taken from.
+static QString changedSince(ContactDocument& document, const FolderSync::Plan& plan, Folder** folder) {
+    *folder = folderWithId(document, plan.folderId);
+    if (!*folder)
+        return QStringLiteral("the folder \"%1\" was deleted during the sync").arg(plan.folderName);
+    const FolderBinding* bound = document.syncState().binding(plan.folderId);
+    const bool sameBinding = bound ? plan.bound && *bound == *plan.bound : !plan.bound;
+    document.collectHeldContacts();
+    const FolderContactBlock::Unpacked now = FolderContactBlock::unpackFolder(**folder);
+    if (!sameBinding || !now.damage.isEmpty() || FolderContactBlock::pack(now.contacts) != plan.contactsBefore)
+        return QStringLiteral("the folder \"%1\" changed during the sync; it is synced again next time")
+            .arg(plan.folderName);
+    return {};
+}
+
+FolderSync::Report FolderSync::apply(ContactDocument& document, const Plan& plan, Outcome outcome) {
+    Report report = std::move(outcome.report);
+    Folder* folder = nullptr;
+    if (report.ok())
+        report.refusal = changedSince(document, plan, &folder);
+    if (!report.ok()) {
+        VCardImport::removePictures(outcome.keptPictures, plan.pictures); // their contacts are not kept
         return report;
     }
-    if (sync.changedHere()) {
-        int count = 0;
+    if (outcome.changedHere) {
         const OperationResult replaced =
-            m_document.replaceContacts(folder, sync.block(&count), count, QStringLiteral("Sync with address book"));
+            document.replaceContacts(*folder, outcome.block, outcome.count, QStringLiteral("Sync with address book"));
         if (!replaced.ok()) {
             report.refusal = replaced.why();
+            VCardImport::removePictures(outcome.keptPictures, plan.pictures);
             return report;
         }
     }
-    binding.user = user;
-    binding.syncToken = token;
-    binding.contacts = sync.syncedContacts();
-    if (bound && *bound == binding)
+    if (plan.bound && *plan.bound == outcome.binding)
         return report; // nothing to save
-    m_document.syncState().setBinding(std::move(binding));
-    m_document.setModified(true);
+    document.syncState().setBinding(std::move(outcome.binding));
+    document.setModified(true);
     return report;
 }

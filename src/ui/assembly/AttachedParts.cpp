@@ -15,6 +15,8 @@
 #include "ui/shell/MainPanes.h"
 #include "ui/shell/UndoCommands.h"
 #include "ui/shell/UpcomingAttachment.h"
+#include "ui/sync/KeychainPasswordSource.h"
+#include "ui/sync/SyncAttachment.h"
 #include "ui/vcard/VCardAttachment.h"
 
 namespace AttachedParts {
@@ -44,6 +46,11 @@ FileCommands* fileCommands(AddressBookForm& form) {
     return attachFileCommands(form, form.actions());
 }
 
+SyncController* sync(AddressBookForm& form, PasswordSource& passwords) {
+    MainActions& actions = form.actions();
+    return attachSync(form, {actions.syncAccount, actions.syncNow, actions.syncFolder}, passwords);
+}
+
 } // namespace AttachedParts
 
 // The order matters: the contact list takes its settings at start before the last file is opened.
@@ -63,6 +70,7 @@ FileCommands* attachParts(AddressBookForm& form) {
     attachUpcoming(form, *actions.showUpcoming, *form.panes().welcome);
     attachDuplicates(form, *actions.findDuplicates);
     attachDateReminders(form, *actions.showUpcoming, *form.trayIcon());
+    AttachedParts::sync(form, *new KeychainPasswordSource(&form));
     form.panes().chainTabOrder();
     return files;
 }

@@ -3,6 +3,8 @@
 class AddressBookForm;
 class FileCommands;
 class FolderTreeModel;
+class PasswordSource;
+class SyncController;
 
 // Attaches the parts of the program to the main window before it starts: the navigator, the contact
 // list with the record card, and the File commands. Returns the File commands (tests replace their
@@ -18,4 +20,6 @@ void clipboard(AddressBookForm& form, FolderTreeModel& navigator);
 void imagePane(AddressBookForm& form);
 void search(AddressBookForm& form, FolderTreeModel& navigator);
 FileCommands* fileCommands(AddressBookForm& form);
+// The address book sync, its password from `passwords` (kept by the caller).
+SyncController* sync(AddressBookForm& form, PasswordSource& passwords);
 } // namespace AttachedParts

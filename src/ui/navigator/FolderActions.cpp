@@ -69,6 +69,8 @@ void FolderActions::create(QWidget* o) {
     folderFlagMenu = makeMenu(o, "folderFlagMenu", QStringLiteral("Change folder flag marker to..."), Name::FolderFlag);
     buildFlagMenu(folderFlagMenu, folderFlags);
     folderColour = make(o, "actionFolderColour", QStringLiteral("Change folder text color..."), Name::FolderColour);
+    syncFolder = makePlain(o, "actionSyncFolder", QStringLiteral("Sync this folder &with..."),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+Y")));
     // The navigator acts on F2 and Del itself (renaming in place, deleting what has the focus); the
     // menus only show the keys.
     showKeyOnly(renameFolder, QKeySequence(Qt::Key_F2));

@@ -15,6 +15,7 @@ struct FolderActions {
     QMenu* folderIconMenu = nullptr; // "Change folder icon to"
     QMenu* folderFlagMenu = nullptr; // "Change folder flag marker to..."
     QAction* folderColour = nullptr; // "Change folder text color..."
+    QAction* syncFolder = nullptr;   // "Sync this folder &with..." Ctrl+Shift+Y: its address book
     QList<QAction*> folderIcons;     // index = icon number 1..79 (index 0 is null)
     QList<QAction*> folderFlags;     // index = flag number 1..40, index 0 = "Not marked"
 

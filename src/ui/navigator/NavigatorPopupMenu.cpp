@@ -27,6 +27,8 @@ NavigatorPopupMenu::NavigatorPopupMenu(CommandHost& host, FolderTreeModel& model
     m_menu->addMenu(a.folderFlagMenu);
     m_menu->addAction(a.folderColour);
     m_menu->addSeparator();
+    m_menu->addAction(a.syncFolder);
+    m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Help"), this, [] { HelpWindow::showTopic(HelpTopics::folders()); });
     m_menu->addAction(QStringLiteral("Cancel"), m_menu, &QMenu::close);
 

@@ -4,6 +4,7 @@
 #include "ui/common/MakerAddresses.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 
 using namespace ActionMaking;
@@ -47,6 +48,10 @@ void MainActions::createToolsAndHelpActions(QWidget* o) {
                     QStringLiteral("Settings and preferences"), QKeySequence(QStringLiteral("Ctrl+T")));
     tooltips =
         checkable(make(o, "actionTooltips", QStringLiteral("Tooltips"), Name::Tooltips, QStringLiteral("Tooltips")));
+    syncAccount = makePlain(o, "actionSyncAccount", QStringLiteral("CardDAV &account..."));
+    syncNow = make(o, "actionSyncNow", QStringLiteral("S&ync now"), Name::Tools,
+                   QStringLiteral("Sync the bound folders with their address books"), QKeySequence(Qt::Key_F9));
+    syncNow->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh"), syncNow->icon()));
     gettingStarted =
         tagged(make(o, "actionGettingStarted", QStringLiteral("&Getting started with Quorvin"), Name::Page), 0);
     helpOnQuorvin = tagged(

@@ -31,8 +31,10 @@ struct MainActions : FileActions, EditActions, SearchActions, FolderActions, Con
     QAction* findDuplicates = nullptr; // "Find d&uplicates..." Ctrl+Shift+D
     // Tools
     QMenu* toolsMenu = nullptr;
-    QAction* settings = nullptr; // "&Settings and preferences" Ctrl+T, toolbar "Settings and preferences"
-    QAction* tooltips = nullptr; // toolbar "Tooltips" (checkable)
+    QAction* settings = nullptr;    // "&Settings and preferences" Ctrl+T, toolbar "Settings and preferences"
+    QAction* tooltips = nullptr;    // toolbar "Tooltips" (checkable)
+    QAction* syncAccount = nullptr; // "CardDAV &account..."
+    QAction* syncNow = nullptr;     // "S&ync now" F9, toolbar: every bound folder with its address book
     // Help (the tag of each item is its data)
     QAction* gettingStarted = nullptr; // 0 "&Getting started with Quorvin"
     QAction* helpOnQuorvin = nullptr;  // 1 "&Help on Quorvin" F1

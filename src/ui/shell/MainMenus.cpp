@@ -51,6 +51,8 @@ void buildNavigator(QMainWindow* w, MainActions& a) {
     navigator->addMenu(a.folderIconMenu);
     navigator->addMenu(a.folderFlagMenu);
     navigator->addAction(a.folderColour);
+    navigator->addSeparator();
+    navigator->addAction(a.syncFolder);
 }
 
 void buildContacts(QMainWindow* w, MainActions& a) {
@@ -95,6 +97,8 @@ void MainMenus::build(QMainWindow* w, MainActions& a) {
     buildContacts(w, a);
     w->menuBar()->addMenu(a.toolsMenu);
     a.toolsMenu->addAction(a.settings);
+    a.toolsMenu->addSeparator();
+    a.toolsMenu->addActions({a.syncAccount, a.syncNow});
     a.toolsMenu->addSeparator();
     buildHelp(w, a);
     a.reopen->setMenu(new QMenu(w));

@@ -253,6 +253,7 @@ void MainPanes::buildToolBars(QMainWindow* window, MainActions& actions) {
     mainToolBar->addActions({actions.cut, actions.copy, actions.paste});
     mainToolBar->addSeparator();
     mainToolBar->addAction(actions.settings);
+    mainToolBar->addAction(actions.syncNow);
     mainToolBar->addSeparator();
     mainToolBar->addAction(actions.tooltips);
     auto* spacer = new QWidget;
