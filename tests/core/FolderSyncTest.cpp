@@ -265,6 +265,24 @@ TEST_F(FolderSyncTest, discoveryFindsTheAddressBookFromTheHostAlone) {
     EXPECT_EQ(wrong.discoverHome(server.hostAndPort()).failure.kind, DavFailure::Kind::Credentials);
 }
 
+TEST_F(FolderSyncTest, aNewAddressBookIsMadeInTheHomeSetAndListed) {
+    CardDavClient client(QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword));
+    const DavResult<QUrl> home = client.discoverHome(server.hostAndPort());
+    ASSERT_TRUE(home.ok()) << qPrintable(home.failure.message);
+    const QString name = QStringLiteral("Семья & <friends>"); // any script, markup characters
+    const DavResult<QUrl> made = client.createAddressBook(home.value, name);
+    ASSERT_TRUE(made.ok()) << qPrintable(made.failure.message);
+    EXPECT_TRUE(made.value.path().startsWith(QStringLiteral("/alice/friends-")));
+    const DavResult<std::vector<DavAddressBook>> books = client.listAddressBooks(home.value);
+    ASSERT_EQ(books.value.size(), 2u);
+    const auto found = std::find_if(books.value.begin(), books.value.end(),
+                                    [&](const DavAddressBook& b) { return b.url == made.value; });
+    ASSERT_NE(found, books.value.end());
+    EXPECT_EQ(found->displayName, name);
+    // A new book is empty and syncs like any other.
+    EXPECT_TRUE(client.listCards(made.value).value.empty());
+}
+
 using CardDavClientTest = NetworkTest;
 
 TEST_F(CardDavClientTest, plainHttpGoesOnlyToThisMachine) {

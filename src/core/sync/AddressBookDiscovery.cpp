@@ -14,14 +14,19 @@ AddressBookDiscovery::~AddressBookDiscovery() {
     }
 }
 
-bool AddressBookDiscovery::start(const QString& server, const QString& user, const QString& password) {
+bool AddressBookDiscovery::start(const QString& server, const QString& user, const QString& password,
+                                 const QString& newBook) {
     if (m_thread)
         return false;
-    m_thread = QThread::create([this, server, user, password] {
+    m_thread = QThread::create([this, server, user, password, newBook] {
         CardDavClient client(user, password);
         const DavResult<QUrl> home = client.discoverHome(server);
+        const DavResult<QUrl> made =
+            home.ok() && !newBook.isEmpty() ? client.createAddressBook(home.value, newBook) : DavResult<QUrl>{};
         if (!home.ok())
             m_result = {{}, home.failure};
+        else if (!made.ok())
+            m_result = {{}, made.failure};
         else
             m_result = client.listAddressBooks(home.value);
     });

@@ -17,8 +17,9 @@ public:
     explicit AddressBookDiscovery(QObject* parent = nullptr);
     ~AddressBookDiscovery() override; // drops a search still running, its requests cut short
 
-    // False, starting nothing, while a search runs.
-    bool start(const QString& server, const QString& user, const QString& password);
+    // False, starting nothing, while a search runs. With `newBook`, an address book of that name is
+    // made in the user's home set first, and listed with the others.
+    bool start(const QString& server, const QString& user, const QString& password, const QString& newBook = {});
 
 signals:
     void finished(const DavResult<std::vector<DavAddressBook>>& books);

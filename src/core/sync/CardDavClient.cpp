@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
+#include <QUuid>
 #if QT_CONFIG(ssl)
 #include <QSslError>
 #endif
@@ -251,6 +252,28 @@ DavResult<std::vector<DavAddressBook>> CardDavClient::listAddressBooks(const QUr
     for (const DavResource& resource : answer.value.resources)
         if (resource.isAddressBook)
             result.value.push_back({home.resolved(QUrl(resource.href)), resource.displayName});
+    return result;
+}
+
+DavResult<QUrl> CardDavClient::createAddressBook(const QUrl& home, const QString& displayName) {
+    // A path of letters and digits from the name, made unique by a random part: the name itself
+    // may hold anything.
+    QString slug;
+    for (const QChar c : displayName.toLower())
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            slug += c;
+    slug = slug.left(24) + (slug.isEmpty() ? QString() : QStringLiteral("-")) +
+           QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                            "<d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
+                            "<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype><d:displayname>" +
+                            escaped(displayName) + "</d:displayname></d:prop></d:set></d:mkcol>";
+    const QUrl book = home.resolved(QUrl(slug + QLatin1Char('/')));
+    const Reply reply = send("MKCOL", book, body, {{"Content-Type", "application/xml; charset=utf-8"}});
+    DavResult<QUrl> result;
+    result.failure = reply.failure;
+    if (result.failure.ok())
+        result.value = book;
     return result;
 }
 

@@ -97,6 +97,9 @@ public:
     DavResult<QUrl> discoverHome(const QString& hostOrUrl);
     // The address books in a home set.
     DavResult<std::vector<DavAddressBook>> listAddressBooks(const QUrl& home);
+    // Makes a new address book in the home set under that display name (extended MKCOL, RFC 5689),
+    // at a path of its own; gives its URL.
+    DavResult<QUrl> createAddressBook(const QUrl& home, const QString& displayName);
     // Every card of a book with its ETag (PROPFIND, Depth 1).
     DavResult<std::vector<DavCardRef>> listCards(const QUrl& book);
     // The changes since `token` (sync-collection); an empty token asks for every card. A token the

@@ -4,6 +4,7 @@
 #include "core/sync/SyncState.h"
 
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 SyncFolderForm::SyncFolderForm(const SyncState& state, qint32 folderId, const QString& folderName,
                                const Account& account, QWidget* parent)
     : QDialog(parent), m_state(state), m_folderId(folderId), m_status(new QLabel), m_books(new QListWidget),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Cancel)) {
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Cancel)), m_account(account), m_folderName(folderName) {
     setObjectName(QStringLiteral("syncFolderForm"));
     setWindowTitle(QStringLiteral("Sync the folder \"%1\"").arg(folderName));
     m_status->setObjectName(QStringLiteral("syncFolderStatus"));
@@ -51,6 +52,13 @@ void SyncFolderForm::showBound(const QUrl& book) {
 }
 
 void SyncFolderForm::showBooks(const DavResult<std::vector<DavAddressBook>>& books) {
+    m_books->clear();
+    if (!m_create) {
+        m_create = m_buttons->addButton(QStringLiteral("&New address book..."), QDialogButtonBox::ActionRole);
+        m_create->setObjectName(QStringLiteral("newAddressBook"));
+        connect(m_create, &QPushButton::clicked, this, &SyncFolderForm::makeNewBook);
+    }
+    m_create->setEnabled(true);
     if (!books.ok()) {
         m_status->setText(QStringLiteral("The address books cannot be listed: %1").arg(books.failure.message));
         return;
@@ -69,12 +77,34 @@ void SyncFolderForm::showBooks(const DavResult<std::vector<DavAddressBook>>& boo
             }
     }
     m_books->setEnabled(true);
-    QPushButton* bind = m_buttons->addButton(QStringLiteral("&Sync with this one"), QDialogButtonBox::AcceptRole);
-    bind->setObjectName(QStringLiteral("bindFolder"));
-    bind->setDefault(true);
-    connect(bind, &QPushButton::clicked, this, &SyncFolderForm::choose);
+    if (!m_bind) {
+        m_bind = m_buttons->addButton(QStringLiteral("&Sync with this one"), QDialogButtonBox::AcceptRole);
+        m_bind->setObjectName(QStringLiteral("bindFolder"));
+        m_bind->setDefault(true);
+        connect(m_bind, &QPushButton::clicked, this, &SyncFolderForm::choose);
+    }
     m_books->setCurrentRow(0);
+    for (int row = 0; row < m_books->count() && !m_newBook.isEmpty(); ++row)
+        if (m_books->item(row)->text().startsWith(m_newBook + QStringLiteral("  (")))
+            m_books->setCurrentRow(row);
+    m_newBook.clear();
     m_books->setFocus();
+}
+
+void SyncFolderForm::makeNewBook() {
+    bool given = false;
+    const QString name =
+        QInputDialog::getText(this, QStringLiteral("New address book"),
+                              QStringLiteral("&Name of the new address book on %1:").arg(m_account.server),
+                              QLineEdit::Normal, m_folderName, &given)
+            .trimmed();
+    if (!given || name.isEmpty())
+        return;
+    m_newBook = name;
+    m_create->setEnabled(false);
+    m_books->setEnabled(false);
+    m_status->setText(QStringLiteral("Making the address book \"%1\" on %2...").arg(name, m_account.server));
+    m_discovery->start(m_account.server, m_account.user, m_account.password, name);
 }
 
 void SyncFolderForm::choose() {
