@@ -161,8 +161,9 @@ TEST_F(BackgroundSyncTest, failureChangesNothingAndTheWindowKeepsTurning) {
         EXPECT_EQ(names(), before);
         EXPECT_FALSE(document.isModified());
         EXPECT_TRUE(document.syncState().binding(folder().record.folderId())->contacts.empty());
-        if (c.pause)
+        if (c.pause) {
             EXPECT_GE(ticks, 10) << "the event loop stood still while the server was silent";
+        }
     }
 }
 
