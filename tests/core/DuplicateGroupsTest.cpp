@@ -19,7 +19,8 @@ TEST(DuplicateGroups, SamePeopleWrittenDifferentlyAndDifferentPeople) {
         {"Дмитрий Волков", "дмитрий волков", true},       // case in another script
         {"Anna Berg", "Anne Berg", false},                // merely alike
         {"Ada", "Ada Lindqvist", false},
-        {"Ada Lindqvist", "Lindqvist Ada", false}, // no comma: the order says who is who
+        {"Ada Lindqvist", "Lindqvist Ada", false},                       // no comma: the order says who is who
+        {"Ada Lindqvist", "Ada Lindqvist (conflict from server)", true}, // a sync's conflict copy
     };
     for (const auto& n : names) {
         SCOPED_TRACE(std::string(n.a) + " / " + n.b);

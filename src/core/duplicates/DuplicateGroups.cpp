@@ -2,6 +2,7 @@
 
 #include "core/model/FolderContactBlock.h"
 #include "core/model/FolderTree.h"
+#include "core/sync/SyncCard.h"
 #include "core/text/SearchFold.h"
 
 #include <algorithm>
@@ -59,10 +60,12 @@ void addContact(const ContactRecord& contact, int number, KeyIndex& keys, Groups
 } // namespace
 
 QString nameKey(const QString& name) {
-    QString ordered = name;
+    // A sync's conflict copy is the same person, kept for the user to merge.
+    QString ordered = name.endsWith(SyncCard::kConflictSuffix) ? name.chopped(SyncCard::kConflictSuffix.size()) : name;
+    const QString plain = ordered;
     // "Last, First" is "First Last".
-    if (const qsizetype comma = name.indexOf(u','); comma > 0)
-        ordered = name.mid(comma + 1) + u' ' + name.left(comma);
+    if (const qsizetype comma = plain.indexOf(u','); comma > 0)
+        ordered = plain.mid(comma + 1) + u' ' + plain.left(comma);
     const QString folded = SearchFold::folded(ordered);
     QString key;
     bool gap = false;
