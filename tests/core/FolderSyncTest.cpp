@@ -251,7 +251,7 @@ TEST_F(FolderSyncTest, theSideFileOfAProtectedFileIsSealedWithItsKey) {
 }
 
 TEST_F(FolderSyncTest, discoveryFindsTheAddressBookFromTheHostAlone) {
-    CardDavClient client(QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword));
+    CardDavClient client{QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword)};
     const DavResult<QUrl> home = client.discoverHome(server.hostAndPort());
     ASSERT_TRUE(home.ok()) << qPrintable(home.failure.message);
     EXPECT_EQ(home.value.path(), QStringLiteral("/alice/"));
@@ -266,7 +266,7 @@ TEST_F(FolderSyncTest, discoveryFindsTheAddressBookFromTheHostAlone) {
 }
 
 TEST_F(FolderSyncTest, aNewAddressBookIsMadeInTheHomeSetAndListed) {
-    CardDavClient client(QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword));
+    CardDavClient client{QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword)};
     const DavResult<QUrl> home = client.discoverHome(server.hostAndPort());
     ASSERT_TRUE(home.ok()) << qPrintable(home.failure.message);
     const QString name = QStringLiteral("Семья & <friends>"); // any script, markup characters
@@ -304,7 +304,7 @@ TEST_F(CardDavClientTest, anUntrustedCertificateEndsTheRequestAndIsReported) {
     TestHome home;
     RadicaleServer server(home.path(QStringLiteral("tls")), true);
     ASSERT_TRUE(server.start()) << qPrintable(server.error());
-    CardDavClient client(QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword));
+    CardDavClient client{QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword)};
     const DavResult<std::vector<DavCardRef>> cards = client.listCards(server.bookUrl());
     EXPECT_EQ(cards.failure.kind, DavFailure::Kind::Tls) << qPrintable(cards.failure.message);
     EXPECT_TRUE(cards.failure.message.contains(QLatin1String("secure connection")))

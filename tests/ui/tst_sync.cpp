@@ -104,7 +104,7 @@ void SyncTest::putOnServer(const QString& name) {
     c.ensureUid();
     const std::vector<ContactRecord> list{c};
     QVERIFY(other.replaceContacts(*other.tree().first(), FolderContactBlock::pack(list), 1, QStringLiteral("x")).ok());
-    CardDavClient client(QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword));
+    CardDavClient client{QLatin1String(RadicaleServer::kUser), QLatin1String(RadicaleServer::kPassword)};
     FolderSync sync(other, client, AppPaths::imagesFolder());
     QVERIFY(sync.run(*other.tree().first(), m_server->bookUrl(), QLatin1String(RadicaleServer::kUser)).ok());
 }
