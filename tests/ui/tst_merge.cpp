@@ -1,4 +1,5 @@
 #include "../core/ContactFixtures.h"
+#include "MainWindowRig.h"
 #include "ScriptedMessages.h"
 #include "UiTestHome.h"
 
@@ -95,12 +96,8 @@ void MergeTest::open(const std::vector<ContactRecord>& friends, const std::vecto
     tree.setLastFolderId(102);
     const QString path = m_home->filePath(QStringLiteral("merge.qrv"));
     QVERIFY(ContactFile::save(path, tree, {}, false).ok);
-    m_form = std::make_unique<AddressBookForm>(&g_messages);
-    attachParts(*m_form);
-    m_form->startUp();
-    QVERIFY(m_form->document().open(path, {}).ok());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = MainWindowRig::openWindow(path, &g_messages);
+    QVERIFY(m_form);
 }
 
 void MergeTest::cleanup() {

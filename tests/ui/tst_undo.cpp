@@ -59,12 +59,8 @@ void UndoTest::init() {
     tree.setLastFolderId(102);
     m_path = m_home->filePath(QStringLiteral("undo.qrv"));
     QVERIFY(ContactFile::save(m_path, tree, {}, false).ok);
-    m_form = std::make_unique<AddressBookForm>(&g_messages);
-    attachParts(*m_form);
-    m_form->startUp();
-    QVERIFY(m_form->document().open(m_path, {}).ok());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = MainWindowRig::openWindow(m_path, &g_messages);
+    QVERIFY(m_form);
 }
 
 void UndoTest::cleanup() {
